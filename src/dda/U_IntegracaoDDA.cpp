@@ -1,0 +1,11 @@
+#include "U_IntegracaoDDA.h"
+
+namespace kavri {
+
+TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_IntegracaoDDA"));
+    setWindowTitle(QStringLiteral("Integração DDA"));
+    resize(1000, 600);
+}
+
+}  // namespace kavri

@@ -1,0 +1,104 @@
+#include "HostSession.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace kavri::host {
+
+namespace {
+using DBSyncFn = void (*)(void*, void*, void*);
+using ExIntegracaoFn = void (*)(void*, bool);
+using LibExitFn = void (*)();
+}  // namespace
+
+HostSession::HostSession(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        std::string err = PQerrorMessage(conn_);
+        PQfinish(conn_);
+        throw std::runtime_error("cannot connect: " + err);
+    }
+    PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+}
+
+HostSession::~HostSession() {
+    if (library_ && !exited_) {
+        try {
+            libExit();
+        } catch (...) {
+        }
+    }
+    if (library_) dlclose(library_);
+    PQfinish(conn_);
+}
+
+void HostSession::exec(const char* sql, std::initializer_list<std::string> params) {
+    std::vector<const char*> values;
+    for (const auto& p : params) values.push_back(p.c_str());
+    PGresult* r = PQexecParams(conn_, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    const auto status = PQresultStatus(r);
+    std::string err = PQresultErrorMessage(r);
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(err);
+}
+
+void HostSession::writeHandOver(const HandOver& h) {
+    exec("SELECT pkg_kavri.set_empresa($1)", {std::to_string(h.company)});
+    exec("DELETE FROM kavri.kavri_session WHERE name LIKE '*BDE*%'");
+    const std::pair<const char*, std::string> rows[] = {
+        {"LANGUAGE", std::to_string(h.language)},
+        {"SERVER NAME", h.serverName},
+        {"USER NAME", h.userName},
+        {"PASSWORD", h.password},
+        {"DEFAULT COMPANY", std::to_string(h.company)},
+    };
+    int order = 1;
+    for (const auto& [name, value] : rows)
+        exec("INSERT INTO kavri.kavri_session (name, c_value, n_value) VALUES ($1, $2, $3)",
+             {std::string("*BDE*") + name, value, std::to_string(order++)});
+}
+
+int HostSession::pendingHandOverRows() {
+    PGresult* r = PQexec(conn_, "SELECT count(*) FROM kavri.kavri_session WHERE name LIKE '*BDE*%'");
+    const int n = PQresultStatus(r) == PGRES_TUPLES_OK ? std::stoi(PQgetvalue(r, 0, 0)) : -1;
+    PQclear(r);
+    return n;
+}
+
+void HostSession::loadLibrary(const std::string& path) {
+    library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library_) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());
+}
+
+void* HostSession::symbol(const char* name) {
+    if (!library_) throw std::runtime_error("the library is not loaded");
+    void* s = dlsym(library_, name);
+    if (!s) throw std::runtime_error(std::string("the library does not export ") + name);
+    return s;
+}
+
+void HostSession::dbSync() { reinterpret_cast<DBSyncFn>(symbol("DBSync"))(nullptr, conn_, nullptr); }
+
+void HostSession::openDdaWindow(bool modal) {
+    reinterpret_cast<ExIntegracaoFn>(symbol("Ex_F_IntegracaoDDA"))(nullptr, modal);
+}
+
+void HostSession::libExit() {
+    reinterpret_cast<LibExitFn>(symbol("LibExit"))();
+    exited_ = true;
+}
+
+HandOver handOverFromConnection(PGconn* conn, int language, int company) {
+    HandOver h;
+    h.language = language;
+    h.company = company;
+    const std::string host = PQhost(conn) ? PQhost(conn) : "";
+    const std::string port = PQport(conn) ? PQport(conn) : "";
+    h.serverName = "host=" + host + " port=" + port + " dbname=" + (PQdb(conn) ? PQdb(conn) : "");
+    h.userName = PQuser(conn) ? PQuser(conn) : "";
+    h.password = PQpass(conn) ? PQpass(conn) : "";
+    return h;
+}
+
+}  // namespace kavri::host

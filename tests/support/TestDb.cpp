@@ -1,0 +1,84 @@
+#include "TestDb.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace kavri::test {
+namespace {
+
+std::string env(const char* name, const char* fallback) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? v : fallback;
+}
+
+PgConnPtr connectTo(const std::string& dbname) {
+    PgConnPtr c(PQconnectdb(("dbname=" + dbname).c_str()));
+    if (PQstatus(c.get()) != CONNECTION_OK)
+        throw std::runtime_error("cannot connect to " + dbname + ": " + PQerrorMessage(c.get()));
+    PQsetNoticeProcessor(c.get(), [](void*, const char*) {}, nullptr);
+    return c;
+}
+
+void exec(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    const auto status = PQresultStatus(r);
+    std::string err = PQresultErrorMessage(r);
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(err + "\nin: " + sql);
+}
+
+struct SuiteDatabase {
+    std::string name;
+    std::string conninfo;
+    SuiteDatabase() {
+        const std::string tmpl = env("KAVRI_TEMPLATE_DB", "kavri_template");
+        name = "t_" + std::to_string(getpid()) + "_" + std::to_string(std::rand() % 100000);
+        auto admin = connectTo("postgres");
+        exec(admin.get(), "CREATE DATABASE " + name + " TEMPLATE " + tmpl);
+        conninfo = "dbname=" + name;
+    }
+    ~SuiteDatabase() {
+        try {
+            auto admin = connectTo("postgres");
+            exec(admin.get(), "DROP DATABASE IF EXISTS " + name + " WITH (FORCE)");
+        } catch (...) {
+        }
+    }
+};
+
+SuiteDatabase& suite() {
+    static SuiteDatabase db;
+    return db;
+}
+
+}  // namespace
+
+const std::string& suiteConninfo() { return suite().conninfo; }
+const std::string& suiteDatabaseName() { return suite().name; }
+
+PgConnPtr connectSuite() { return connectTo(suite().name); }
+
+void execSql(const std::string& sql) {
+    auto c = connectSuite();
+    exec(c.get(), sql);
+}
+
+std::string queryValue(const std::string& sql) {
+    auto c = connectSuite();
+    PGresult* r = PQexec(c.get(), sql.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::string err = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error(err + "\nin: " + sql);
+    }
+    std::string v = (PQntuples(r) > 0 && !PQgetisnull(r, 0, 0)) ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    return v;
+}
+
+std::string sourcePath(const std::string& relative) { return std::string(KAVRI_SOURCE_DIR) + "/" + relative; }
+
+}  // namespace kavri::test
