@@ -1,0 +1,26 @@
+#pragma once
+// Where each band prints: the report laid out into pages.
+
+#include <vector>
+
+#include "ReportModel.h"
+
+namespace kavri::report {
+
+struct PlacedBand {
+    BandKind kind;
+    // The band's top on the page, in report units from the paper's top.
+    double top = 0;
+    // The record a detail band prints; -1 for the other bands.
+    int row = -1;
+};
+
+struct PageLayout {
+    std::vector<PlacedBand> bands;
+};
+
+// Always at least one page. A band that does not fit above the page footer
+// starts a new page, unless the page holds nothing else yet.
+std::vector<PageLayout> LayOut(const Report& report);
+
+}  // namespace kavri::report

@@ -1,0 +1,107 @@
+#pragma once
+// A band report: a page setup, the bands and their items. Positions and
+// sizes are report units, pixels at 96 dots per inch (an A4 portrait page
+// is 794 x 1123), each item placed relative to its band.
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPen>
+#include <QRectF>
+#include <QString>
+#include <variant>
+#include <vector>
+
+namespace kavri::report {
+
+inline constexpr double kUnitsPerInch = 96.0;
+
+struct PageSetup {
+    QPageSize::PageSizeId size = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins{38, 38, 38, 38};
+
+    // The paper as placed, in report units.
+    QSizeF PaperSize() const;
+    double BandWidth() const;
+};
+
+// "{PAGE}" and "{PAGES}" in a text stand for the page number and count.
+inline constexpr QLatin1String kPagePlaceholder("{PAGE}");
+inline constexpr QLatin1String kPageCountPlaceholder("{PAGES}");
+
+struct TextItem {
+    QRectF rect;
+    QString text;
+    // In the detail band, the data's column this text shows; -1 for `text`.
+    int column = -1;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Point sizes are the printed sizes.
+    QFont font;
+    QColor color = Qt::black;
+    bool wordWrap = false;
+};
+
+struct LineItem {
+    QLineF line;
+    QPen pen{Qt::black, 1};
+};
+
+struct RectItem {
+    QRectF rect;
+    QPen pen{Qt::black, 1};
+    QBrush brush = Qt::NoBrush;
+};
+
+struct ImageItem {
+    QRectF rect;
+    QImage image;
+    // Stretched to the box, or scaled to fit it keeping its proportions.
+    bool stretch = true;
+};
+
+using ReportItem = std::variant<TextItem, LineItem, RectItem, ImageItem>;
+
+struct Band {
+    double height = 0;
+    bool enabled = true;
+    std::vector<ReportItem> items;
+
+    bool Prints() const { return enabled && height > 0; }
+};
+
+enum class BandKind { PageHeader, Title, ColumnHeader, Detail, Summary, PageFooter };
+
+// The records the detail band prints, one band per row.
+class ReportData {
+public:
+    virtual ~ReportData() = default;
+    virtual int RowCount() const = 0;
+    virtual QString Text(int row, int column) const = 0;
+};
+
+struct Report {
+    PageSetup page;
+    // The page header and column header print on every page, the title on
+    // the first, the summary after the last record, the page footer at the
+    // foot of every page.
+    Band pageHeader;
+    Band title;
+    Band columnHeader;
+    Band detail;
+    Band summary;
+    Band pageFooter;
+    bool pageHeaderOnFirstPage = true;
+    bool pageFooterOnLastPage = true;
+    // Not owned; without data the detail band does not print.
+    const ReportData* data = nullptr;
+
+    const Band& BandOf(BandKind kind) const;
+};
+
+}  // namespace kavri::report
