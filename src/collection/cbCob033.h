@@ -1,0 +1,18 @@
+#pragma once
+// Rules of bank 033 (Santander).
+
+#include "cbBancoRegra.h"
+
+class TcbBanco033 final : public TcbBancoRegra {
+public:
+    TcbBanco033()
+        : TcbBancoRegra("033")
+    {
+    }
+
+    std::string GetNomeBanco() const override;
+    std::string CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const override;
+    std::string GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const override;
+    void FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
+        std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+};

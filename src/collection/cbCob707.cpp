@@ -1,0 +1,46 @@
+#include "cbCob707.h"
+
+#include "cbCorrespondente.h"
+#include "cbRegraUtil.h"
+
+using namespace cbRegra;
+
+std::string TcbBanco707::GetNomeBanco() const
+{
+    return "DAYCOVAL";
+}
+
+std::string TcbBanco707::CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const
+{
+    return DigitoCorrespondente(ATitulo);
+}
+
+std::string TcbBanco707::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const
+{
+    return CampoLivreCorrespondente(ATitulo);
+}
+
+void TcbBanco707::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
+    std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const
+{
+    const TcbCedente& ced = ATitulo.Cedente;
+    const TcbContaBancaria& c = ced.ContaBancaria;
+    const std::string dv = CalcularDigitoNossoNumero(ATitulo);
+    AAgenciaCodigoCedente = Num(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + Num(ced.CodigoCedente, 7) + "-"
+        + ced.DigitoCodigoCedente;
+    ANossoNumero = Num(c.CodigoAgencia, 4) + c.DigitoAgencia + "/" + Num(ATitulo.Carteira, 3) + "/"
+        + Num(ATitulo.NossoNumero, 10) + "-" + dv;
+    ACarteira = Num(ATitulo.Carteira, 3);
+    AEspecieDocumento = "DM";
+    AUsoBanco = c.UsoBanco;
+}
+
+bool TcbBanco707::GerarRemessa(TcbCobranca&, std::vector<std::string>&) const
+{
+    return false;
+}
+
+bool TcbBanco707::LerRetorno(TcbCobranca&, const std::vector<std::string>&) const
+{
+    return false;
+}

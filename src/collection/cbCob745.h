@@ -1,0 +1,18 @@
+#pragma once
+// Rules of bank 745 (Citibank).
+
+#include "cbBancoRegra.h"
+
+class TcbBanco745 final : public TcbBancoRegra {
+public:
+    TcbBanco745()
+        : TcbBancoRegra("745")
+    {
+    }
+
+    std::string GetNomeBanco() const override;
+    std::string CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const override;
+    std::string GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const override;
+    void FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
+        std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
+};

@@ -1,0 +1,53 @@
+#include "cbRegraUtil.h"
+
+#include "cbCodigos.h"
+
+namespace cbRegra {
+
+std::string Num(const std::string& x, int n)
+{
+    return FormatarCampo(x, n, false, '0');
+}
+
+std::string NumChecado(const std::string& x, int n, const char* campo)
+{
+    const std::string inteiro = FormatarCampo(x, static_cast<int>(x.size()), false, '0');
+    const std::size_t corte
+        = inteiro.size() > static_cast<std::size_t>(n) ? inteiro.size() - static_cast<std::size_t>(n) : 0;
+    if (inteiro.find_first_not_of('0') < corte)
+        throw ECobranca(
+            FormatarMensagem("%s \"%s\" não cabe em %d posições", { campo, Aparado(x), std::to_string(n) }));
+    return Num(x, n);
+}
+
+std::string Esq(const std::string& x, int n)
+{
+    return FormatarCampo(x, n, true, '0');
+}
+
+std::string EsqBranco(const std::string& x, int n)
+{
+    return FormatarCampo(x, n, true, ' ');
+}
+
+std::string DirBranco(const std::string& x, int n)
+{
+    return FormatarCampo(x, n, false, ' ');
+}
+
+std::string Aparado(const std::string& x)
+{
+    std::size_t ini = 0, fim = x.size();
+    while (ini < fim && static_cast<unsigned char>(x[ini]) <= ' ')
+        ++ini;
+    while (fim > ini && static_cast<unsigned char>(x[fim - 1]) <= ' ')
+        --fim;
+    return x.substr(ini, fim - ini);
+}
+
+bool EmBranco(const std::string& x)
+{
+    return Aparado(x).empty();
+}
+
+} // namespace cbRegra

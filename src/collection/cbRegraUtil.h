@@ -1,0 +1,41 @@
+#pragma once
+// Field helpers shared by the bank rule units.
+
+#include "cbCobranca.h"
+
+#include <string>
+
+namespace cbRegra {
+
+// X, n: right-aligned, zero-filled; a longer value keeps its rightmost n characters.
+std::string Num(const std::string& x, int n);
+// As Num, but refuses a nosso número, agency or account whose cut part holds anything but zeros.
+std::string NumChecado(const std::string& x, int n, const char* campo);
+// X, n left: left-aligned, zero-filled on the right.
+std::string Esq(const std::string& x, int n);
+// X, n left, blank-filled.
+std::string EsqBranco(const std::string& x, int n);
+// X, n blank-filled: right-aligned, blank-filled on the left.
+std::string DirBranco(const std::string& x, int n);
+// Without leading and trailing blanks and control characters.
+std::string Aparado(const std::string& x);
+bool EmBranco(const std::string& x);
+
+inline constexpr const char* kCampoNossoNumero = "Nosso número";
+inline constexpr const char* kCampoAgencia = "Agência";
+inline constexpr const char* kCampoConta = "Conta";
+
+inline std::string NossoNumeroC(const TcbTitulo& t, int n)
+{
+    return NumChecado(t.NossoNumero, n, kCampoNossoNumero);
+}
+inline std::string AgenciaC(const TcbTitulo& t, int n)
+{
+    return NumChecado(t.Cedente.ContaBancaria.CodigoAgencia, n, kCampoAgencia);
+}
+inline std::string ContaC(const TcbTitulo& t, int n)
+{
+    return NumChecado(t.Cedente.ContaBancaria.NumeroConta, n, kCampoConta);
+}
+
+} // namespace cbRegra
