@@ -1,0 +1,232 @@
+#include "TitulosExemplo.h"
+#include "cbPreencherBoleto.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Esperados = std::vector<std::pair<const char*, QString>>;
+
+void ConferirPartes(const TBoletoForm& boleto, const Esperados& esperados)
+{
+    for (const char* sufixo : {"", "2", "3"})
+        for (const auto& [campo, texto] : esperados)
+            EXPECT_EQ(TextoCampo(boleto, campo + std::string(sufixo)), texto) << campo << sufixo;
+}
+
+void ConferirCampos(const TBoletoForm& boleto, const Esperados& esperados)
+{
+    for (const auto& [campo, texto] : esperados)
+        EXPECT_EQ(TextoCampo(boleto, campo), texto) << campo;
+}
+
+TcbTitulo TituloTodasAsBandas(const char* banco)
+{
+    auto t = TituloExemplo(banco);
+    t.ImprimeComprovanteEntrega = aSim;
+    t.ImprimeFichaRegistro = tSim;
+    t.Cedente.EnderecoCedente = "Av. Central, 10 - Vitória/ES";
+    return t;
+}
+
+const QString kLocalDesenhado = "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)";
+
+TEST_F(TesteBoleto, Banestes)
+{
+    auto t = TituloTodasAsBandas("021");
+    TBoleto021 boleto;
+    PrepararBoleto021(t, boleto);
+    const QString nosso = "01234567-" + QString::fromStdString(t.DigitoNossoNumero());
+    ConferirPartes(boleto, {{"txtCodigoBanco", "021-3"},
+                            {"lblLocalPagamento", kLocalDesenhado},
+                            {"txtLocalPagamento", "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
+                            {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtAgenciaCodigoCedente", "1234/00000123456-7"},
+                            {"txtNossoNumero", nosso},
+                            {"txtCarteira", "17"},
+                            {"txtEspecieDocumento", "DM"},
+                            {"txtUsoBanco", "USO"},
+                            {"txtEspecieMoeda", "R$"},
+                            {"txtAceite", "N"},
+                            {"txtDataProcessamento", "14/12/2026"},
+                            {"txtCodigoBaixa", nosso}});
+    ConferirCampos(boleto, {{"txtCIP", "865"},
+                            {"txtCip2", "865"},
+                            {"txtCIP3", "865"},
+                            {"txtCodigoBancoEntrega", "021-3"},
+                            {"lblLocalPagamentoEntrega", "Local de Pagamento"},
+                            {"txtNossoNumeroEntrega", nosso},
+                            {"txtLinhaDigitavel3", QString::fromStdString(t.CodigoBarra()->LinhaDigitavel())}});
+    EXPECT_EQ(boleto.Caixa("txtLocalPagamento3").TamanhoFonte, 8);
+    for (const char* figura : {"imgNomeBancoEntregaBanestes", "imgNomeBancoBanestes1", "imgNomeBancoBanestes2",
+                               "imgNomeBancoBanestes3"})
+        EXPECT_TRUE(boleto.Caixa(figura).Carregada) << figura;
+    for (const char* nome : {"txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3", "txtNomeBancoEntrega"})
+        EXPECT_FALSE(boleto.Possui(nome)) << nome;
+}
+
+TEST_F(TesteBoleto, BanestesNuncaMostraOEnderecoNaFichaDeCompensacao)
+{
+    auto t = TituloTodasAsBandas("021");
+    TBoleto021 boleto;
+    PrepararBoleto021(t, boleto);
+    EXPECT_TRUE(boleto.Caixa("txtEnderecoCedente").Visivel);
+    EXPECT_TRUE(boleto.Caixa("txtEnderecoCedente2").Visivel);
+    const auto& endereco = boleto.Caixa("txtEnderecoCedente3");
+    EXPECT_FALSE(endereco.Visivel);
+    EXPECT_EQ(endereco.Texto, "");
+    EXPECT_EQ(boleto.Caixa("txtNomeCedente3").Area.topLeft(), QPoint(8, 72));
+    EXPECT_EQ(boleto.Caixa("lblNomeCedente3").Area.top(), 61);
+}
+
+TEST_F(TesteBoleto, BanestesCnpjDo637SoNaFichaDeRegistro)
+{
+    auto t = TituloTodasAsBandas("021");
+    t.Cedente.ContaBancaria.BancoCorrespondente = "637";
+    TBoleto021 boleto;
+    PrepararBoleto021(t, boleto);
+    ConferirCampos(boleto, {{"txtNomeCedenteEntrega", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtNomeCedente2", "COMÉRCIO DE PEÇAS LTDA      CNPJ: 12345678000195"},
+                            {"txtNomeCedente3", "COMÉRCIO DE PEÇAS LTDA"}});
+}
+
+struct CasoAsbace {
+    const char* LinhaRecibo;
+    bool ChaveCalculada;
+};
+
+class ChaveAsbace : public TesteBoleto, public testing::WithParamInterface<CasoAsbace> {};
+
+TEST_P(ChaveAsbace, CalculadaSoQuandoOReciboTrazALinhaDigitavel)
+{
+    auto t = TituloTodasAsBandas("021");
+    t.Cedente.LinhaDigitavelRecibPagador = GetParam().LinhaRecibo;
+    const QString chave = QString::fromStdString(t.CodigoBarra()->ChaveASBACE);
+    ASSERT_EQ(chave.size(), 25);
+    TBoleto021 boleto;
+    PrepararBoleto021(t, boleto);
+    const QString esperado = "CHAVE ASBACE: " + (GetParam().ChaveCalculada ? chave : QString());
+    ConferirCampos(boleto, {{"txtChaveASBACE1", esperado}, {"txtChaveASBACE2", esperado}, {"txtChaveASBACE3", esperado}});
+    EXPECT_EQ(QString::fromStdString(t.ChaveASBACE), chave);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recibo, ChaveAsbace, testing::Values(CasoAsbace{"1", true}, CasoAsbace{"", false}));
+
+TEST_F(TesteBoleto, Caixa)
+{
+    auto t = TituloTodasAsBandas("104");
+    t.Carteira = "RG";
+    t.EspecieDocumento = edDuplicataMercantil;
+    TBoleto104 boleto;
+    PrepararBoleto104(t, boleto);
+    const QString nosso = "00000000001234567-" + QString::fromStdString(t.DigitoNossoNumero());
+    const QString linha = QString::fromStdString(t.CodigoBarra()->LinhaDigitavel());
+    ConferirPartes(boleto, {{"txtNomeBanco", ""},
+                            {"txtCodigoBanco", "104-0"},
+                            {"lblLocalPagamento", "Local de Pagamento"},
+                            {"txtLocalPagamento", "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
+                            {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtEnderecoCedente", "Av. Central, 10 - Vitória/ES"},
+                            {"txtAgenciaCodigoCedente", "1234/123456-7"},
+                            {"lblInstrucoes", "Instruções (Texto de Responsabilidade do Beneficiário)"},
+                            {"txtNossoNumero", nosso},
+                            {"txtCarteira", "RG"},
+                            {"txtEspecieDocumento", "DM"},
+                            {"txtUsoBanco", "USO"},
+                            {"txtEspecieMoeda", "R$"},
+                            {"txtCodigoBaixa", nosso},
+                            {"txtValorDocumento", "1.234,56"}});
+    ConferirCampos(boleto, {{"txtNomeBancoEntrega", ""},
+                            {"lblLocalPagamentoEntrega", "Local de Pagamento"},
+                            {"txtCodigoBancoEntrega", "104-0"},
+                            {"txtLinhaDigitavel4", linha},
+                            {"txtLinhaDigitavel3", linha}});
+    for (const char* figura : {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco3"})
+        EXPECT_TRUE(boleto.Caixa(figura).Carregada) << figura;
+    for (const char* cip : {"txtCIP", "txtCip2", "txtCIP3", "txtLinhaDigitavel", "lblReciboPagador"})
+        EXPECT_FALSE(boleto.Possui(cip)) << cip;
+    EXPECT_EQ(boleto.QRSubDetail1().Altura, 390);
+    EXPECT_EQ(boleto.bandDetalhe().Altura, 380);
+}
+
+TEST_F(TesteBoleto, CaixaResponsabilidadeDoSacadorAvalista)
+{
+    auto t = TituloTodasAsBandas("104");
+    t.Cedente.ContaBancaria.BoletoResponsabilidade = "S";
+    TBoleto104 boleto;
+    PrepararBoleto104(t, boleto);
+    ConferirCampos(boleto, {{"lblInstrucoes", "Instruções (Texto de Responsabilidade do Sacador/Avalista)"},
+                            {"lblInstrucoes2", "Instruções (Texto de Responsabilidade do Sacador/Avalista.)"},
+                            {"lblInstrucoes3", "Instruções (Texto de Responsabilidade do Sacador/Avalista)"}});
+}
+
+TEST_F(TesteBoleto, HsbcSemRegistro)
+{
+    auto t = TituloTodasAsBandas("399");
+    t.CobrancaRegistrada = 0;
+    t.Cedente.ContaBancaria.ImprimirDigitoBoleto = 1;
+    t.Parcela = "02";
+    TBoletoSemRegistro boleto;
+    PrepararBoletoSemRegistro(t, boleto);
+    const QString hsbc = "Local de Pagamento (Pagar preferencialmente em agência do HSBC)";
+    ConferirPartes(boleto, {{"txtNomeBanco", "HSBC"},
+                            {"txtCodigoBanco", "399-9"},
+                            {"lblLocalPagamento", hsbc},
+                            {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA      CNPJ: 12345678000195"},
+                            {"txtAgenciaCodigoCedente", "123456"},
+                            {"txtParcela", "02"},
+                            {"txtNossoNumero", "1234567"},
+                            {"txtEspecieDocumento", ""},
+                            {"txtAceite", ""},
+                            {"txtDataProcessamento", ""},
+                            {"txtCarteira", "17"},
+                            {"txtEspecieMoeda", "REAL"},
+                            {"txtCodigoBaixa", ""},
+                            {"lblOutrasDeducoes", "(-) Outras Deduções"},
+                            {"lblInstrucoes",
+                             "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do "
+                             "beneficiário.)"}});
+    ConferirCampos(boleto, {{"txtNomeBancoEntrega", "HSBC"},
+                            {"lblLocalPagamentoEntrega", hsbc},
+                            {"txtNomeCedenteEntrega", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtDataProcessamentoEntrega", "14/12/2026"},
+                            {"txtNossoNumeroEntrega", "1234567"},
+                            {"txtEspecieMoedaEntrega", "REAL"},
+                            {"txtCedenteRuaNumeroComplementoBairro", "Av. Central"},
+                            {"txtCedenteCEPEstado", "Sala 5"},
+                            {"txtLinhaDigitavel3", QString::fromStdString(t.CodigoBarra()->LinhaDigitavel())}});
+    for (const char* figura : {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"})
+        EXPECT_TRUE(boleto.Caixa(figura).Carregada) << figura;
+    EXPECT_FALSE(boleto.Caixa("imgNomeBancoReal3").Carregada);
+    for (const char* ausente : {"txtCIP", "txtEnderecoCedente", "txtEnderecoCedente3"})
+        EXPECT_FALSE(boleto.Possui(ausente)) << ausente;
+    EXPECT_EQ(boleto.Titulo, "Cobrança - NF1001 - HSBC - Sacado: João da Silva");
+}
+
+TEST_F(TesteBoleto, HsbcSemRegistroNomeSemCnpjQuandoNaoHaNumero)
+{
+    auto t = TituloExemplo("399");
+    t.CobrancaRegistrada = 0;
+    t.Cedente.NumeroCPFCGC.clear();
+    TBoletoSemRegistro boleto;
+    PrepararBoletoSemRegistro(t, boleto);
+    EXPECT_EQ(TextoCampo(boleto, "txtNomeCedente3"), "COMÉRCIO DE PEÇAS LTDA");
+}
+
+TEST_F(TesteBoleto, HsbcSemRegistroRecusaNossoNumeroZero)
+{
+    auto t = TituloExemplo("399");
+    t.CobrancaRegistrada = 0;
+    t.NossoNumero = "000";
+    TBoletoSemRegistro boleto;
+    try {
+        PrepararBoletoSemRegistro(t, boleto);
+        FAIL() << "sem erro";
+    } catch (const ECobranca& e) {
+        EXPECT_STREQ(e.what(), "Nosso Número em branco ou Inválido (000)!");
+    }
+}
+
+} // namespace
