@@ -1,0 +1,150 @@
+#include "db/Database.h"
+
+#include <algorithm>
+
+#include "db/DatabaseError.h"
+#include "db/Pg.h"
+#include "db/Query.h"
+#include "db/SqlParams.h"
+
+namespace kavri::db {
+
+namespace {
+
+std::vector<Database*>& Registry() {
+    static std::vector<Database*> all;
+    return all;
+}
+
+// Results are read in ISO form; dates typed as text are day first, as the
+// host's sessions read them.
+void EnsureIsoDates(PGconn* conn) {
+    const char* style = PQparameterStatus(conn, "DateStyle");
+    if (style && std::string_view(style) == "ISO, DMY") return;
+    pg::Execute(conn, "SET DateStyle TO ISO, DMY", {}, "SET DateStyle TO ISO, DMY");
+}
+
+}  // namespace
+
+Database::Database(std::string databaseName) : name_(std::move(databaseName)) {
+    Registry().push_back(this);
+}
+
+Database::~Database() {
+    for (Query* q : std::vector<Query*>(queries_)) {
+        q->Close();
+        q->DetachDatabase();
+    }
+    if (owned_ && conn_) PQfinish(conn_);
+    auto& all = Registry();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void Database::SetDatabaseName(std::string name) { name_ = std::move(name); }
+
+Database* Database::FindByAlias(std::string_view alias) {
+    const auto& all = Registry();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (!(*it)->name_.empty() && SameName((*it)->name_, alias)) return *it;
+    return nullptr;
+}
+
+void Database::Attach(PGconn* handle) {
+    if (!handle) throw DatabaseError("No connection handle to attach");
+    Close();
+    conn_ = handle;
+    owned_ = false;
+    EnsureIsoDates(conn_);
+}
+
+void Database::Detach() {
+    if (Attached()) Close();
+}
+
+void Database::Open() {
+    if (conn_) return;
+    std::vector<const char*> keys;
+    std::vector<std::string> values;
+    auto add = [&](const char* key, std::string value) {
+        if (value.empty()) return;
+        keys.push_back(key);
+        values.push_back(std::move(value));
+    };
+    add("dbname", params_.Value("SERVER NAME"));
+    add("user", params_.Value("USER NAME"));
+    add("password", params_.Value("PASSWORD"));
+    add("client_encoding", "UTF8");
+    std::vector<const char*> valuePointers;
+    for (const auto& v : values) valuePointers.push_back(v.c_str());
+    keys.push_back(nullptr);
+    valuePointers.push_back(nullptr);
+    PGconn* conn = PQconnectdbParams(keys.data(), valuePointers.data(), 1);
+    if (!conn || PQstatus(conn) != CONNECTION_OK) {
+        std::string message = conn ? PQerrorMessage(conn) : "out of memory";
+        while (!message.empty() && message.back() == '\n') message.pop_back();
+        if (conn) PQfinish(conn);
+        throw DatabaseError(message);
+    }
+    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    conn_ = conn;
+    owned_ = true;
+    try {
+        EnsureIsoDates(conn_);
+        if (AfterConnect) AfterConnect(*this);
+    } catch (...) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+        owned_ = false;
+        throw;
+    }
+}
+
+void Database::Close() {
+    CloseDatasets();
+    if (owned_ && conn_) PQfinish(conn_);
+    conn_ = nullptr;
+    owned_ = false;
+}
+
+PGconn* Database::Handle() const {
+    if (!conn_) throw DatabaseError("Database " + name_ + " is not connected");
+    return conn_;
+}
+
+void Database::CloseDatasets() {
+    for (Query* q : std::vector<Query*>(queries_)) q->Close();
+}
+
+void Database::StartTransaction() {
+    if (InTransaction()) throw DatabaseError("A transaction is already active on " + name_);
+    ExecSQL("BEGIN");
+}
+
+void Database::Commit() {
+    if (!InTransaction()) throw DatabaseError("No transaction is active on " + name_);
+    if (PQtransactionStatus(Handle()) == PQTRANS_INERROR) {
+        ExecSQL("ROLLBACK");
+        throw DatabaseError("The transaction was aborted by an earlier error and has been rolled back");
+    }
+    ExecSQL("COMMIT");
+}
+
+void Database::Rollback() {
+    if (InTransaction()) ExecSQL("ROLLBACK");
+}
+
+bool Database::InTransaction() const {
+    if (!conn_) return false;
+    const auto status = PQtransactionStatus(conn_);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
+}
+
+void Database::ExecSQL(const std::string& sql) { pg::Execute(Handle(), sql, {}, sql); }
+
+void Database::Register(Query* q) {
+    if (std::find(queries_.begin(), queries_.end(), q) == queries_.end()) queries_.push_back(q);
+}
+
+void Database::Unregister(Query* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
+
+}  // namespace kavri::db

@@ -1,0 +1,80 @@
+#pragma once
+// The database component: one libpq connection that queries reach through
+// their alias ("Data_Base"). Either attached to the host's open PGconn*
+// (never closed here, no after-connect step) or connected by itself from its
+// parameters ("SERVER NAME", "USER NAME", "PASSWORD"; AfterConnect runs).
+//
+// Without StartTransaction every statement commits on its own (autocommit).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <libpq-fe.h>
+
+#include "db/ParamLines.h"
+
+namespace kavri::db {
+
+class Query;
+
+class Database {
+public:
+    explicit Database(std::string databaseName = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // The alias under which queries find it; lookup ignores case.
+    const std::string& DatabaseName() const { return name_; }
+    void SetDatabaseName(std::string name);
+    // The database registered under alias (any case), or nullptr. When
+    // several share an alias, the one registered last.
+    static Database* FindByAlias(std::string_view alias);
+
+    ParamLines& Params() { return params_; }
+    const ParamLines& Params() const { return params_; }
+
+    // Binds to the host's connection; closes a connection held before.
+    void Attach(PGconn* handle);
+    // Forgets the attached handle without closing it.
+    void Detach();
+    // Connects from Params, then runs AfterConnect (a failure there closes
+    // the connection again and propagates). No-op when connected.
+    void Open();
+    // Closes every dataset, then the connection (an attached handle is only
+    // detached). A transaction in progress on an own connection is lost.
+    void Close();
+    bool Connected() const { return conn_ != nullptr; }
+    bool Attached() const { return conn_ != nullptr && !owned_; }
+    // The connection; raises DatabaseError when not connected.
+    PGconn* Handle() const;
+
+    // Closes every query open on this database.
+    void CloseDatasets();
+
+    void StartTransaction();  // raises when one is already in progress
+    void Commit();
+    void Rollback();
+    // True from StartTransaction (or a BEGIN sent by a statement) to its end,
+    // also after a failed statement until Rollback.
+    bool InTransaction() const;
+
+    std::function<void(Database&)> AfterConnect;
+
+    // Runs one statement without parameters; raises DatabaseError on failure.
+    void ExecSQL(const std::string& sql);
+
+private:
+    friend class Query;
+    void Register(Query* q);
+    void Unregister(Query* q);
+
+    std::string name_;
+    ParamLines params_;
+    PGconn* conn_ = nullptr;
+    bool owned_ = false;
+    std::vector<Query*> queries_;
+};
+
+}  // namespace kavri::db

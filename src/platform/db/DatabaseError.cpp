@@ -1,0 +1,17 @@
+#include "db/DatabaseError.h"
+
+namespace kavri::db {
+
+namespace {
+std::string WhatText(const std::string& message, const std::string& statement) {
+    return statement.empty() ? message : message + "\n" + statement;
+}
+}  // namespace
+
+DatabaseError::DatabaseError(const std::string& message, std::string statement, std::string sqlState)
+    : std::runtime_error(WhatText(message, statement)),
+      message_(message),
+      statement_(std::move(statement)),
+      sqlState_(std::move(sqlState)) {}
+
+}  // namespace kavri::db

@@ -1,0 +1,27 @@
+#pragma once
+// Every failure of the dataset layer: a server error, a conversion, a call in
+// the wrong dataset state. Carries the server's text and the statement.
+#include <stdexcept>
+#include <string>
+
+namespace kavri::db {
+
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const std::string& message, std::string statement = {},
+                           std::string sqlState = {});
+
+    // The server's (or the layer's) message, without the statement.
+    const std::string& Message() const { return message_; }
+    // The SQL that failed; empty when no statement was involved.
+    const std::string& Statement() const { return statement_; }
+    // Five-character SQLSTATE of a server error; empty otherwise.
+    const std::string& SqlState() const { return sqlState_; }
+
+private:
+    std::string message_;
+    std::string statement_;
+    std::string sqlState_;
+};
+
+}  // namespace kavri::db

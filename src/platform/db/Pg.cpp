@@ -1,0 +1,137 @@
+#include "db/Pg.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "db/DatabaseError.h"
+
+namespace kavri::db::pg {
+
+namespace {
+
+// Type sent with a parameter. Texts, integers and floats go untyped so that
+// the server takes the type the context asks for, as it does for a literal.
+Oid OidOf(FieldType type) {
+    switch (type) {
+        case FieldType::Boolean: return 16;
+        case FieldType::Money: return 1700;
+        case FieldType::Date: return 1082;
+        case FieldType::DateTime: return 1114;
+        case FieldType::Blob: return 17;
+        default: return 0;
+    }
+}
+
+std::string ServerText(const Value& v) {
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
+    if (const auto* m = std::get_if<Money>(&v)) return m->ToString(0);
+    if (const auto* d = std::get_if<Date>(&v)) return d->ToIso();
+    if (const auto* d = std::get_if<DateTime>(&v)) return d->ToIso();
+    return ToText(v);
+}
+
+[[noreturn]] void Unreadable(const PGresult* r, int column, const char* text) {
+    throw DatabaseError(std::string("Cannot read the value '") + text + "' of column " + PQfname(r, column));
+}
+
+}  // namespace
+
+Result Execute(PGconn* conn, const std::string& serverSql, const std::vector<Bound>& values,
+               const std::string& shownSql) {
+    const std::size_t n = values.size();
+    std::vector<std::string> texts(n);
+    std::vector<const char*> pointers(n, nullptr);
+    std::vector<int> lengths(n, 0);
+    std::vector<int> formats(n, 0);
+    std::vector<Oid> types(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Value v = ConvertTo(values[i].value, values[i].type);
+        types[i] = OidOf(IsNull(v) ? values[i].type : TypeOf(v));
+        if (IsNull(v)) continue;
+        if (const auto* b = std::get_if<Bytes>(&v)) {
+            texts[i].assign(b->begin(), b->end());
+            formats[i] = 1;
+        } else {
+            texts[i] = ServerText(v);
+        }
+        pointers[i] = texts[i].data();
+        lengths[i] = static_cast<int>(texts[i].size());
+    }
+    Result r(PQexecParams(conn, serverSql.c_str(), static_cast<int>(n), types.data(), pointers.data(),
+                          lengths.data(), formats.data(), 0));
+    const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
+    if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) return r;
+    const char* primary = r ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+    std::string message = primary ? primary : PQerrorMessage(conn);
+    while (!message.empty() && message.back() == '\n') message.pop_back();
+    throw DatabaseError(message, shownSql, state ? state : "");
+}
+
+FieldType TypeOfColumn(Oid type) {
+    switch (type) {
+        case 16: return FieldType::Boolean;
+        case 20: case 21: case 23: case 26: return FieldType::Integer;
+        case 700: case 701: return FieldType::Float;
+        case 1700: return FieldType::Money;
+        case 18: case 19: case 25: case 1042: case 1043: return FieldType::String;
+        case 1082: return FieldType::Date;
+        case 1114: case 1184: return FieldType::DateTime;
+        case 17: return FieldType::Blob;
+        default: return FieldType::Unknown;
+    }
+}
+
+Value ReadValue(const PGresult* r, int row, int column, FieldType type) {
+    if (PQgetisnull(r, row, column)) return Value{};
+    const char* text = PQgetvalue(r, row, column);
+    const int length = PQgetlength(r, row, column);
+    switch (type) {
+        case FieldType::Boolean: return text[0] == 't';
+        case FieldType::Integer: {
+            std::int64_t v = 0;
+            auto res = std::from_chars(text, text + length, v);
+            if (res.ec != std::errc() || res.ptr != text + length) Unreadable(r, column, text);
+            return v;
+        }
+        case FieldType::Float: {
+            double v = 0;
+            auto res = std::from_chars(text, text + length, v);
+            if (res.ec != std::errc() || res.ptr != text + length) Unreadable(r, column, text);
+            return v;
+        }
+        case FieldType::Money: {
+            auto m = Money::Parse(std::string_view(text, static_cast<std::size_t>(length)));
+            if (!m) Unreadable(r, column, text);
+            return *m;
+        }
+        case FieldType::Date: {
+            auto d = Date::Parse(std::string_view(text, static_cast<std::size_t>(length)));
+            if (!d) Unreadable(r, column, text);
+            return *d;
+        }
+        case FieldType::DateTime: {
+            auto d = DateTime::Parse(std::string_view(text, static_cast<std::size_t>(length)));
+            if (!d) Unreadable(r, column, text);
+            return *d;
+        }
+        case FieldType::Blob: {
+            std::size_t size = 0;
+            unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
+            if (!raw) throw DatabaseError("Out of memory reading column " + std::string(PQfname(r, column)));
+            Bytes bytes(raw, raw + size);
+            PQfreemem(raw);
+            return bytes;
+        }
+        default: return std::string(text, static_cast<std::size_t>(length));
+    }
+}
+
+std::int64_t AffectedRows(const PGresult* r) {
+    const char* t = PQcmdTuples(const_cast<PGresult*>(r));
+    std::int64_t v = 0;
+    if (t && *t) std::from_chars(t, t + std::strlen(t), v);
+    return v;
+}
+
+}  // namespace kavri::db::pg

@@ -1,0 +1,162 @@
+// Cached updates of a query, written row by row through its update object.
+#include <algorithm>
+
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+#include "db/Pg.h"
+#include "db/Query.h"
+
+namespace kavri::db {
+
+namespace {
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
+}
+
+// A write that reports no row touched lost its target (changed or removed
+// meanwhile); a statement of another kind (a function call) is not checked.
+bool TouchedNothing(const PGresult* r) {
+    const std::string_view status = PQcmdStatus(const_cast<PGresult*>(r));
+    const bool writes = status.starts_with("UPDATE") || status.starts_with("DELETE") || status.starts_with("INSERT");
+    return writes && pg::AffectedRows(r) == 0;
+}
+
+}  // namespace
+
+void Query::SetCachedUpdates(bool on) {
+    if (on == cachedUpdates_) return;
+    if (!on && UpdatesPending())
+        throw DatabaseError("Query " + Name + ": cached updates are pending");
+    cachedUpdates_ = on;
+}
+
+bool Query::UpdatesPending() const {
+    return !deleted_.empty() ||
+           std::any_of(rows_.begin(), rows_.end(), [](const Row& r) { return r.status != UpdateStatus::Unmodified; });
+}
+
+UpdateStatus Query::GetUpdateStatus() const {
+    if (!Active() || current_ < 0) return UpdateStatus::Unmodified;
+    return rows_[static_cast<std::size_t>(current_)].status;
+}
+
+void Query::WriteRow(Row& row, UpdateKind kind) {
+    if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
+    const std::string sql = updateObject_->SQL(kind).Text();
+    if (IsBlank(sql)) return;
+    const ParsedSql parsed = ParseParams(sql);
+    std::vector<pg::Bound> values;
+    for (const auto& name : parsed.names) {
+        const bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
+        const Field* f = old ? FindField(std::string_view(name).substr(4)) : nullptr;
+        if (!f || f->Kind() != FieldKind::Data) {
+            f = FindField(name);
+            if (f && f->Kind() != FieldKind::Data) f = nullptr;
+            if (!f)
+                throw DatabaseError("Update object " + updateObject_->Name() + ": parameter '" + name +
+                                        "' names no field of query " + Name,
+                                    sql);
+            values.push_back({row.values[static_cast<std::size_t>(f->Index())], f->DataType()});
+        } else {
+            values.push_back({row.original[static_cast<std::size_t>(f->Index())], f->DataType()});
+        }
+    }
+    Database* db = RequireDatabase();
+    pg::Result r = pg::Execute(db->Handle(), parsed.serverSql, values, sql);
+    if (TouchedNothing(r.get()))
+        throw DatabaseError("Update failed: the record was not found (changed or deleted by another user)", sql);
+}
+
+void Query::ApplyUpdates() {
+    CheckBrowseMode();
+    if (!cachedUpdates_) throw DatabaseError("Query " + Name + ": cached updates are not enabled");
+    std::vector<Row*> deletes;
+    std::vector<Row*> writes;
+    for (Row& r : deleted_)
+        if (!r.written) deletes.push_back(&r);
+    for (Row& r : rows_)
+        if (r.status != UpdateStatus::Unmodified && !r.written) writes.push_back(&r);
+    if (deletes.empty() && writes.empty()) return;
+    if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
+    Database* db = RequireDatabase();
+    const bool ownTransaction = !db->InTransaction();
+    if (ownTransaction) db->StartTransaction();
+    try {
+        for (Row* r : deletes) WriteRow(*r, UpdateKind::Delete);
+        for (Row* r : writes) WriteRow(*r, r->status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify);
+        if (ownTransaction) db->Commit();
+    } catch (...) {
+        if (ownTransaction) db->Rollback();
+        throw;
+    }
+    for (Row* r : deletes) r->written = true;
+    for (Row* r : writes) r->written = true;
+}
+
+void Query::CommitUpdates() {
+    CheckActive();
+    for (int i = 0; i < RecordCount(); ++i) {
+        Row& r = rows_[static_cast<std::size_t>(i)];
+        const bool editing = i == current_ && state_ != DataSetState::Browse;
+        if (editing && state_ == DataSetState::Insert) continue;
+        Row& committed = editing ? *editBackup_ : r;
+        committed.original = committed.values;
+        r.original = committed.values;
+        committed.status = r.status = UpdateStatus::Unmodified;
+        committed.written = r.written = false;
+    }
+    deleted_.clear();
+}
+
+void Query::CancelUpdates() {
+    CheckActive();
+    Cancel();
+    Notify([this](QueryListener& l) { l.QueryAboutToReset(*this); });
+    const std::uint64_t currentId = current_ >= 0 ? rows_[static_cast<std::size_t>(current_)].id : 0;
+    std::erase_if(rows_, [](const Row& r) { return r.status == UpdateStatus::Inserted; });
+    for (Row& d : deleted_) rows_.push_back(std::move(d));
+    deleted_.clear();
+    std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
+    for (Row& r : rows_) {
+        std::copy_n(r.original.begin(), dataFieldCount_, r.values.begin());
+        r.status = UpdateStatus::Unmodified;
+        r.written = false;
+    }
+    const auto it = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.id == currentId; });
+    current_ = rows_.empty() ? -1 : it != rows_.end() ? static_cast<int>(it - rows_.begin()) : 0;
+    bof_ = eof_ = rows_.empty();
+    for (int i = 0; i < RecordCount(); ++i) CalcRow(i);
+    Notify([this](QueryListener& l) { l.QueryReset(*this); });
+    Notify([this](QueryListener& l) { l.Scrolled(*this, current_); });
+}
+
+void Query::RefreshRowFrom(const Query& source, RowMatch match) {
+    CheckActive();
+    if (current_ < 0) throw DatabaseError("Query " + Name + ": no current record");
+    if (state_ == DataSetState::Insert) throw DatabaseError("Query " + Name + ": cannot refresh a record being inserted");
+    if (!source.Active() || source.current_ < 0) throw DatabaseError("Query " + source.Name + ": no current record");
+    Row& row = rows_[static_cast<std::size_t>(current_)];
+    for (int i = 0; i < dataFieldCount_; ++i) {
+        const Field& f = *fields_[static_cast<std::size_t>(i)];
+        const Field* from = nullptr;
+        if (match == RowMatch::ByName)
+            from = source.FindField(f.FieldName());
+        else if (i < source.dataFieldCount_)
+            from = source.fields_[static_cast<std::size_t>(i)].get();
+        if (!from) continue;
+        row.values[static_cast<std::size_t>(i)] = ConvertTo(from->AsValue(), f.DataType());
+        row.original[static_cast<std::size_t>(i)] = row.values[static_cast<std::size_t>(i)];
+    }
+    row.status = UpdateStatus::Unmodified;
+    row.written = false;
+    const bool wasEditing = state_ == DataSetState::Edit;
+    state_ = DataSetState::Browse;
+    editBackup_.reset();
+    modified_ = false;
+    CalcRow(current_);
+    Notify([this](QueryListener& l) { l.RowChanged(*this, current_); });
+    if (wasEditing) Notify([this](QueryListener& l) { l.StateChanged(*this, state_); });
+}
+
+}  // namespace kavri::db

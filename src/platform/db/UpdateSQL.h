@@ -1,0 +1,31 @@
+#pragma once
+// The update object of a query with cached updates (Upd_...): one statement
+// per kind of change. ":column" binds the row's new value, ":OLD_column" its
+// original value; names ignore case. A kind with no statement is skipped.
+#include <string>
+
+#include "db/SqlLines.h"
+
+namespace kavri::db {
+
+enum class UpdateKind { Modify, Insert, Delete };
+
+class UpdateSQL {
+public:
+    explicit UpdateSQL(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
+    SqlLines& ModifySQL() { return modify_; }
+    SqlLines& InsertSQL() { return insert_; }
+    SqlLines& DeleteSQL() { return delete_; }
+    SqlLines& SQL(UpdateKind kind);
+    const SqlLines& SQL(UpdateKind kind) const;
+
+private:
+    std::string name_;
+    SqlLines modify_;
+    SqlLines insert_;
+    SqlLines delete_;
+};
+
+}  // namespace kavri::db

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "db/DatabaseError.h"
+#include "db/UpdateSQL.h"
+
+namespace kavri::db::test {
+namespace {
+
+class CachedUpdatesTest : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        upd.ModifySQL().Add("update db_item set id = :id, name = :name, price = :price");
+        upd.ModifySQL().Add("where id = :OLD_id");
+        upd.InsertSQL().Add("insert into db_item(id, name, price) values (:ID, :NAME, :PRICE)");
+        upd.DeleteSQL().Add("delete from db_item where id = :old_ID");
+        q.Name = "Q_Item";
+        q.SetCachedUpdates(true);
+        q.SetUpdateObject(&upd);
+        q.SQL().Add("select id, name, price from db_item order by id");
+        q.Open();
+    }
+    // Rows of the table as "id:name:price;..."
+    static std::string Stored() {
+        return Seen("select string_agg(id || ':' || coalesce(name, '-') || ':' || coalesce(price::text, '-'), ';'"
+                    " order by id) from db_item");
+    }
+    void ChangeSome() {
+        q.Edit();
+        q.FieldByName("NAME").SetAsString("Alpha2");
+        q.FieldByName("PRICE").SetAsMoney(Money::FromCents(1999));
+        q.Post();
+        q.Next();
+        q.Delete();  // Beta
+        q.Append();
+        q.FieldByName("ID").SetAsInteger(4);
+        q.FieldByName("NAME").SetAsString("Delta");
+        q.Post();
+    }
+
+    static constexpr const char* kOriginal = "1:Alpha:10.50;2:Beta:0.01;3:Gamma:123456789012.99";
+    static constexpr const char* kChanged = "1:Alpha2:19.99;3:Gamma:123456789012.99;4:Delta:-";
+
+    UpdateSQL upd{"Upd_Item"};
+    Query q{"Data_Base"};
+};
+
+TEST_F(CachedUpdatesTest, EditsStayInMemoryUntilApplied) {
+    ChangeSome();
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(Stored(), kOriginal);
+    db_->StartTransaction();
+    q.ApplyUpdates();
+    db_->Commit();
+    q.CommitUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(Stored(), kChanged);
+    q.First();
+    EXPECT_EQ(q.FieldByName("NAME").OldValue(), Value(std::string("Alpha2")));
+}
+
+TEST_F(CachedUpdatesTest, ApplyingTwiceWritesOnce) {
+    ChangeSome();
+    db_->StartTransaction();
+    q.ApplyUpdates();
+    q.ApplyUpdates();  // a second insert of 4 would fail on the key
+    db_->Commit();
+    EXPECT_EQ(Stored(), kChanged);
+    EXPECT_TRUE(q.UpdatesPending());
+    q.CommitUpdates();
+    EXPECT_NO_THROW(q.ApplyUpdates());
+}
+
+TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheOriginalRows) {
+    q.Last();
+    ChangeSome();
+    q.CancelUpdates();
+    EXPECT_FALSE(q.UpdatesPending());
+    std::string rows;
+    for (q.First(); !q.Eof(); q.Next())
+        rows += q.FieldByName("ID").AsString() + ":" + q.FieldByName("NAME").AsString() + ";";
+    EXPECT_EQ(rows, "1:Alpha;2:Beta;3:Gamma;");
+    q.ApplyUpdates();
+    EXPECT_EQ(Stored(), kOriginal);
+}
+
+TEST_F(CachedUpdatesTest, FailedApplyLeavesTheRowsPending) {
+    ChangeSome();
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(3);  // the key exists: the insert fails
+    q.FieldByName("NAME").SetAsString("Duplicate");
+    q.Post();
+    db_->StartTransaction();
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    db_->Rollback();
+    EXPECT_EQ(Stored(), kOriginal);
+    EXPECT_TRUE(q.UpdatesPending());
+
+    q.Last();
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(5);
+    q.Post();
+    db_->StartTransaction();
+    q.ApplyUpdates();
+    db_->Commit();
+    q.CommitUpdates();
+    EXPECT_EQ(Stored(), std::string(kChanged) + ";5:Duplicate:-");
+}
+
+TEST_F(CachedUpdatesTest, ApplyOutsideATransactionIsAllOrNothing) {
+    ChangeSome();
+    q.Append();
+    q.FieldByName("ID").SetAsInteger(1);
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    EXPECT_FALSE(db_->InTransaction());
+    EXPECT_EQ(Stored(), kOriginal);
+}
+
+TEST_F(CachedUpdatesTest, OldValuesFindTheRowWhenTheKeyChanges) {
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(70);
+    q.Post();
+    q.ApplyUpdates();
+    q.CommitUpdates();
+    EXPECT_EQ(Seen("select name from db_item where id = 70"), "Alpha");
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(71);
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_EQ(Seen("select name from db_item where id = 71"), "Alpha");
+}
+
+TEST_F(CachedUpdatesTest, EditAfterApplyWritesFromTheWrittenValues) {
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(80);
+    q.Post();
+    q.ApplyUpdates();
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(81);
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_EQ(Seen("select string_agg(id::text, ',' order by id) from db_item"), "2,3,81");
+}
+
+TEST_F(CachedUpdatesTest, RowTouchedByNobodyFails) {
+    kavri::test::execSql("delete from db_item where id = 1");
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("Lost");
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    EXPECT_TRUE(q.UpdatesPending());
+}
+
+TEST_F(CachedUpdatesTest, KindWithoutStatementIsSkipped) {
+    upd.DeleteSQL().Clear();
+    q.Delete();
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("B2");
+    q.Post();
+    q.ApplyUpdates();
+    EXPECT_EQ(Stored(), "1:Alpha:10.50;2:B2:0.01;3:Gamma:123456789012.99");
+}
+
+TEST_F(CachedUpdatesTest, ParameterNamingNoFieldRaises) {
+    upd.ModifySQL().SetText("update db_item set name = :NOME where id = :OLD_ID");
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("x");
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+}
+
+TEST_F(CachedUpdatesTest, PendingRowsWithoutUpdateObjectRaise) {
+    q.SetUpdateObject(nullptr);
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("x");
+    q.Post();
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    q.CommitUpdates();  // closing the cache without writing is allowed
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(Stored(), kOriginal);
+}
+
+TEST_F(CachedUpdatesTest, SwitchingOffWithPendingUpdatesRaises) {
+    q.Delete();
+    EXPECT_THROW(q.SetCachedUpdates(false), DatabaseError);
+}
+
+TEST_F(CachedUpdatesTest, WithoutCacheTheUpdateObjectWritesAtOnce) {
+    q.CancelUpdates();
+    q.SetCachedUpdates(false);
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("Direct");
+    q.Post();
+    EXPECT_EQ(Seen("select name from db_item where id = 1"), "Direct");
+    q.Last();
+    q.Delete();
+    EXPECT_EQ(Seen("select count(*) from db_item where id = 3"), "0");
+    q.Edit();
+    q.FieldByName("ID").SetAsInteger(1);
+    EXPECT_THROW(q.Post(), DatabaseError);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+}
+
+TEST_F(CachedUpdatesTest, EditorSaveProtocolAfterAFailure) {
+    q.BeforePost = [](Query& ds) {
+        if (ds.FieldByName("PRICE").AsMoney() < Money()) throw DatabaseError("Valor negativo");
+    };
+    q.Edit();
+    q.FieldByName("PRICE").SetAsMoney(Money::FromCents(-5));
+    auto save = [&] {
+        if (!db_->InTransaction()) db_->StartTransaction();
+        try {
+            q.Post();
+            q.ApplyUpdates();
+            db_->Commit();
+        } catch (...) {
+            if (db_->InTransaction()) db_->Rollback();
+            q.Edit();
+            throw;
+        }
+        q.CommitUpdates();
+    };
+    EXPECT_THROW(save(), DatabaseError);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    EXPECT_EQ(q.FieldByName("PRICE").AsMoney(), Money::FromCents(-5));
+    q.FieldByName("PRICE").SetAsMoney(Money::FromCents(5));
+    save();
+    EXPECT_EQ(Seen("select price from db_item where id = 1"), "0.05");
+    EXPECT_FALSE(q.UpdatesPending());
+}
+
+}  // namespace
+}  // namespace kavri::db::test

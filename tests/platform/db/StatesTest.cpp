@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "DbFixture.h"
+#include "db/DatabaseError.h"
+#include "db/UpdateSQL.h"
+
+namespace kavri::db::test {
+namespace {
+
+// Records the events of a query, in order.
+class StatesTest : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        q.Name = "Q_Item";
+        q.SetCachedUpdates(true);
+        q.SQL().Add("select id, name, price from db_item order by id");
+        auto log = [this](const char* name) { return [this, name](Query&) { events.push_back(name); }; };
+        q.BeforeOpen = log("BeforeOpen");
+        q.AfterOpen = log("AfterOpen");
+        q.BeforeClose = log("BeforeClose");
+        q.AfterClose = log("AfterClose");
+        q.BeforeInsert = log("BeforeInsert");
+        q.AfterInsert = log("AfterInsert");
+        q.OnNewRecord = log("OnNewRecord");
+        q.BeforeEdit = log("BeforeEdit");
+        q.AfterEdit = log("AfterEdit");
+        q.BeforePost = log("BeforePost");
+        q.AfterPost = log("AfterPost");
+        q.BeforeCancel = log("BeforeCancel");
+        q.AfterCancel = log("AfterCancel");
+        q.BeforeDelete = log("BeforeDelete");
+        q.AfterDelete = log("AfterDelete");
+        q.BeforeScroll = log("BeforeScroll");
+        q.AfterScroll = log("AfterScroll");
+    }
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+
+    Query q{"Data_Base"};
+    std::vector<std::string> events;
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(StatesTest, OpenAndClose) {
+    q.Open();
+    EXPECT_EQ(Take(), (Events{"BeforeOpen", "AfterOpen", "AfterScroll"}));
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    q.Close();
+    EXPECT_EQ(Take(), (Events{"BeforeClose", "AfterClose"}));
+    EXPECT_EQ(q.State(), DataSetState::Inactive);
+}
+
+TEST_F(StatesTest, EditPostAndCancel) {
+    q.Open();
+    Take();
+    q.Edit();
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    EXPECT_EQ(Take(), (Events{"BeforeEdit", "AfterEdit"}));
+    q.FieldByName("NAME").SetAsString("Changed");
+    EXPECT_TRUE(q.Modified());
+    EXPECT_EQ(q.FieldByName("NAME").OldValue(), Value(std::string("Alpha")));
+    q.Post();
+    EXPECT_EQ(Take(), (Events{"BeforePost", "AfterPost"}));
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Changed");
+    EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Modified);
+
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("Again");
+    q.Cancel();
+    EXPECT_EQ(Take(), (Events{"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel"}));
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Changed");
+}
+
+TEST_F(StatesTest, InsertAppendAndCancelOfInsert) {
+    q.Open();
+    q.Next();
+    Take();
+    q.Insert();
+    EXPECT_EQ(Take(), (Events{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll"}));
+    EXPECT_EQ(q.State(), DataSetState::Insert);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_EQ(q.RecordCount(), 4);
+    EXPECT_TRUE(q.FieldByName("NAME").IsNull());
+    EXPECT_TRUE(q.FieldByName("NAME").OldValue() == Value{});
+    q.Cancel();
+    EXPECT_EQ(q.RecordCount(), 3);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
+
+    q.Append();
+    EXPECT_EQ(q.RecNo(), 4);
+    q.FieldByName("ID").SetAsInteger(9);
+    q.Post();
+    EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Inserted);
+    q.First();
+    EXPECT_TRUE(q.Locate("ID", {Value(std::int64_t{9})}));
+}
+
+TEST_F(StatesTest, MovingAwayPostsAChangedRowAndCancelsAnUnchangedOne) {
+    q.Open();
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("Moved");
+    q.Next();
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    q.First();
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Moved");
+    q.Insert();
+    q.Next();
+    EXPECT_EQ(q.RecordCount(), 3);
+}
+
+TEST_F(StatesTest, EditOfAnEmptyQueryInserts) {
+    q.SQL().Set(0, "select id, name, price from db_item where false");
+    q.Open();
+    q.Edit();
+    EXPECT_EQ(q.State(), DataSetState::Insert);
+}
+
+TEST_F(StatesTest, FailingBeforePostKeepsTheEdit) {
+    q.Open();
+    q.BeforePost = [](Query& ds) {
+        if (ds.FieldByName("NAME").IsNull()) throw std::runtime_error("Nome obrigatório");
+    };
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("");
+    EXPECT_TRUE(q.FieldByName("NAME").IsNull());
+    EXPECT_THROW(q.Post(), std::runtime_error);
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    q.FieldByName("NAME").SetAsString("Ok");
+    q.Post();
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Ok");
+}
+
+TEST_F(StatesTest, DeleteRemovesTheRow) {
+    q.Open();
+    q.Next();
+    Take();
+    q.Delete();
+    EXPECT_EQ(Take(), (Events{"BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
+    EXPECT_EQ(q.RecordCount(), 2);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);
+    EXPECT_TRUE(q.UpdatesPending());
+}
+
+TEST_F(StatesTest, SettingADataFieldNeedsEditOrInsert) {
+    q.Open();
+    EXPECT_THROW(q.FieldByName("NAME").SetAsString("x"), DatabaseError);
+}
+
+TEST_F(StatesTest, ReadOnlyQueryRefusesChanges) {
+    Query ro("Data_Base");
+    ro.SQL().Add("select * from db_item");
+    ro.Open();
+    EXPECT_THROW(ro.Edit(), DatabaseError);
+    EXPECT_THROW(ro.Insert(), DatabaseError);
+    EXPECT_THROW(ro.Delete(), DatabaseError);
+}
+
+TEST_F(StatesTest, FieldOnChangeAndModifiedMark) {
+    q.Open();
+    int changes = 0;
+    q.FieldByName("PRICE").OnChange = [&](Field& f) {
+        ++changes;
+        EXPECT_EQ(f.AsMoney(), Money::FromCents(99));
+    };
+    q.Edit();
+    EXPECT_FALSE(q.FieldByName("PRICE").Modified());
+    q.FieldByName("PRICE").SetAsString("0,99");
+    EXPECT_TRUE(q.FieldByName("PRICE").Modified());
+    EXPECT_FALSE(q.FieldByName("NAME").Modified());
+    q.Post();
+    EXPECT_FALSE(q.FieldByName("PRICE").Modified());
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(StatesTest, OnChangeSurvivesReopen) {
+    int changes = 0;
+    q.Open();
+    q.FieldByName("NAME").OnChange = [&](Field&) { ++changes; };
+    q.Close();
+    q.Open();
+    q.Edit();
+    q.FieldByName("name").SetAsString("x");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(StatesTest, CalculatedAndDisplayFields) {
+    Field& doubled = q.AddField("DOBRO", FieldType::Money, FieldKind::Calculated);
+    Field& label = q.AddField("ROTULO", FieldType::String, FieldKind::Display);
+    int calcs = 0;
+    q.OnCalcFields = [&](Query& ds) {
+        ++calcs;
+        ds.FieldByName("DOBRO").SetAsMoney(ds.FieldByName("PRICE").AsMoney() * 2);
+    };
+    q.Open();
+    EXPECT_EQ(calcs, 3);
+    EXPECT_EQ(q.FieldCount(), 5);
+    EXPECT_EQ(doubled.Index(), 3);
+    EXPECT_EQ(doubled.AsMoney(), Money::FromCents(2100));
+    EXPECT_EQ(q.ValueAt(1, doubled.Index()), Value(Money::FromCents(2)));
+    label.SetAsString("shown only");
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    EXPECT_THROW(doubled.SetAsInteger(1), DatabaseError);
+    q.Edit();
+    q.FieldByName("PRICE").SetAsMoney(Money::FromCents(500));
+    EXPECT_EQ(doubled.AsMoney(), Money::FromCents(1000));
+    q.Post();
+    EXPECT_EQ(label.AsString(), "shown only");
+    q.Close();
+    EXPECT_THROW(q.AddField("DOBRO", FieldType::Money, FieldKind::Calculated), DatabaseError);
+}
+
+// Records what a grid would see.
+struct Recorder : QueryListener {
+    std::vector<std::string> seen;
+    void QueryAboutToReset(Query&) override { seen.push_back("about-reset"); }
+    void QueryReset(Query& q) override { seen.push_back("reset " + std::to_string(q.RecordCount())); }
+    void RowAboutToBeInserted(Query&, int row) override { seen.push_back("about-insert " + std::to_string(row)); }
+    void RowInserted(Query& q, int row) override {
+        seen.push_back("inserted " + std::to_string(row) + " of " + std::to_string(q.RecordCount()));
+    }
+    void RowAboutToBeRemoved(Query& q, int row) override {
+        seen.push_back("about-remove " + std::to_string(row) + " of " + std::to_string(q.RecordCount()));
+    }
+    void RowRemoved(Query& q, int row) override {
+        seen.push_back("removed " + std::to_string(row) + " of " + std::to_string(q.RecordCount()));
+    }
+    void RowChanged(Query&, int row) override { seen.push_back("changed " + std::to_string(row)); }
+    void Scrolled(Query&, int row) override { seen.push_back("scrolled " + std::to_string(row)); }
+    void StateChanged(Query&, DataSetState s) override { seen.push_back("state " + std::to_string(static_cast<int>(s))); }
+};
+
+TEST_F(StatesTest, ListenerFollowsTheQuery) {
+    Recorder r;
+    q.AddListener(&r);
+    q.Open();
+    q.Next();
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("x");
+    q.Post();
+    q.Append();
+    q.Cancel();
+    q.Delete();
+    EXPECT_EQ(r.seen, (Events{"about-reset", "reset 3", "state 1", "scrolled 1", "state 2", "changed 1", "changed 1",
+                             "state 1", "about-insert 3", "inserted 3 of 4", "state 3", "scrolled 3",
+                             "about-remove 3 of 4", "removed 3 of 3", "state 1", "scrolled 2",
+                             "about-remove 2 of 3", "removed 2 of 2", "scrolled 1"}));
+    r.seen.clear();
+    q.DisableControls();
+    q.First();
+    q.Last();
+    EXPECT_TRUE(r.seen.empty());
+    q.EnableControls();
+    EXPECT_EQ(r.seen, (Events{"about-reset", "reset 2", "state 1", "scrolled 1"}));
+    q.RemoveListener(&r);
+    r.seen.clear();
+    q.Close();
+    EXPECT_TRUE(r.seen.empty());
+}
+
+TEST_F(StatesTest, RefreshRowReplacesValuesWithoutWriting) {
+    q.Open();
+    q.Edit();
+    q.FieldByName("NAME").SetAsString("typed");
+    Query fresh("Data_Base");
+    fresh.SQL().Add("select id, 'stored' as name, 77.70 as price from db_item where id = 1");
+    fresh.Open();
+    Take();
+    q.RefreshRowFrom(fresh, RowMatch::ByName);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(q.State(), DataSetState::Browse);
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "stored");
+    EXPECT_EQ(q.FieldByName("PRICE").AsMoney(), Money::FromCents(7770));
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(Seen("select name from db_item where id = 1"), "Alpha");
+
+    Query byPosition("Data_Base");
+    byPosition.SQL().Add("select 1, 'other', 1.00");
+    byPosition.Open();
+    q.RefreshRowFrom(byPosition, RowMatch::ByPosition);
+    EXPECT_EQ(q.FieldByName("NAME").AsString(), "other");
+}
+
+}  // namespace
+}  // namespace kavri::db::test
