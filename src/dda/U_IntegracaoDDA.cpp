@@ -2,7 +2,7 @@
 
 namespace kavri {
 
-TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent) : QDialog(parent) {
+TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent) : TF_Consult_Form5(parent) {
     setObjectName(QStringLiteral("F_IntegracaoDDA"));
     setWindowTitle(QStringLiteral("Integração DDA"));
     resize(1000, 600);

@@ -1,10 +1,10 @@
 #pragma once
 // The DDA integration window ("Integração DDA"), the window the host opens.
-#include <QDialog>
+#include "framework/C_Consult_Form5.h"
 
 namespace kavri {
 
-class TF_IntegracaoDDA : public QDialog {
+class TF_IntegracaoDDA : public TF_Consult_Form5 {
     Q_OBJECT
 public:
     explicit TF_IntegracaoDDA(QWidget* parent = nullptr);

@@ -5,6 +5,7 @@
 
 #include "db/Query.h"
 #include "framework/C_Single_Form5.h"
+#include "report/ReportModel.h"
 #include "ui/DataSource.h"
 #include "ui/GridControl.h"
 
@@ -23,10 +24,19 @@ public:
     ui::GridControl* cxGrid1;
     QToolButton* B_Imprime;
 
+    // The printed list, over the same rows (Q_Relatorio).
+    report::Report Relatorio;
+    report::TextItem* pplbEmpresa;
+    report::TextItem* pplbPeriodo;
+
     void B_ImprimeClick();
+    void RelatorioBeforePrint();
 
 private:
+    class Linhas;
     void FormCreate();
+    void MontaRelatorio();
+    std::unique_ptr<report::ReportData> Q_Relatorio;
 };
 
 }  // namespace kavri

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "U_DataModule_Library.h"
+#include "U_Erro.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/LocalClock.h"
 #include "framework/U_RotinasBD.h"
@@ -32,6 +33,7 @@ int languageFrom(const db::ParamLines& params) {
 LibraryState State() { return g_state; }
 
 void LibInit() {
+    F_Erro = TApplication::Instance().Own(new TF_Erro());
     DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     g_state = LibraryState::Loaded;
@@ -41,7 +43,7 @@ void DBSync(void* connectionHandle) {
     if (g_state != LibraryState::Loaded && g_state != LibraryState::Connected)
         throw std::logic_error("DBSync: the library is not loaded.");
     if (!connectionHandle) throw std::invalid_argument("DBSync: no database connection was handed over.");
-    ui::setErrorHandler({});
+    ui::setErrorHandler([](QObject* sender, const std::exception& error) { F_Erro->Translate(sender, error); });
     auto* handle = static_cast<PGconn*>(connectionHandle);
     db::Database& database = DataModule_Library->Database1;
     database.Close();
@@ -95,7 +97,7 @@ void ExibeFormulario(TF_IntegracaoDDA*& form, bool modal) {
         ui::dialogs().message(ui::MessageKind::Warning,
                               QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
-        form->exec();
+        ui::dialogs().execModal(*form);
     delete form;
     form = nullptr;
 }
@@ -105,10 +107,12 @@ void LibExit() {
     // Hidden modeless windows go first: nothing holding controls may outlive the release.
     TApplication::Instance().ReleaseAll<TF_IntegracaoDDA>();
     F_IntegracaoDDA = nullptr;
+    ui::setErrorHandler({});
+    delete F_Erro;
+    F_Erro = nullptr;
     delete DataModule_Library;
     DataModule_Library = nullptr;
     TApplication::Instance().ReleaseRemaining();
-    ui::setErrorHandler({});
     g_state = LibraryState::Released;
 }
 

@@ -3,13 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QTimer>
 
 #include "LibraryFixture.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/LocalClock.h"
 #include "host/Application.h"
 #include "host/U_DataModule_Library.h"
+#include "host/U_Erro.h"
+#include "ui/EventGuard.h"
 #include "host/U_Library.h"
 #include "db/Query.h"
 
@@ -27,17 +28,15 @@ protected:
         SetLocalClock([] { return QDateTime::currentDateTime(); });
     }
 
-    // Opens the modal window; a timer closes it and notes whether it was shown.
+    // Opens the modal window and tells whether it was shown.
     bool openModalAndClose() {
         bool shown = false;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* w = qobject_cast<TF_IntegracaoDDA*>(QApplication::activeModalWidget())) {
-                shown = w->isVisible();
-                w->close();
-            }
-        });
+        dialogs_.onModal = [&shown](QDialog& window) {
+            shown = qobject_cast<TF_IntegracaoDDA*>(&window) != nullptr;
+            return int(QDialog::Accepted);
+        };
         Ex_F_IntegracaoDDA(true);
-        QApplication::processEvents();
+        dialogs_.onModal = {};
         return shown;
     }
 };
@@ -83,7 +82,8 @@ TEST_F(LibraryLifecycle, ModalWindowOpensWithinThreeHours) {
     serverAhead("2 hours 59 minutes");
     EXPECT_TRUE(openModalAndClose());
     EXPECT_EQ(F_IntegracaoDDA, nullptr);
-    EXPECT_TRUE(dialogs_.asks().isEmpty());
+    ASSERT_EQ(dialogs_.asks().size(), 1);
+    EXPECT_EQ(dialogs_.lastAsk().kind, ui::AskKind::ModalWindow);
 }
 
 TEST_F(LibraryLifecycle, ModalWindowRefusedWhenClocksDiffer) {
@@ -94,8 +94,8 @@ TEST_F(LibraryLifecycle, ModalWindowRefusedWhenClocksDiffer) {
     EXPECT_EQ(dialogs_.lastAsk().messageKind, ui::MessageKind::Warning);
     EXPECT_EQ(dialogs_.lastAsk().text, kClockWarning);
     EXPECT_EQ(F_IntegracaoDDA, nullptr);
-    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
                              [](QWidget* w) { return qobject_cast<TF_IntegracaoDDA*>(w) != nullptr; }));
 }
 
@@ -115,6 +115,19 @@ TEST_F(LibraryLifecycle, ModelessWindowSkipsTheClockCheckAndDiesAtLibExit) {
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(second.isNull());
     EXPECT_TRUE(dialogs_.asks().isEmpty());
+}
+
+TEST_F(LibraryLifecycle, UnhandledErrorsReachTheErrorWindowAfterDBSync) {
+    DBSync(host_.get());
+    QString shown;
+    dialogs_.onModal = [&shown](QDialog& window) {
+        if (auto* erro = qobject_cast<TF_Erro*>(&window)) shown = erro->Memo1->toPlainText();
+        return int(QDialog::Accepted);
+    };
+    QObject sender;
+    ui::guarded(&sender, [] { throw std::runtime_error("ERROR: permission denied for table titulo_pagar"); });
+    dialogs_.onModal = {};
+    EXPECT_EQ(shown, QStringLiteral("Usuário sem permissão para esta operação."));
 }
 
 TEST_F(LibraryLifecycle, WindowBeforeDBSyncIsRefused) {

@@ -1,0 +1,22 @@
+#include "C_Filter.h"
+
+#include "TeclaEnter.h"
+#include "ui/EventGuard.h"
+
+namespace kavri {
+
+TFilter::TFilter(QWidget* parent) : TF_ToolBarForm(parent, Estilo{{67, 25}, false, false}) {
+    B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), {});
+    B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {});
+    connect(B_OK, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_OKClick(); }));
+    connect(B_Cancela, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_CancelaClick(); }));
+    new ui::KeyPreview(this, [this](QKeyEvent* key) { return FormKeyPress(key); });
+}
+
+void TFilter::B_OKClick() { close(); }
+
+void TFilter::B_CancelaClick() { close(); }
+
+bool TFilter::FormKeyPress(QKeyEvent* key) { return TrataEnter(this, key, RegraEnter::DataGridMemo); }
+
+}  // namespace kavri

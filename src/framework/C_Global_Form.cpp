@@ -1,0 +1,82 @@
+#include "C_Global_Form.h"
+
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace kavri {
+
+int Tag(const QWidget* control) { return control->property("tag").toInt(); }
+void SetTag(QWidget* control, int tag) { control->setProperty("tag", tag); }
+
+namespace {
+
+QFrame* whitePanel(QWidget* parent, const char* name) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setAutoFillBackground(true);
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    f->setPalette(p);
+    return f;
+}
+
+}  // namespace
+
+TF_ToolBarForm::TF_ToolBarForm(QWidget* parent, const Estilo& estilo) : QDialog(parent), estilo_(estilo) {
+    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel_ToolBar = whitePanel(this, "Panel_ToolBar");
+    auto* strip = new QVBoxLayout(Panel_ToolBar);
+    strip->setContentsMargins(0, 0, 0, 0);
+    strip->setSpacing(0);
+    Panel_TopToolBar = whitePanel(Panel_ToolBar, "Panel_TopToolBar");
+    Panel_TopToolBar->setFixedHeight(2);
+    ToolBar1 = whitePanel(Panel_ToolBar, "ToolBar1");
+    ToolBar1->setFixedHeight(estilo_.botao.height() + (estilo_.glifoAcima ? 14 : 0));
+    Bevel_Panel = new QFrame(Panel_ToolBar);
+    Bevel_Panel->setObjectName(QStringLiteral("Bevel_Panel"));
+    Bevel_Panel->setFrameShape(QFrame::HLine);
+    Bevel_Panel->setFrameShadow(QFrame::Sunken);
+    strip->addWidget(Panel_TopToolBar);
+    strip->addWidget(ToolBar1);
+    strip->addWidget(Bevel_Panel);
+    layout->addWidget(Panel_ToolBar);
+
+    Panel_Client = new QWidget(this);
+    Panel_Client->setObjectName(QStringLiteral("Panel_Client"));
+    layout->addWidget(Panel_Client, 1);
+}
+
+QToolButton* TF_ToolBarForm::AdicionaBotao(const QString& name, const QString& caption, const QString& hint) {
+    const auto existing = ToolBar1->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+    int x = 0;
+    for (const QToolButton* b : existing)
+        if (!b->isHidden()) x = std::max(x, b->x() + b->width());
+    auto* b = new QToolButton(ToolBar1);
+    b->setObjectName(name);
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(estilo_.glifoAcima ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
+    b->setGeometry(x, 0, estilo_.botao.width(), ToolBar1->height());
+    SetTag(b, int(existing.size()));
+    return b;
+}
+
+TF_Global_Form::TF_Global_Form(QWidget* parent) : TF_Global_Form(parent, Estilo{}) {}
+
+TF_Global_Form::TF_Global_Form(QWidget* parent, const Estilo& estilo) : TF_ToolBarForm(parent, estilo) {}
+
+void TF_Global_Form::B_SairClick() { close(); }
+
+TF_Global_Form5::TF_Global_Form5(QWidget* parent) : TF_ToolBarForm(parent, Estilo{{70, 26}, true, true}) {
+    Panel_Separator_1 = new QFrame(Panel_ToolBar);
+    Panel_Separator_1->setObjectName(QStringLiteral("Panel_Separator_1"));
+    Panel_Separator_1->setFrameShape(QFrame::HLine);
+    Panel_ToolBar->layout()->addWidget(Panel_Separator_1);
+}
+
+}  // namespace kavri

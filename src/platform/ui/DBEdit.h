@@ -1,0 +1,56 @@
+#pragma once
+// Data-aware edit box, date edit and calculator (numeric) edit.
+#include <QLineEdit>
+
+#include "LineEditLink.h"
+
+namespace kavri::ui {
+
+class DBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+    FieldDataLink* DataLink() const { return link_; }
+    void SetDataSource(DataSource* source) { link_->SetDataSource(source); }
+    void SetDataField(const QString& field) { link_->SetDataField(field); }
+
+private:
+    LineEditLink* link_;
+};
+
+// The pack's date edit: a date typed through the mask "99/99/9999".
+class DateEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+    // Invalid when empty or not a date.
+    QDate Date() const;
+    void SetDate(const QDate& date);
+};
+
+class DBDateEdit : public DateEdit {
+    Q_OBJECT
+public:
+    explicit DBDateEdit(QWidget* parent = nullptr);
+    FieldDataLink* DataLink() const { return link_; }
+    void SetDataSource(DataSource* source) { link_->SetDataSource(source); }
+    void SetDataField(const QString& field) { link_->SetDataField(field); }
+
+private:
+    LineEditLink* link_;
+};
+
+// The pack's data-aware calculator edit: a number, aligned right.
+class DBCalcEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit DBCalcEdit(QWidget* parent = nullptr);
+    FieldDataLink* DataLink() const { return link_; }
+    void SetDataSource(DataSource* source) { link_->SetDataSource(source); }
+    void SetDataField(const QString& field) { link_->SetDataField(field); }
+
+private:
+    LineEditLink* link_;
+};
+
+}  // namespace kavri::ui

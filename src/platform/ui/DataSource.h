@@ -1,0 +1,48 @@
+#pragma once
+// A data source (DS_...): the link between one query and the controls and
+// grids that show it. It follows the query through the dataset layer's
+// listener and passes every change on as a Qt signal.
+#include <QObject>
+
+#include "db/Query.h"
+
+namespace kavri::ui {
+
+class DataSource : public QObject, private db::QueryListener {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject* parent = nullptr, db::Query* dataSet = nullptr);
+    ~DataSource() override;
+
+    db::Query* DataSet() const { return dataSet_; }
+    void SetDataSet(db::Query* dataSet);
+    db::DataSetState State() const { return dataSet_ ? dataSet_->State() : db::DataSetState::Inactive; }
+
+signals:
+    void dataSetChanged();  // another query, or the query was destroyed
+    void aboutToReset();
+    void reset();
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
+    void scrolled(int row);
+    void stateChanged(db::DataSetState state);
+
+private:
+    void QueryAboutToReset(db::Query&) override { emit aboutToReset(); }
+    void QueryReset(db::Query&) override { emit reset(); }
+    void RowAboutToBeInserted(db::Query&, int row) override { emit rowAboutToBeInserted(row); }
+    void RowInserted(db::Query&, int row) override { emit rowInserted(row); }
+    void RowAboutToBeRemoved(db::Query&, int row) override { emit rowAboutToBeRemoved(row); }
+    void RowRemoved(db::Query&, int row) override { emit rowRemoved(row); }
+    void RowChanged(db::Query&, int row) override { emit rowChanged(row); }
+    void Scrolled(db::Query&, int row) override { emit scrolled(row); }
+    void StateChanged(db::Query&, db::DataSetState state) override { emit stateChanged(state); }
+    void QueryDestroyed(db::Query&) override;
+
+    db::Query* dataSet_ = nullptr;
+};
+
+}  // namespace kavri::ui

@@ -1,0 +1,135 @@
+#include "GridControl.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "EventGuard.h"
+#include "TitleSort.h"
+
+namespace kavri::ui {
+
+// Paints a text per column (band captions or summaries) aligned with the
+// sections of the view's header, following resizes, moves and scrolling.
+class GridStrip : public QWidget {
+public:
+    GridStrip(QueryTableView* view, QWidget* parent) : QWidget(parent), view_(view) {
+        QHeaderView* h = view_->horizontalHeader();
+        connect(h, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+        connect(h, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
+        connect(h, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+        connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+        setFixedHeight(fontMetrics().height() + 6);
+    }
+
+protected:
+    QRect sectionRect(int logical) const {
+        QHeaderView* h = view_->horizontalHeader();
+        const int x = view_->viewport()->x() + h->sectionViewportPosition(logical);
+        return QRect(x, 0, h->sectionSize(logical), height());
+    }
+    QueryTableView* view_;
+};
+
+class GridBandHeader : public GridStrip {
+public:
+    using GridStrip::GridStrip;
+    QList<GridBand> bands;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QueryModel* m = view_->Model();
+        for (int b = 0; b < bands.size(); ++b) {
+            QRect r;
+            for (int c = 0; m && c < m->columnCount(); ++c)
+                if (m->column(c).Band == b && !view_->isColumnHidden(c)) r = r.united(sectionRect(c));
+            if (r.isEmpty()) continue;
+            p.fillRect(r, bands[b].Colour.isValid() ? bands[b].Colour : palette().button().color());
+            p.setPen(palette().mid().color());
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            p.setPen(palette().buttonText().color());
+            p.drawText(r, Qt::AlignCenter, bands[b].Caption);
+        }
+    }
+};
+
+class GridFooter : public GridStrip {
+public:
+    using GridStrip::GridStrip;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().button());
+        QueryModel* m = view_->Model();
+        for (int c = 0; m && c < m->columnCount(); ++c) {
+            if (view_->isColumnHidden(c) || m->column(c).Summary == SummaryKind::None) continue;
+            p.drawText(sectionRect(c).adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, m->SummaryText(c));
+        }
+    }
+};
+
+GridControl::GridControl(QWidget* parent)
+    : QWidget(parent), view_(new QueryTableView(this)), bands_(new GridBandHeader(view_, this)), footer_(new GridFooter(view_, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bands_);
+    layout->addWidget(view_);
+    layout->addWidget(footer_);
+    bands_->hide();
+    footer_->hide();
+    setFocusProxy(view_);
+    connect(view_, &QueryTableView::TitleClick, this, guard(this, [this](int column) { titleClicked(column); }));
+}
+
+void GridControl::SetDataSource(DataSource* source) {
+    view_->SetDataSource(source);
+    connect(Model(), &QueryModel::summariesChanged, footer_, qOverload<>(&QWidget::update));
+    Model()->Bands = bands_->bands;
+}
+
+db::Query* GridControl::DataSet() const { return GetDataSource() ? GetDataSource()->DataSet() : nullptr; }
+
+int GridControl::AddBand(const GridBand& band) {
+    bands_->bands << band;
+    if (Model()) Model()->Bands = bands_->bands;
+    bands_->show();
+    return int(bands_->bands.size()) - 1;
+}
+
+int GridControl::AddColumn(GridColumn column) {
+    const int index = Model()->addColumn(std::move(column));
+    Model()->Bands = bands_->bands;
+    return index;
+}
+
+void GridControl::SetFooterVisible(bool visible) { footer_->setVisible(visible); }
+bool GridControl::FooterVisible() const { return !footer_->isHidden(); }
+
+void GridControl::SetRowColour(std::function<std::optional<QColor>(int row)> colour) {
+    Model()->RowColour = std::move(colour);
+    view_->viewport()->update();
+}
+
+void GridControl::ApplyBestFit() { view_->resizeColumnsToContents(); }
+
+QList<int> GridControl::VisibleColumns() const {
+    QList<int> out;
+    QHeaderView* h = view_->horizontalHeader();
+    for (int visual = 0; visual < h->count(); ++visual) {
+        const int logical = h->logicalIndex(visual);
+        if (!view_->isColumnHidden(logical)) out << logical;
+    }
+    return out;
+}
+
+void GridControl::titleClicked(int column) {
+    db::Query* q = DataSet();
+    db::Field* f = Model()->field(column);
+    if (sortByTitleClick_ && q && f) SortByTitleClick(*q, f->FieldName());
+}
+
+}  // namespace kavri::ui

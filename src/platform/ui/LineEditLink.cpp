@@ -1,0 +1,56 @@
+#include "LineEditLink.h"
+
+#include <QEvent>
+#include <QRegularExpression>
+
+#include "EventGuard.h"
+#include "FieldText.h"
+
+namespace kavri::ui {
+
+LineEditLink::LineEditLink(QLineEdit* edit) : FieldDataLink(edit), edit_(edit) {
+    onDataChange = [this] { show(); };
+    connect(edit_, &QLineEdit::textEdited, this, guard(edit_, [this] { typed(); }));
+    edit_->installEventFilter(this);
+}
+
+QString LineEditLink::typedText() const {
+    const QString t = edit_->text();
+    if (edit_->inputMask().isEmpty()) return t;
+    QString bare = t;
+    bare.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
+    return bare.isEmpty() ? QString() : t;
+}
+
+void LineEditLink::show() {
+    pendingInvalid_ = false;
+    const db::Field* f = field();
+    QString text;
+    if (f && hasRow()) {
+        const db::Value& v = f->AsValue();
+        const auto* dt = std::get_if<db::DateTime>(&v);
+        text = (dt && !edit_->inputMask().isEmpty()) ? toQ(dt->DatePart().ToString()) : DisplayText(*f);
+    }
+    if (edit_->text() != text) edit_->setText(text);
+}
+
+void LineEditLink::typed() {
+    db::Field* f = field();
+    if (!f) return;
+    const auto value = ValueFromText(typedText(), f->DataType());
+    pendingInvalid_ = !value;
+    if (value) write([&](db::Field& fd) { fd.SetValue(*value); });
+}
+
+bool LineEditLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edit_ && event->type() == QEvent::FocusOut) guarded(edit_, [this] { finished(); });
+    return false;
+}
+
+void LineEditLink::finished() {
+    if (!pendingInvalid_ || !field()) return;
+    pendingInvalid_ = false;
+    write([&](db::Field& fd) { SetFieldText(fd, typedText()); });
+}
+
+}  // namespace kavri::ui

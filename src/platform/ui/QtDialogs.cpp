@@ -1,0 +1,93 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kavri::ui {
+namespace {
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+QString captionOr(const QString& caption) {
+    return caption.isEmpty() ? QApplication::applicationName() : caption;
+}
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Information: return QMessageBox::Information;
+    case MessageKind::Warning: return QMessageBox::Warning;
+    case MessageKind::Error: return QMessageBox::Critical;
+    case MessageKind::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons buttonsOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+// Qt matches the patterns in the label's last parentheses, with case: the
+// label keeps its text, the patterns are given in both cases.
+QStringList qtFilters(const FileDialogOptions& options) {
+    QStringList out;
+    for (const auto& f : options.filters) {
+        QString label = f.label;
+        if (const auto open = label.lastIndexOf(u'('); open > 0) label = label.left(open).trimmed();
+        out << label + " (" + f.pattern.toLower() + " " + f.pattern.toUpper() + ")";
+    }
+    return out;
+}
+
+FileChoice runFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parentWindow(), options.title, options.directory);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = qtFilters(options);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return {dialog.selectedFiles().constFirst(), int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+}  // namespace
+
+Answer QtDialogs::message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption) {
+    QMessageBox box(iconOf(kind), captionOr(caption), text, buttonsOf(buttons), parentWindow());
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+}
+
+std::optional<QString> QtDialogs::input(const QString& caption, const QString& prompt, const QString& initial) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parentWindow(), captionOr(caption), prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+FileChoice QtDialogs::openFile(const FileDialogOptions& options) { return runFileDialog(options, QFileDialog::AcceptOpen); }
+
+FileChoice QtDialogs::saveFile(const FileDialogOptions& options) { return runFileDialog(options, QFileDialog::AcceptSave); }
+
+void QtDialogs::setClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
+
+int QtDialogs::execModal(QDialog& window) { return window.exec(); }
+
+bool QtDialogs::openWithAssociatedProgram(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace kavri::ui

@@ -1,0 +1,184 @@
+#include "QueryModel.h"
+
+#include "EventGuard.h"
+#include "FieldText.h"
+#include "Formats.h"
+
+namespace kavri::ui {
+
+QueryModel::QueryModel(DataSource* source, QObject* parent) : QAbstractTableModel(parent), source_(source) {
+    connect(source_, &DataSource::aboutToReset, this, &QueryModel::beginReset);
+    connect(source_, &DataSource::reset, this, &QueryModel::endReset);
+    connect(source_, &DataSource::dataSetChanged, this, [this] {
+        beginReset();
+        endReset();
+    });
+    connect(source_, &DataSource::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(source_, &DataSource::rowInserted, this, [this] {
+        endInsertRows();
+        emit summariesChanged();
+    });
+    connect(source_, &DataSource::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(source_, &DataSource::rowRemoved, this, [this] {
+        endRemoveRows();
+        emit summariesChanged();
+    });
+    connect(source_, &DataSource::rowChanged, this, [this](int row) {
+        if (row >= 0 && row < rowCount() && columnCount() > 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        emit summariesChanged();
+    });
+    autoColumns();
+}
+
+void QueryModel::beginReset() {
+    if (resetting_) return;
+    resetting_ = true;
+    beginResetModel();
+}
+
+void QueryModel::endReset() {
+    if (!resetting_) beginResetModel();
+    resetting_ = false;
+    autoColumns();
+    endResetModel();
+    emit summariesChanged();
+}
+
+void QueryModel::autoColumns() {
+    if (!automatic_) return;
+    columns_.clear();
+    const db::Query* q = DataSet();
+    if (!q || !q->Active()) return;
+    for (int i = 0; i < q->FieldCount(); ++i) {
+        const db::Field& f = q->FieldAt(i);
+        GridColumn c;
+        c.FieldName = toQ(f.FieldName());
+        c.Visible = f.Visible;
+        columns_ << c;
+    }
+}
+
+int QueryModel::addColumn(GridColumn column) {
+    beginResetModel();
+    if (automatic_) columns_.clear();
+    automatic_ = false;
+    columns_ << std::move(column);
+    endResetModel();
+    return int(columns_.size()) - 1;
+}
+
+int QueryModel::columnByField(const QString& fieldName) const {
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+db::Field* QueryModel::field(int column) const {
+    db::Query* q = DataSet();
+    if (!q || !q->Active() || column < 0 || column >= columns_.size()) return nullptr;
+    return q->FindField(fromQ(columns_[column].FieldName));
+}
+
+QString QueryModel::caption(int column) const {
+    const GridColumn& c = columns_[column];
+    if (!c.Caption.isEmpty()) return c.Caption;
+    if (const db::Field* f = field(column); f && !f->DisplayLabel.empty()) return toQ(f->DisplayLabel);
+    return c.FieldName;
+}
+
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    const db::Query* q = DataSet();
+    return (parent.isValid() || !q || !q->Active()) ? 0 : q->RecordCount();
+}
+
+int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+
+QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    const db::Field* f = field(index.column());
+    if (!f || index.row() >= rowCount()) return {};
+    const GridColumn& c = columns_[index.column()];
+    const db::Value& v = DataSet()->ValueAt(index.row(), f->Index());
+    switch (role) {
+    case Qt::DisplayRole:
+        if (c.Check) return {};
+        return DisplayText(v, c.DisplayFormat.isEmpty() ? toQ(f->DisplayFormat) : c.DisplayFormat);
+    case Qt::EditRole: return c.Check ? QVariant() : QVariant(EditText(v));
+    case Qt::CheckStateRole:
+        if (!c.Check) return {};
+        return DisplayText(v) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
+    case Qt::TextAlignmentRole: {
+        const auto t = f->DataType();
+        const bool number = t == db::FieldType::Integer || t == db::FieldType::Float || t == db::FieldType::Money;
+        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+    case Qt::BackgroundRole:
+        if (RowColour)
+            if (auto colour = RowColour(index.row())) return *colour;
+        return {};
+    default: return {};
+    }
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns_.size()) return {};
+    const GridColumn& c = columns_[section];
+    switch (role) {
+    case Qt::DisplayRole: return caption(section);
+    case Qt::TextAlignmentRole: return int(c.HeaderAlignment);
+    case Qt::BackgroundRole:
+        if (c.Band >= 0 && c.Band < Bands.size()) return Bands[c.Band].Colour;
+        return {};
+    default: return {};
+    }
+}
+
+Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags fl = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    const db::Field* f = field(index.column());
+    const GridColumn& c = columns_[index.column()];
+    if (ReadOnly || !f || c.ReadOnly || f->ReadOnly) return fl;
+    return fl | (c.Check ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable);
+}
+
+bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
+    guarded(this, [&] { writeCell(index.row(), index.column(), value, role); });
+    return true;
+}
+
+void QueryModel::writeCell(int row, int column, const QVariant& value, int role) {
+    db::Query& q = *DataSet();
+    const GridColumn& c = columns_[column];
+    if (q.RecNo() != row + 1) q.SetRecNo(row + 1);
+    db::Field& f = *field(column);
+    if (c.Check && role == Qt::CheckStateRole) {
+        q.Edit();
+        f.SetAsString(fromQ(value.toInt() == Qt::Checked ? c.ValueChecked : c.ValueUnchecked));
+    } else if (!c.Check && role == Qt::EditRole) {
+        q.Edit();
+        SetFieldText(f, value.toString());
+    } else {
+        return;
+    }
+    if (c.OnChange) c.OnChange(row);
+}
+
+QString QueryModel::SummaryText(int column) const {
+    const GridColumn& c = columns_[column];
+    const db::Field* f = field(column);
+    if (c.Summary == SummaryKind::None || !f) return {};
+    const db::Query& q = *DataSet();
+    if (c.Summary == SummaryKind::Count) {
+        int n = 0;
+        for (int r = 0; r < q.RecordCount(); ++r) n += db::IsNull(q.ValueAt(r, f->Index())) ? 0 : 1;
+        return FormatFloat(c.SummaryFormat.isEmpty() ? QStringLiteral("0") : c.SummaryFormat, n);
+    }
+    db::Money sum;
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        const db::Value& v = q.ValueAt(r, f->Index());
+        if (!db::IsNull(v)) sum += db::ToMoney(v);
+    }
+    return DisplayText(db::Value(sum), c.SummaryFormat);
+}
+
+}  // namespace kavri::ui

@@ -1,0 +1,60 @@
+#pragma once
+// A table model over the query of a data source: one row per row of the
+// query, one column per grid column (every field when no column was given).
+// Edits go to the query's field on the row edited; the footer summaries are
+// computed over all rows.
+#include <QAbstractTableModel>
+#include <optional>
+
+#include "DataSource.h"
+#include "GridColumn.h"
+
+namespace kavri::ui {
+
+class QueryModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit QueryModel(DataSource* source, QObject* parent = nullptr);
+
+    DataSource* GetDataSource() const { return source_; }
+    db::Query* DataSet() const { return source_ ? source_->DataSet() : nullptr; }
+
+    int addColumn(GridColumn column);
+    GridColumn& column(int index) { return columns_[index]; }
+    const GridColumn& column(int index) const { return columns_[index]; }
+    int columnByField(const QString& fieldName) const;  // -1 when none
+    // The query's field behind a column; nullptr when the query is closed.
+    db::Field* field(int column) const;
+    QString caption(int column) const;
+
+    bool ReadOnly = false;
+    // Background of a row; nullopt: the view's own.
+    std::function<std::optional<QColor>(int row)> RowColour;
+    // Header colour of each column's band (banded views).
+    QList<GridBand> Bands;
+
+    QString SummaryText(int column) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+signals:
+    void summariesChanged();
+
+private:
+    void beginReset();
+    void endReset();
+    void writeCell(int row, int column, const QVariant& value, int role);
+    void autoColumns();
+
+    DataSource* source_;
+    QList<GridColumn> columns_;
+    bool automatic_ = true;
+    bool resetting_ = false;
+};
+
+}  // namespace kavri::ui

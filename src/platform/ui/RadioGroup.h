@@ -1,0 +1,55 @@
+#pragma once
+// Radio groups: a framed list of options with one chosen (ItemIndex, -1 for
+// none). DBRadioGroup keeps the chosen option's value in a field.
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+#include "FieldDataLink.h"
+
+namespace kavri::ui {
+
+class CustomRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit CustomRadioGroup(QWidget* parent = nullptr);
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+    int ItemIndex() const { return buttons_->checkedId(); }
+    void SetItemIndex(int index);
+
+signals:
+    // The user chose another option.
+    void itemChosen(int index);
+
+private:
+    QButtonGroup* buttons_;
+};
+
+class RadioGroup : public CustomRadioGroup {
+    Q_OBJECT
+public:
+    using CustomRadioGroup::CustomRadioGroup;
+};
+
+class DBRadioGroup : public CustomRadioGroup {
+    Q_OBJECT
+public:
+    explicit DBRadioGroup(QWidget* parent = nullptr);
+    FieldDataLink* DataLink() const { return link_; }
+    void SetDataSource(DataSource* source) { link_->SetDataSource(source); }
+    void SetDataField(const QString& field) { link_->SetDataField(field); }
+    // The field value of each option; empty: the option's caption.
+    QStringList Values;
+
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+private:
+    QString valueOf(int index) const;
+    void show();
+    FieldDataLink* link_;
+    bool readOnly_ = false;
+};
+
+}  // namespace kavri::ui

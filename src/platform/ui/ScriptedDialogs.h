@@ -1,0 +1,63 @@
+#pragma once
+// A dialogs service for tests: answers from a queue and records every ask.
+// An ask with nothing queued for it gets the harmless answer (OK, Cancel,
+// No, a cancelled file dialog, a cancelled input) and is flagged unscripted.
+// A modal window is not shown: onModal, when set, gets it instead (to read
+// and press its controls) and gives the result; else it is rejected.
+#include "Dialogs.h"
+
+#include <QList>
+#include <deque>
+#include <functional>
+#include <variant>
+
+namespace kavri::ui {
+
+enum class AskKind { Message, Input, OpenFile, SaveFile, ModalWindow };
+
+struct Ask {
+    AskKind kind = AskKind::Message;
+    MessageKind messageKind = MessageKind::Information;  // messages only
+    MessageButtons buttons = MessageButtons::Ok;          // messages only
+    QString caption;  // dialog caption, file dialog title, or window title
+    QString text;     // message text, input prompt, the file dialog's filters joined by "|", or the window's object name
+    bool unscripted = false;
+};
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    // Queue answers, consumed in order by the asks of the matching kind.
+    void answer(Answer a);
+    void answerInput(std::optional<QString> text);
+    void answerFile(const QString& fileName, int filterIndex = 0);
+
+    const QList<Ask>& asks() const { return asks_; }
+    const Ask& lastAsk() const { return asks_.constLast(); }
+    QStringList messageTexts() const;
+    int unscriptedCount() const;
+    const QStringList& clipboardWrites() const { return clipboard_; }
+    const QStringList& openedFiles() const { return opened_; }
+    void clear();
+
+    std::function<int(QDialog& window)> onModal;
+
+    Answer message(MessageKind kind, const QString& text, MessageButtons buttons, const QString& caption) override;
+    std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial) override;
+    FileChoice openFile(const FileDialogOptions& options) override;
+    FileChoice saveFile(const FileDialogOptions& options) override;
+    void setClipboardText(const QString& text) override;
+    bool openWithAssociatedProgram(const QString& path) override;
+    int execModal(QDialog& window) override;
+
+private:
+    FileChoice file(AskKind kind, const FileDialogOptions& options);
+    template <class T>
+    std::optional<T> take();
+
+    std::deque<std::variant<Answer, std::optional<QString>, FileChoice>> queue_;
+    QList<Ask> asks_;
+    QStringList clipboard_;
+    QStringList opened_;
+};
+
+}  // namespace kavri::ui

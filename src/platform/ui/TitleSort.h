@@ -1,0 +1,14 @@
+#pragma once
+// Sort by a title click: the query's SQL loses its last ORDER BY marker line
+// and everything after it (or, when there is none, gets the WHERE marker),
+// then ends with the ORDER BY marker and "ORDER BY" the quoted field name,
+// ascending, and is opened again, under the SQL-wait cursor.
+#include <string>
+
+#include "db/Query.h"
+
+namespace kavri::ui {
+
+void SortByTitleClick(db::Query& query, const std::string& fieldName);
+
+}  // namespace kavri::ui

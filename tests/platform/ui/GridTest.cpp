@@ -1,0 +1,164 @@
+// The grid over a real query: columns by field, check columns, footer
+// summaries, row colours, the current row both ways, sorting by title.
+#include <QHeaderView>
+#include <QTest>
+
+#include "UiDbFixture.h"
+#include "ui/DBGrid.h"
+#include "ui/GridControl.h"
+#include "ui/ScriptedDialogs.h"
+
+namespace kavri::ui::test {
+namespace {
+
+class Grid : public UiDbFixture {
+protected:
+    void SetUp() override {
+        UiDbFixture::SetUp();
+        grid.SetDataSource(&source_);
+    }
+    QString cell(int row, int column) const { return grid.Model()->index(row, column).data().toString(); }
+
+    DataSource source_{nullptr, &q_};
+    ScriptedDialogs dialogs_;
+    DialogsScope scope_{dialogs_};
+    GridControl grid;
+};
+
+TEST_F(Grid, WithoutColumnsEveryFieldIsShown) {
+    EXPECT_EQ(grid.Model()->columnCount(), q_.FieldCount());
+    EXPECT_EQ(grid.Model()->rowCount(), 3);
+    EXPECT_EQ(cell(0, 1), "Alpha");
+    EXPECT_EQ(cell(2, 3), "") << "NULL date";
+}
+
+TEST_F(Grid, ColumnsShowTheirFieldsWithFormatsAndHiddenColumnsStayOut) {
+    GridColumn id = ColumnOf("ID", "Código");
+    id.Visible = false;
+    grid.AddColumn(id);
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    GridColumn valor = ColumnOf("VALOR", "Valor");
+    valor.DisplayFormat = ",0.00";
+    valor.Summary = SummaryKind::Sum;
+    valor.SummaryFormat = "##,###,##0.00";
+    grid.AddColumn(valor);
+    GridColumn count = ColumnOf("VENCIMENTO", "Vencimento");
+    count.Summary = SummaryKind::Count;
+    count.SummaryFormat = "Total:,0";
+    grid.AddColumn(count);
+
+    EXPECT_EQ(grid.VisibleColumns(), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(grid.Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Valor");
+    EXPECT_EQ(cell(0, 2), "1.234,50");
+    EXPECT_EQ(cell(1, 3), "29/02/2024");
+    EXPECT_EQ(grid.FooterText(2), "1.334,50");
+    EXPECT_EQ(grid.FooterText(3), "Total:2") << "a count leaves NULLs out";
+
+    q_.Edit();
+    q_.FieldByName("VALOR").SetAsMoney(db::Money::FromCents(100));
+    EXPECT_EQ(cell(0, 2), "1,00") << "the row shows the change at once";
+    EXPECT_EQ(grid.FooterText(2), "101,00");
+}
+
+TEST_F(Grid, ACheckColumnWritesItsValuesAndRunsItsChangeStep) {
+    GridColumn ativo = ColumnOf("ATIVO", "");
+    ativo.Check = true;
+    ativo.ValueChecked = "S";
+    ativo.ValueUnchecked = "N";
+    std::vector<int> changed;
+    ativo.OnChange = [&](int row) {
+        changed.push_back(row);
+        q_.Post();
+    };
+    grid.AddColumn(ativo);
+    QAbstractItemModel* m = grid.Model();
+    EXPECT_EQ(m->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(m->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_TRUE(m->flags(m->index(1, 0)) & Qt::ItemIsUserCheckable);
+
+    ASSERT_TRUE(m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(changed, std::vector<int>{1});
+    EXPECT_EQ(q_.RecNo(), 2);
+    EXPECT_EQ(Seen("SELECT ativo FROM ui_item WHERE id = 2"), "S");
+    EXPECT_EQ(m->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST_F(Grid, AReadOnlyColumnTakesNoEdit) {
+    GridColumn nome = ColumnOf("NOME", "Nome");
+    nome.ReadOnly = true;
+    grid.AddColumn(nome);
+    EXPECT_FALSE(grid.Model()->setData(grid.Model()->index(0, 0), "X", Qt::EditRole));
+    EXPECT_EQ(q_.State(), db::DataSetState::Browse);
+}
+
+TEST_F(Grid, AReadOnlyViewTakesNoEditOrTick) {
+    GridColumn ativo = ColumnOf("ATIVO", "");
+    ativo.Check = true;
+    grid.AddColumn(ativo);
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    grid.View()->setReadOnly(true);
+    QAbstractItemModel* m = grid.Model();
+    EXPECT_FALSE(m->flags(m->index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(m->setData(m->index(0, 1), "X", Qt::EditRole));
+    grid.View()->setReadOnly(false);
+    EXPECT_TRUE(m->setData(m->index(0, 1), "X", Qt::EditRole));
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), "X");
+}
+
+TEST_F(Grid, ATypedCellThatDoesNotConvertReachesTheErrorHandler) {
+    grid.AddColumn(ColumnOf("VALOR", "Valor"));
+    grid.Model()->setData(grid.Model()->index(0, 0), "abc", Qt::EditRole);
+    ASSERT_EQ(dialogs_.asks().size(), 1);
+    EXPECT_TRUE(dialogs_.lastAsk().text.startsWith("'abc'"));
+}
+
+TEST_F(Grid, RowColoursComeFromTheCallback) {
+    grid.SetRowColour([this](int row) -> std::optional<QColor> {
+        if (db::IsNull(q_.ValueAt(row, q_.FieldByName("VENCIMENTO").Index()))) return QColor(Qt::red);
+        return std::nullopt;
+    });
+    EXPECT_FALSE(grid.Model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_EQ(grid.Model()->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+}
+
+TEST_F(Grid, TheViewAndTheQueryShareTheCurrentRow) {
+    QueryTableView* view = grid.View();
+    q_.Last();
+    EXPECT_EQ(view->currentIndex().row(), 2);
+    view->setCurrentIndex(grid.Model()->index(1, 1));
+    EXPECT_EQ(q_.RecNo(), 2);
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), "Beta");
+}
+
+TEST_F(Grid, BandsColourTheirColumnHeaders) {
+    const int dda = grid.AddBand({"Dados DDA", QColor(0xDB, 0xDB, 0xB7)});
+    GridColumn nome = ColumnOf("NOME", "Nome");
+    nome.Band = dda;
+    grid.AddColumn(nome);
+    grid.AddColumn(ColumnOf("VALOR", "Valor"));
+    EXPECT_EQ(grid.Model()->headerData(0, Qt::Horizontal, Qt::BackgroundRole).value<QColor>(), QColor(0xDB, 0xDB, 0xB7));
+    EXPECT_FALSE(grid.Model()->headerData(1, Qt::Horizontal, Qt::BackgroundRole).isValid());
+}
+
+TEST_F(Grid, ATitleClickSortsTheQueryThroughItsOrderByMarker) {
+    q_.Close();
+    q_.SQL().SetText("SELECT * FROM ui_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY id");
+    q_.Open();
+    grid.SetSortByTitleClick(true);
+    grid.AddColumn(ColumnOf("ID", "Id"));
+    grid.AddColumn(ColumnOf("VALOR", "Valor"));
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    grid.show();
+    QHeaderView* h = grid.View()->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2));
+    EXPECT_EQ(cell(0, 2), "Beta");
+    EXPECT_EQ(cell(2, 2), "Alpha");
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+    EXPECT_EQ(q_.SQL().Text(),
+              "SELECT * FROM ui_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
+    EXPECT_EQ(cell(0, 2), "Alpha");
+}
+
+
+}  // namespace
+}  // namespace kavri::ui::test
