@@ -1,0 +1,14 @@
+#pragma once
+// Bank files are Windows-1252; the model's texts are UTF-8. These two
+// functions are the only crossing between them.
+
+#include <string>
+#include <string_view>
+
+namespace cbArquivo {
+
+std::string Cp1252ParaUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become "?".
+std::string Utf8ParaCp1252(std::string_view texto);
+
+} // namespace cbArquivo

@@ -1,0 +1,158 @@
+#include "cbRegistroArquivo.h"
+
+#include "cbCobranca.h"
+#include "cbCodigos.h"
+#include "cbData.h"
+
+#include <stdexcept>
+
+namespace cbArquivo {
+namespace {
+
+bool SoAscii(std::string_view s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The character FormatarCampo keeps for an ASCII one: the space and the
+// printable characters but "?", upper-cased; anything else is a space.
+char Dobrar(char c)
+{
+    return c > ' ' && c < 0x7F && c != '?' ? Maiuscula(c) : ' ';
+}
+
+} // namespace
+
+void AcrescentarCampo(std::string& ALinha, std::string_view AValor, std::size_t ALargura, bool AEsquerda,
+                      char APreenchimento)
+{
+    if (!SoAscii(AValor)) {
+        ALinha += FormatarCampo(std::string(AValor), static_cast<int>(ALargura), AEsquerda, APreenchimento);
+        return;
+    }
+    const bool preenchimentoValido = (APreenchimento >= '0' && APreenchimento <= '9')
+        || (APreenchimento >= 'A' && APreenchimento <= 'Z') || (APreenchimento >= 'a' && APreenchimento <= 'z');
+    const char fill = preenchimentoValido ? Maiuscula(APreenchimento) : ' ';
+    while (!AValor.empty() && static_cast<unsigned char>(AValor.front()) <= ' ')
+        AValor.remove_prefix(1);
+    while (!AValor.empty() && static_cast<unsigned char>(AValor.back()) <= ' ')
+        AValor.remove_suffix(1);
+    const std::size_t n = AValor.size();
+    const std::size_t p = n > ALargura ? 0 : ALargura - n;
+    if (n > ALargura)
+        AValor = AEsquerda ? AValor.substr(0, ALargura) : AValor.substr(n - ALargura);
+    if (!AEsquerda)
+        ALinha.append(p, fill);
+    for (const char c : AValor)
+        ALinha += Dobrar(c);
+    if (AEsquerda)
+        ALinha.append(p, fill);
+}
+
+
+TcbRegistro::TcbRegistro(std::size_t ATamanho, const TcbTitulo* ATitulo) : FTamanho(ATamanho), FTitulo(ATitulo)
+{
+    FLinha.reserve(ATamanho);
+}
+
+TcbRegistro& TcbRegistro::Campo(std::size_t APos, std::size_t ALargura, std::string_view AValor, bool AEsquerda,
+                                char APreenchimento)
+{
+    if (APos != FLinha.size() + 1 || FLinha.size() + ALargura > FTamanho)
+        throw std::logic_error("Campo fora de posição no registro: posição " + std::to_string(APos));
+    AcrescentarCampo(FLinha, AValor, ALargura, AEsquerda, APreenchimento);
+    return *this;
+}
+
+TcbRegistro& TcbRegistro::Num(std::size_t APos, std::size_t ALargura, std::string_view AValor)
+{
+    return Campo(APos, ALargura, AValor, false, '0');
+}
+
+TcbRegistro& TcbRegistro::Alfa(std::size_t APos, std::size_t ALargura, std::string_view AValor)
+{
+    return Campo(APos, ALargura, AValor, true, ' ');
+}
+
+TcbRegistro& TcbRegistro::AlfaZeros(std::size_t APos, std::size_t ALargura, std::string_view AValor)
+{
+    return Campo(APos, ALargura, AValor, true, '0');
+}
+
+TcbRegistro& TcbRegistro::AlfaDireita(std::size_t APos, std::size_t ALargura, std::string_view AValor)
+{
+    return Campo(APos, ALargura, AValor, false, ' ');
+}
+
+TcbRegistro& TcbRegistro::Brancos(std::size_t APos, std::size_t ALargura)
+{
+    return Alfa(APos, ALargura, {});
+}
+
+TcbRegistro& TcbRegistro::Zeros(std::size_t APos, std::size_t ALargura)
+{
+    return Num(APos, ALargura, {});
+}
+
+TcbRegistro& TcbRegistro::Valor(std::size_t APos, std::size_t ALargura, Currency AValor)
+{
+    const std::int64_t centavos = AValor.Cents();
+    const std::string digitos = std::to_string(centavos);
+    if (centavos < 0 || digitos.size() > ALargura)
+        Recusar(kMsgValorInvalido, {});
+    return Num(APos, ALargura, digitos);
+}
+
+TcbRegistro& TcbRegistro::Contagem(std::size_t APos, std::size_t ALargura, long ADias, std::string_view AMensagem)
+{
+    const std::string digitos = std::to_string(ADias);
+    if (ADias < 0 || digitos.size() > ALargura)
+        Recusar(AMensagem, digitos);
+    return Num(APos, ALargura, digitos);
+}
+
+TcbRegistro& TcbRegistro::Data(std::size_t APos, std::string_view AFormato, TDateTime AData)
+{
+    int a = 0, b = 0, c = 0;
+    if (AFormato == "hhnnss")
+        DecodeTime(AData, a, b, c);
+    else
+        DecodeDate(AData, c, b, a);
+    char texto[8];
+    const auto dois = [&texto](std::size_t i, int v) {
+        texto[i] = static_cast<char>('0' + v / 10 % 10);
+        texto[i + 1] = static_cast<char>('0' + v % 10);
+    };
+    dois(0, a);
+    dois(2, b);
+    if (AFormato == "ddmmyyyy") {
+        dois(4, c / 100);
+        dois(6, c);
+    } else {
+        dois(4, c);
+    }
+    return Num(APos, AFormato.size(), std::string_view(texto, AFormato.size()));
+}
+
+std::string TcbRegistro::Fim()
+{
+    if (FLinha.size() != FTamanho)
+        throw std::logic_error("Registro incompleto: " + std::to_string(FLinha.size()) + " posições");
+    return std::move(FLinha);
+}
+
+void TcbRegistro::Recusar(std::string_view AMensagem, std::string_view AQuantidade) const
+{
+    const std::string nosso = FTitulo ? FTitulo->NossoNumero : std::string();
+    const std::string seu = FTitulo ? FTitulo->SeuNumero : std::string();
+    if (AQuantidade.empty())
+        throw ECobranca(FormatarMensagem(AMensagem, {nosso, seu}));
+    throw ECobranca(FormatarMensagem(AMensagem, {AQuantidade, nosso, seu}));
+}
+
+} // namespace cbArquivo

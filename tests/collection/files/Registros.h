@@ -1,0 +1,48 @@
+#pragma once
+// Records for tests, written from the record layouts: a return record is a
+// table of (position, value) put on a blank line; a remittance record is
+// checked against a table that must cover the whole line.
+
+#include "cbCobranca.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace cbteste {
+
+using Campos = std::vector<std::pair<std::size_t, std::string>>;
+
+// A blank line of ATamanho bytes with each value at its 1-based position;
+// fails the test on overlapping fields or a field past the end.
+std::string Registro(std::size_t ATamanho, const Campos& ACampos);
+
+// Checks that the fields follow each other from position 1 to the end of
+// the line and that the line holds each value at its position.
+void ConferirRegistro(const std::string& ALinha, const Campos& AEsperado);
+
+// A folder of its own under the system's temporary folder, removed at the end.
+class PastaTemporaria {
+public:
+    PastaTemporaria();
+    ~PastaTemporaria();
+    PastaTemporaria(const PastaTemporaria&) = delete;
+    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
+
+    std::string Arquivo(const std::string& ANome) const { return (FPasta / ANome).string(); }
+    const std::filesystem::path& Caminho() const { return FPasta; }
+
+private:
+    std::filesystem::path FPasta;
+};
+
+// The lines as they stand on disk, each ended by CR LF.
+void GravarBytes(const std::string& ANome, const std::vector<std::string>& ALinhas);
+std::string LerBytes(const std::string& ANome);
+
+// A date given as year, month and day.
+TDateTime Dia(int AAno, int AMes, int ADia);
+
+} // namespace cbteste
