@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include "ui/EventGuard.h"
+
 namespace kavri {
 
 int Tag(const QWidget* control) { return control->property("tag").toInt(); }
@@ -48,6 +50,24 @@ TF_ToolBarForm::TF_ToolBarForm(QWidget* parent, const Estilo& estilo) : QDialog(
     Panel_Client = new QWidget(this);
     Panel_Client->setObjectName(QStringLiteral("Panel_Client"));
     layout->addWidget(Panel_Client, 1);
+}
+
+TF_ToolBarForm::Saida TF_ToolBarForm::CriaSaida(const QString& dicaBotao, const QString& legendaItem,
+                                               std::function<void()> aoClicarBotao,
+                                               std::function<void()> aoEscolherItem) {
+    Saida s;
+    s.botao = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), dicaBotao);
+    s.menu = new QMenu(this);
+    s.menu->setObjectName(QStringLiteral("PopupMenu3"));
+    s.item = s.menu->addAction(legendaItem);
+    s.item->setObjectName(QStringLiteral("Sair1"));
+    s.item->setShortcut(Qt::Key_Escape);
+    addAction(s.item);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, menu = s.menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
+    connect(s.botao, &QAbstractButton::clicked, this, ui::guard(this, std::move(aoClicarBotao)));
+    connect(s.item, &QAction::triggered, this, ui::guard(this, std::move(aoEscolherItem)));
+    return s;
 }
 
 QToolButton* TF_ToolBarForm::AdicionaBotao(const QString& name, const QString& caption, const QString& hint) {

@@ -2,9 +2,12 @@
 // The plain windows' frame: a white tool bar strip across the top
 // (Panel_ToolBar with Panel_TopToolBar, ToolBar1 and Bevel_Panel) above the
 // window's own controls (Panel_Client). TF_Global_Form also closes on B_SairClick.
+#include <QAction>
 #include <QDialog>
 #include <QFrame>
+#include <QMenu>
 #include <QToolButton>
+#include <functional>
 
 namespace kavri {
 
@@ -26,6 +29,15 @@ public:
     QToolButton* AdicionaBotao(const QString& name, const QString& caption, const QString& hint);
 
 protected:
+    // The exit button and the context menu whose exit item answers Esc.
+    struct Saida {
+        QToolButton* botao;
+        QMenu* menu;
+        QAction* item;
+    };
+    Saida CriaSaida(const QString& dicaBotao, const QString& legendaItem, std::function<void()> aoClicarBotao,
+                    std::function<void()> aoEscolherItem);
+
     struct Estilo {
         QSize botao{70, 26};
         bool glifoAcima = false;      // glyph above the caption (the newer family)

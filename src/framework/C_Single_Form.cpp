@@ -3,23 +3,16 @@
 #include <QCoreApplication>
 
 #include "TeclaEnter.h"
-#include "ui/EventGuard.h"
 
 namespace kavri {
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Cerra la pantalla"));
-    PopupMenu3 = new QMenu(this);
-    PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Salir"));
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(Qt::Key_Escape);
-    addAction(Sair1);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu3->popup(mapToGlobal(p)); });
-    connect(B_Sair, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_SairClick(); }));
-    connect(Sair1, &QAction::triggered, this, ui::guard(this, [this] { Sair1Click(); }));
+    const Saida saida = CriaSaida(QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir"), [this] { B_SairClick(); },
+                                  [this] { Sair1Click(); });
+    B_Sair = saida.botao;
+    PopupMenu3 = saida.menu;
+    Sair1 = saida.item;
     new ui::KeyPreview(this, [this](QKeyEvent* key) { return FormKeyPress(key); });
     FormCreate();
 }

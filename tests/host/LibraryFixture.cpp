@@ -20,25 +20,9 @@ void LibraryFixture::TearDown() {
     host_.reset();
 }
 
-void LibraryFixture::hostExec(const std::string& sql) {
-    PGresult* r = PQexec(host_.get(), sql.c_str());
-    const auto status = PQresultStatus(r);
-    const std::string err = PQresultErrorMessage(r);
-    PQclear(r);
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(err + "\nin: " + sql);
-}
+void LibraryFixture::hostExec(const std::string& sql) { execSql(host_.get(), sql); }
 
-std::string LibraryFixture::hostValue(const std::string& sql) {
-    PGresult* r = PQexec(host_.get(), sql.c_str());
-    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
-        const std::string err = PQresultErrorMessage(r);
-        PQclear(r);
-        throw std::runtime_error(err + "\nin: " + sql);
-    }
-    std::string v = (PQntuples(r) > 0 && !PQgetisnull(r, 0, 0)) ? PQgetvalue(r, 0, 0) : "";
-    PQclear(r);
-    return v;
-}
+std::string LibraryFixture::hostValue(const std::string& sql) { return queryValue(host_.get(), sql); }
 
 void LibraryFixture::writeHandOver(const std::vector<std::tuple<std::string, std::string, int>>& rows) {
     for (const auto& [name, value, order] : rows) {

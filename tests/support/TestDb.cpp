@@ -61,14 +61,14 @@ const std::string& suiteDatabaseName() { return suite().name; }
 
 PgConnPtr connectSuite() { return connectTo(suite().name); }
 
-void execSql(const std::string& sql) {
-    auto c = connectSuite();
-    exec(c.get(), sql);
-}
+void execSql(PGconn* conn, const std::string& sql) { exec(conn, sql); }
 
-std::string queryValue(const std::string& sql) {
-    auto c = connectSuite();
-    PGresult* r = PQexec(c.get(), sql.c_str());
+void execSql(const std::string& sql) { exec(connectSuite().get(), sql); }
+
+std::string queryValue(const std::string& sql) { return queryValue(connectSuite().get(), sql); }
+
+std::string queryValue(PGconn* conn, const std::string& sql) {
+    PGresult* r = PQexec(conn, sql.c_str());
     if (PQresultStatus(r) != PGRES_TUPLES_OK) {
         std::string err = PQresultErrorMessage(r);
         PQclear(r);

@@ -18,9 +18,12 @@ const std::string& suiteConninfo();
 const std::string& suiteDatabaseName();
 // A new connection to the suite database; fails the test run when it cannot connect.
 PgConnPtr connectSuite();
-// Runs SQL on a fresh connection to the suite database; throws with the server's text.
-void execSql(const std::string& sql);
+// Runs SQL on a connection; throws with the server's text.
+void execSql(PGconn* conn, const std::string& sql);
 // First column of the first row as text ("" for NULL or no row).
+std::string queryValue(PGconn* conn, const std::string& sql);
+// The same on a fresh connection to the suite database.
+void execSql(const std::string& sql);
 std::string queryValue(const std::string& sql);
 // Path of a file under the source tree.
 std::string sourcePath(const std::string& relative);
