@@ -23,11 +23,9 @@ std::string TcbBanco094::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) cons
 void TcbBanco094::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
     std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const
 {
-    const TcbCedente& ced = ATitulo.Cedente;
-    const TcbContaBancaria& c = ced.ContaBancaria;
+    const TcbContaBancaria& c = ATitulo.Cedente.ContaBancaria;
     const std::string dv = CalcularDigitoNossoNumero(ATitulo);
-    AAgenciaCodigoCedente = Num(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + CodigoCedenteImpresso(ATitulo) + "-"
-        + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedenteFamiliaBradesco(ATitulo);
     ANossoNumero = Num(ATitulo.NossoNumero.substr(0, 10), 10) + "-" + dv;
     ACarteira = Num(ATitulo.Carteira, 2);
     AEspecieDocumento = "DM";

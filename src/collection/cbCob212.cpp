@@ -1,35 +1,6 @@
 #include "cbCob212.h"
 
-#include "cbCorrespondente.h"
-#include "cbRegraUtil.h"
-
-using namespace cbRegra;
-
 std::string TcbBanco212::GetNomeBanco() const
 {
     return " Banco Original S/A";
-}
-
-std::string TcbBanco212::CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const
-{
-    return DigitoCorrespondente(ATitulo);
-}
-
-std::string TcbBanco212::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const
-{
-    return CampoLivreCorrespondente(ATitulo);
-}
-
-void TcbBanco212::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
-    std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const
-{
-    const TcbCedente& ced = ATitulo.Cedente;
-    const TcbContaBancaria& c = ced.ContaBancaria;
-    const std::string dv = CalcularDigitoNossoNumero(ATitulo);
-    AAgenciaCodigoCedente = Num(c.CodigoAgencia, 5) + "/" + Num(ced.CodigoCedente, 8) + ced.DigitoCodigoCedente;
-    ANossoNumero = Num(c.CodigoAgencia, 4) + Num(c.DigitoAgencia, 1) + "/" + Num(ATitulo.Carteira, 3) + "/"
-        + Num(ATitulo.NossoNumero, 10) + "-" + dv;
-    ACarteira = Num(ATitulo.Carteira, 3);
-    AEspecieDocumento = "DM";
-    AUsoBanco = Aparado(c.UsoBanco);
 }

@@ -1,18 +1,14 @@
 #pragma once
 // Rules of bank 212 (Banco Original).
 
-#include "cbBancoRegra.h"
+#include "cbCorrespondente.h"
 
-class TcbBanco212 final : public TcbBancoRegra {
+class TcbBanco212 final : public TcbBancoCorrespondenteAgencia5 {
 public:
     TcbBanco212()
-        : TcbBancoRegra("212")
+        : TcbBancoCorrespondenteAgencia5("212")
     {
     }
 
     std::string GetNomeBanco() const override;
-    std::string CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const override;
-    std::string GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const override;
-    void FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
-        std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
 };

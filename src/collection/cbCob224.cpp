@@ -1,6 +1,5 @@
 #include "cbCob224.h"
 
-#include "cbCorrespondente.h"
 #include "cbRegraUtil.h"
 
 using namespace cbRegra;
@@ -8,16 +7,6 @@ using namespace cbRegra;
 std::string TcbBanco224::GetNomeBanco() const
 {
     return "BANCO FIBRA";
-}
-
-std::string TcbBanco224::CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const
-{
-    return DigitoCorrespondente(ATitulo);
-}
-
-std::string TcbBanco224::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const
-{
-    return CampoLivreCorrespondente(ATitulo);
 }
 
 void TcbBanco224::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,

@@ -53,11 +53,9 @@ std::string TcbBanco237::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) cons
 void TcbBanco237::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,
     std::string& ANossoNumero, std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const
 {
-    const TcbCedente& ced = ATitulo.Cedente;
-    const TcbContaBancaria& c = ced.ContaBancaria;
+    const TcbContaBancaria& c = ATitulo.Cedente.ContaBancaria;
     const std::string dv = CalcularDigitoNossoNumero(ATitulo);
-    AAgenciaCodigoCedente = Num(c.CodigoAgencia, 4) + "-" + c.DigitoAgencia + "/" + CodigoCedenteImpresso(ATitulo) + "-"
-        + ced.DigitoCodigoCedente;
+    AAgenciaCodigoCedente = AgenciaCodigoCedenteFamiliaBradesco(ATitulo);
     AEspecieDocumento = "DM";
     if (EmBranco(c.BancoCorrespondente) && c.NossoNumeroRegraPadrao == 1) {
         ANossoNumero = Num(ATitulo.Carteira, 3) + "/" + Num(ATitulo.NossoNumero.substr(0, 4), 4) + "/"

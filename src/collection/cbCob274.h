@@ -1,21 +1,14 @@
 #pragma once
 // Rules of bank 274 (Banco BMP).
 
-#include "cbBancoRegra.h"
+#include "cbFamiliaBradesco.h"
 
-class TcbBanco274 final : public TcbBancoRegra {
+class TcbBanco274 final : public TcbBancoFamiliaBradescoSemArquivo {
 public:
     TcbBanco274()
-        : TcbBancoRegra("274")
+        : TcbBancoFamiliaBradescoSemArquivo("274")
     {
     }
 
     std::string GetNomeBanco() const override;
-    std::string CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const override;
-    std::string GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const override;
-    void FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
-        std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
-    // The bank has no file support: both answer false.
-    bool GerarRemessa(TcbCobranca& ACobranca, std::vector<std::string>& Remessa) const override;
-    bool LerRetorno(TcbCobranca& ACobranca, const std::vector<std::string>& Retorno) const override;
 };

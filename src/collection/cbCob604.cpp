@@ -1,6 +1,5 @@
 #include "cbCob604.h"
 
-#include "cbCorrespondente.h"
 #include "cbRegraUtil.h"
 
 using namespace cbRegra;
@@ -8,16 +7,6 @@ using namespace cbRegra;
 std::string TcbBanco604::GetNomeBanco() const
 {
     return "BANCO INDUSTRIAL DO BRASIL";
-}
-
-std::string TcbBanco604::CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const
-{
-    return DigitoCorrespondente(ATitulo);
-}
-
-std::string TcbBanco604::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const
-{
-    return CampoLivreCorrespondente(ATitulo);
 }
 
 void TcbBanco604::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,

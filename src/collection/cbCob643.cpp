@@ -1,6 +1,5 @@
 #include "cbCob643.h"
 
-#include "cbCorrespondente.h"
 #include "cbRegraUtil.h"
 
 using namespace cbRegra;
@@ -8,16 +7,6 @@ using namespace cbRegra;
 std::string TcbBanco643::GetNomeBanco() const
 {
     return "Banco Pine S/A";
-}
-
-std::string TcbBanco643::CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const
-{
-    return DigitoCorrespondente(ATitulo);
-}
-
-std::string TcbBanco643::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const
-{
-    return CampoLivreCorrespondente(ATitulo);
 }
 
 void TcbBanco643::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,

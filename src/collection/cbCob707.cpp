@@ -1,6 +1,5 @@
 #include "cbCob707.h"
 
-#include "cbCorrespondente.h"
 #include "cbRegraUtil.h"
 
 using namespace cbRegra;
@@ -8,16 +7,6 @@ using namespace cbRegra;
 std::string TcbBanco707::GetNomeBanco() const
 {
     return "DAYCOVAL";
-}
-
-std::string TcbBanco707::CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const
-{
-    return DigitoCorrespondente(ATitulo);
-}
-
-std::string TcbBanco707::GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const
-{
-    return CampoLivreCorrespondente(ATitulo);
 }
 
 void TcbBanco707::FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente,

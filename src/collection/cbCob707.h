@@ -1,18 +1,16 @@
 #pragma once
 // Rules of bank 707 (Daycoval).
 
-#include "cbBancoRegra.h"
+#include "cbCorrespondente.h"
 
-class TcbBanco707 final : public TcbBancoRegra {
+class TcbBanco707 final : public TcbBancoCorrespondente {
 public:
     TcbBanco707()
-        : TcbBancoRegra("707")
+        : TcbBancoCorrespondente("707")
     {
     }
 
     std::string GetNomeBanco() const override;
-    std::string CalcularDigitoNossoNumero(const TcbTitulo& ATitulo) const override;
-    std::string GetCampoLivreCodigoBarra(const TcbTitulo& ATitulo) const override;
     void FormatarBoleto(const TcbTitulo& ATitulo, std::string& AAgenciaCodigoCedente, std::string& ANossoNumero,
         std::string& ACarteira, std::string& AEspecieDocumento, std::string& AUsoBanco) const override;
     // The bank has no file support: both answer false.

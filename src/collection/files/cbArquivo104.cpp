@@ -31,4 +31,15 @@ bool LerRetorno(TcbCobranca& ACobranca, const std::vector<std::string>& Retorno)
     throw ECobranca(FormatarMensagem("Tamanho de registro inválido: %d", {std::to_string(tamanho)}));
 }
 
+void ConferirTamanhoRetorno(TcbCobranca& ACobranca, std::string_view AHeader, std::size_t ATamanho,
+                            TLayoutArquivo ALayout)
+{
+    if (AHeader.size() != ATamanho) {
+        ACobranca.LayoutArquivo = laOutro;
+        throw ECobranca(FormatarMensagem("Tamanho de registro diferente de %d bytes. Tamanho = %d bytes",
+                                         {std::to_string(ATamanho), std::to_string(AHeader.size())}));
+    }
+    ACobranca.LayoutArquivo = ALayout;
+}
+
 } // namespace cbArquivo104

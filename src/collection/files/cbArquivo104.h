@@ -6,7 +6,9 @@
 
 #include "cbCobranca.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cbArquivo104 {
@@ -23,5 +25,9 @@ bool GerarRemessaCNAB240(TcbCobranca& ACobranca, std::vector<std::string>& Remes
 bool LerRetornoCNAB240(TcbCobranca& ACobranca, const std::vector<std::string>& Retorno);
 bool GerarRemessaCNAB400(TcbCobranca& ACobranca, std::vector<std::string>& Remessa);
 bool LerRetornoCNAB400(TcbCobranca& ACobranca, const std::vector<std::string>& Retorno);
+
+// Sets ALayout when the header is ATamanho bytes long; otherwise sets laOutro and refuses the file.
+void ConferirTamanhoRetorno(TcbCobranca& ACobranca, std::string_view AHeader, std::size_t ATamanho,
+                            TLayoutArquivo ALayout);
 
 } // namespace cbArquivo104

@@ -199,6 +199,21 @@ std::string HeaderLote(const TcbCobranca& ACobranca, const TcbTitulo& T0)
         .Fim();
 }
 
+// The fields segments P and Q open with, up to the movement code.
+TcbRegistro InicioSegmento(const TcbTitulo& T, int ARegistro, std::string_view ASegmento,
+                           const std::string& AMovimento)
+{
+    TcbRegistro r(kTamanho, &T);
+    r.Num(1, 3, kBanco)
+        .Num(4, 4, "0001")
+        .Num(8, 1, "3")
+        .Num(9, 5, std::to_string(ARegistro))
+        .Alfa(14, 1, ASegmento)
+        .Brancos(15, 1)
+        .Num(16, 2, AMovimento);
+    return r;
+}
+
 std::string SegmentoP(const TcbTitulo& T, int ARegistro, const std::string& AMovimento)
 {
     const TcbContaBancaria& conta = T.Cedente.ContaBancaria;
@@ -207,15 +222,8 @@ std::string SegmentoP(const TcbTitulo& T, int ARegistro, const std::string& AMov
     const bool protesto = T.DataVencimento < T.DataProtesto;
     const bool baixa = T.DataVencimento < T.DataBaixa;
 
-    TcbRegistro r(kTamanho, &T);
-    r.Num(1, 3, kBanco)
-        .Num(4, 4, "0001")
-        .Num(8, 1, "3")
-        .Num(9, 5, std::to_string(ARegistro))
-        .Alfa(14, 1, "P")
-        .Brancos(15, 1)
-        .Num(16, 2, AMovimento)
-        .Num(18, 5, conta.CodigoAgencia)
+    TcbRegistro r = InicioSegmento(T, ARegistro, "P", AMovimento);
+    r.Num(18, 5, conta.CodigoAgencia)
         .Num(23, 1, conta.DigitoAgencia)
         .Num(24, 12, conta.NumeroConta)
         .Num(36, 1, conta.DigitoConta)
@@ -272,14 +280,7 @@ std::string SegmentoP(const TcbTitulo& T, int ARegistro, const std::string& AMov
 std::string SegmentoQ(const TcbTitulo& T, int ARegistro, const std::string& AMovimento)
 {
     const TcbPessoa& sacado = T.Sacado;
-    return TcbRegistro(kTamanho, &T)
-        .Num(1, 3, kBanco)
-        .Num(4, 4, "0001")
-        .Num(8, 1, "3")
-        .Num(9, 5, std::to_string(ARegistro))
-        .Alfa(14, 1, "Q")
-        .Brancos(15, 1)
-        .Num(16, 2, AMovimento)
+    return InicioSegmento(T, ARegistro, "Q", AMovimento)
         .Num(18, 1, TipoInscricao240(sacado.TipoInscricao, "9"))
         .Num(19, 15, sacado.NumeroCPFCGC)
         .Alfa(34, 40, sacado.Nome)
@@ -424,12 +425,7 @@ bool LerRetornoCNAB240(TcbCobranca& ACobranca, const std::vector<std::string>& R
     if (Retorno.empty())
         throw ECobranca(kMsgRetornoVazio);
     const std::string_view header = Retorno.front();
-    if (header.size() != kTamanho) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw ECobranca(FormatarMensagem("Tamanho de registro diferente de 240 bytes. Tamanho = %d bytes",
-                                         {std::to_string(header.size())}));
-    }
-    ACobranca.LayoutArquivo = laCNAB240;
+    ConferirTamanhoRetorno(ACobranca, header, kTamanho, laCNAB240);
     if (Trecho(header, 143, 1) != "2")
         throw ECobranca(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
     if (Trecho(header, 1, 3) != kBanco)

@@ -1,6 +1,7 @@
 #include "cbArquivo104.h"
 
 #include "cbCampos.h"
+#include "cbCnab400.h"
 #include "cbOcorrencias.h"
 #include "cbRegistroArquivo.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 using namespace cbArquivo;
 
-constexpr std::size_t kTamanho = 400;
+constexpr std::size_t kTamanho = kTamanho400;
 
 TTipoOcorrencia OcorrenciaRetorno(std::int64_t ACodigo)
 {
@@ -123,22 +124,11 @@ std::string Detalhe(const TcbTitulo& T, int ASequencia)
         .Fim();
 }
 
-std::string Trailer(int ASequencia)
-{
-    return TcbRegistro(kTamanho).Num(1, 1, "9").Brancos(2, 393).Num(395, 6, std::to_string(ASequencia)).Fim();
-}
-
 std::unique_ptr<TcbTitulo> TituloDoDetalhe(std::string_view L, const std::string& ANomeCedente)
 {
-    auto titulo = std::make_unique<TcbTitulo>();
+    auto titulo = TituloDoDetalhe400(L, kBanco, ANomeCedente);
     TcbTitulo& T = *titulo;
     TcbContaBancaria& conta = T.Cedente.ContaBancaria;
-    conta.Banco.SetCodigo(kBanco);
-    T.Cedente.Nome = ANomeCedente;
-
-    T.Cedente.TipoInscricao = TipoInscricaoLido400(Trecho(L, 2, 2));
-    T.Cedente.NumeroCPFCGC = Texto(L, 4, 14);
-    conta.CodigoAgencia = Texto(L, 18, 4);
     conta.NumeroConta = Texto(L, 22, 11);
     conta.DigitoConta = Texto(L, 33, 1);
     T.SeuNumero = Texto(L, 38, 25);
@@ -147,14 +137,8 @@ std::unique_ptr<TcbTitulo> TituloDoDetalhe(std::string_view L, const std::string
     T.MotivoRejeicaoComando = Texto(L, 80, 3);
     T.Carteira = Texto(L, 107, 2);
     T.ValorDocumento = Valor(Trecho(L, 153, 13));
-    T.ValorDespesaCobranca = Valor(Trecho(L, 176, 13));
-    T.ValorIOF = Valor(Trecho(L, 215, 13));
-    T.ValorAbatimento = Valor(Trecho(L, 228, 13));
-    T.ValorDesconto = Valor(Trecho(L, 241, 13));
-    T.ValorMoraJuros = Valor(Trecho(L, 267, 13));
-    T.ValorOutrosCreditos = Valor(Aparar(Trecho(L, 280, 13)));
+    LerValores400(L, T);
     T.DataCredito = DataOpcionalDDMMAA(Trecho(L, 294, 6));
-    T.Sacado.Nome = Texto(L, 325, 30);
     return titulo;
 }
 
@@ -163,20 +147,9 @@ std::unique_ptr<TcbTitulo> TituloDoDetalhe(std::string_view L, const std::string
 bool GerarRemessaCNAB400(TcbCobranca& ACobranca, std::vector<std::string>& Remessa)
 {
     Remessa.clear();
-    const TcbTituloList& titulos = ACobranca.Titulos;
-    if (titulos.Count() == 0)
+    if (ACobranca.Titulos.Count() == 0)
         throw ECobranca("Não há títulos para gerar remessa");
-    std::vector<std::string> linhas;
-    linhas.reserve(static_cast<std::size_t>(titulos.Count()) + 2);
-    linhas.push_back(Header(ACobranca, titulos[0]));
-    for (int i = 0; i < titulos.Count(); ++i) {
-        const TcbTitulo& T = titulos[i];
-        if (NumeroBanco(T) != kBanco)
-            throw ECobranca(FormatarMensagem(kMsgTituloOutroBanco, {kBanco, kNomeBanco}));
-        linhas.push_back(Detalhe(T, i + 2));
-    }
-    linhas.push_back(Trailer(titulos.Count() + 2));
-    Remessa = std::move(linhas);
+    Remessa = LinhasRemessa400(ACobranca, kBanco, kNomeBanco, &Header, &Detalhe);
     return true;
 }
 
@@ -185,30 +158,12 @@ bool LerRetornoCNAB400(TcbCobranca& ACobranca, const std::vector<std::string>& R
     if (Retorno.empty())
         throw ECobranca(kMsgRetornoVazio);
     const std::string_view header = Retorno.front();
-    if (header.size() != kTamanho) {
-        ACobranca.LayoutArquivo = laOutro;
-        throw ECobranca(FormatarMensagem("Tamanho de registro diferente de 400 bytes. Tamanho = %d bytes",
-                                         {std::to_string(header.size())}));
-    }
-    ACobranca.LayoutArquivo = laCNAB400;
+    ConferirTamanhoRetorno(ACobranca, header, kTamanho, laCNAB400);
     if (Trecho(header, 1, 19) != "02RETORNO01COBRANCA")
         throw ECobranca(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
     if (Trecho(header, 77, 3) != kBanco)
         throw ECobranca(FormatarMensagem(kMsgRetornoOutroBanco, {kBanco, kNomeBanco}));
-
-    const std::string nomeCedente = TextoAparado(header, 47, 30);
-    const TDateTime dataArquivo = DataDDMMAA(Trecho(header, 95, 6));
-    const auto numeroArquivo = static_cast<std::int32_t>(Inteiro(Aparar(Trecho(header, 390, 5))));
-
-    TcbTituloList titulos;
-    for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
-        if (Trecho(Retorno[i], 1, 1) == "1")
-            titulos.Insert(titulos.Count(), TituloDoDetalhe(Retorno[i], nomeCedente));
-    }
-
-    ACobranca.Titulos = std::move(titulos);
-    ACobranca.DataArquivo = dataArquivo;
-    ACobranca.NumeroArquivo = numeroArquivo;
+    LerDetalhes400(ACobranca, Retorno, 390, &TituloDoDetalhe);
     return true;
 }
 

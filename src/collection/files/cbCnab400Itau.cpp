@@ -1,6 +1,7 @@
 #include "cbCnab400Itau.h"
 
 #include "cbCampos.h"
+#include "cbCnab400.h"
 #include "cbOcorrencias.h"
 #include "cbRegistroArquivo.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using namespace cbArquivo;
 
-constexpr std::size_t kTamanho = 400;
+constexpr std::size_t kTamanho = kTamanho400;
 constexpr std::string_view kHeaderRetorno = "02RETORNO01COBRANCA";
 
 std::optional<std::string> CodigoOcorrencia(TTipoOcorrencia ATipo)
@@ -173,24 +174,13 @@ std::string Detalhe(const TcbTitulo& T, int ASequencia)
         .Fim();
 }
 
-std::string Trailer(int ASequencia)
-{
-    return TcbRegistro(kTamanho).Num(1, 1, "9").Brancos(2, 393).Num(395, 6, std::to_string(ASequencia)).Fim();
-}
-
 std::unique_ptr<TcbTitulo> TituloDoDetalhe(std::string_view L, const std::string& ABanco,
                                            const std::string& ANomeCedente)
 {
-    auto titulo = std::make_unique<TcbTitulo>();
+    auto titulo = TituloDoDetalhe400(L, ABanco, ANomeCedente);
     TcbTitulo& T = *titulo;
     TcbContaBancaria& conta = T.Cedente.ContaBancaria;
-    conta.Banco.SetCodigo(ABanco);
-    T.Cedente.Nome = ANomeCedente;
     T.Sacado.TipoInscricao = tiOutro;
-
-    T.Cedente.TipoInscricao = TipoInscricaoLido400(Trecho(L, 2, 2));
-    T.Cedente.NumeroCPFCGC = Texto(L, 4, 14);
-    conta.CodigoAgencia = Texto(L, 18, 4);
     conta.NumeroConta = Texto(L, 24, 5);
     T.Cedente.CodigoCedente = conta.NumeroConta;
     conta.DigitoConta = Texto(L, 29, 1);
@@ -201,14 +191,8 @@ std::unique_ptr<TcbTitulo> TituloDoDetalhe(std::string_view L, const std::string
     T.TipoOcorrencia = OcorrenciaRetorno(Inteiro(Trecho(L, 109, 2)));
     T.ValorDocumento = Valor(Trecho(L, 153, 13));
     T.EspecieDocumento = EspecieRetorno(Trecho(L, 174, 2));
-    T.ValorDespesaCobranca = Valor(Trecho(L, 176, 13));
-    T.ValorIOF = Valor(Trecho(L, 215, 13));
-    T.ValorAbatimento = Valor(Trecho(L, 228, 13));
-    T.ValorDesconto = Valor(Trecho(L, 241, 13));
-    T.ValorMoraJuros = Valor(Trecho(L, 267, 13));
-    T.ValorOutrosCreditos = Valor(Aparar(Trecho(L, 280, 13)));
+    LerValores400(L, T);
     T.DataCredito = DataOpcionalDDMMAA(Trecho(L, 296, 6));
-    T.Sacado.Nome = Texto(L, 325, 30);
     return titulo;
 }
 
@@ -218,18 +202,7 @@ bool GerarRemessa(TcbCobranca& ACobranca, std::vector<std::string>& Remessa, con
                   const std::string& ANomeBanco)
 {
     Remessa.clear();
-    const TcbTituloList& titulos = ACobranca.Titulos;
-    std::vector<std::string> linhas;
-    linhas.reserve(static_cast<std::size_t>(titulos.Count()) + 2);
-    linhas.push_back(Header(ACobranca, titulos[0]));
-    for (int i = 0; i < titulos.Count(); ++i) {
-        const TcbTitulo& T = titulos[i];
-        if (NumeroBanco(T) != ABanco)
-            throw ECobranca(FormatarMensagem(kMsgTituloOutroBanco, {ABanco, ANomeBanco}));
-        linhas.push_back(Detalhe(T, i + 2));
-    }
-    linhas.push_back(Trailer(titulos.Count() + 2));
-    Remessa = std::move(linhas);
+    Remessa = LinhasRemessa400(ACobranca, ABanco, ANomeBanco, &Header, &Detalhe);
     return true;
 }
 
@@ -243,20 +216,9 @@ bool LerRetorno(TcbCobranca& ACobranca, const std::vector<std::string>& Retorno,
         throw ECobranca(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança");
     if (Trecho(header, 77, 3) != ABanco)
         throw ECobranca(FormatarMensagem(kMsgRetornoOutroBanco, {ABanco, ANomeBanco}));
-
-    const std::string nomeCedente = TextoAparado(header, 47, 30);
-    const TDateTime dataArquivo = DataDDMMAA(Trecho(header, 95, 6));
-    const auto numeroArquivo = static_cast<std::int32_t>(Inteiro(Aparar(Trecho(header, 109, 5))));
-
-    TcbTituloList titulos;
-    for (std::size_t i = 1; i + 1 < Retorno.size(); ++i) {
-        if (Trecho(Retorno[i], 1, 1) == "1")
-            titulos.Insert(titulos.Count(), TituloDoDetalhe(Retorno[i], ABanco, nomeCedente));
-    }
-
-    ACobranca.Titulos = std::move(titulos);
-    ACobranca.DataArquivo = dataArquivo;
-    ACobranca.NumeroArquivo = numeroArquivo;
+    LerDetalhes400(ACobranca, Retorno, 109, [&ABanco](std::string_view L, const std::string& ANomeCedente) {
+        return TituloDoDetalhe(L, ABanco, ANomeCedente);
+    });
     return true;
 }
 

@@ -33,15 +33,5 @@ TBoleto104::TBoleto104() : TBoletoForm(md104)
                    "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492",
                    "Ouvidoria: 0800 725 7474    www.caixa.gov.br"};
 
-    corpo.Parte = TParteBoleto::Ficha;
-    corpo.Deslocamento = -2;
-    DesenharCorpo(QRFichaRegistro(), corpo);
-    TDesenhista(QRFichaRegistro())
-        .Texto("lblFichaCaixa", "Ficha de Registro", kInicioCabecalho, 10, 488, 10, true, Qt::AlignRight);
-
-    corpo.Parte = TParteBoleto::Compensacao;
-    corpo.Deslocamento = 2;
-    DesenharCorpo(bandDetalhe(), corpo);
-    TDesenhista(bandDetalhe())
-        .Texto("txtLinhaDigitavel3", QString(), kInicioCabecalho, 13, 488, 11, true, Qt::AlignRight);
+    DesenharFichaECompensacao(*this, corpo);
 }

@@ -6,25 +6,19 @@ constexpr int kColunaDireita = 528;
 constexpr int kFim = kLarguraBanda;
 constexpr QRect kAreaNomeBanco(0, 4, 136, 24);
 
-const char* Sufixo(TParteBoleto AParte)
+// Picks, of one value per part, the value of the given part.
+template <typename T>
+T DaParte(TParteBoleto AParte, T ARecibo, T AFicha, T ACompensacao)
 {
     switch (AParte) {
-    case TParteBoleto::Recibo: return "";
-    case TParteBoleto::Ficha: return "2";
-    case TParteBoleto::Compensacao: return "3";
+    case TParteBoleto::Recibo: return ARecibo;
+    case TParteBoleto::Ficha: return AFicha;
+    case TParteBoleto::Compensacao: return ACompensacao;
     }
-    return "";
+    return ARecibo;
 }
 
-const char* TLogoBanco::*FiguraDaParte(TParteBoleto AParte)
-{
-    switch (AParte) {
-    case TParteBoleto::Recibo: return &TLogoBanco::Recibo;
-    case TParteBoleto::Ficha: return &TLogoBanco::Ficha;
-    case TParteBoleto::Compensacao: return &TLogoBanco::Compensacao;
-    }
-    return &TLogoBanco::Recibo;
-}
+const char* Sufixo(TParteBoleto AParte) { return DaParte<const char*>(AParte, "", "2", "3"); }
 
 // One box of the right column: caption and right-aligned value.
 void CaixaDireita(TDesenhista& d, const QString& legenda, std::string legendaNome, std::string campo, int topo,
@@ -59,34 +53,21 @@ void Colunas(TDesenhista& d, std::initializer_list<TColuna> colunas, int topo)
 
 std::string NomeCampo(TParteBoleto AParte, const std::string& ABase) { return ABase + Sufixo(AParte); }
 
-std::string NomeCip(TParteBoleto AParte)
+const char* TLogoBanco::*FiguraDaParte(TParteBoleto AParte)
 {
-    switch (AParte) {
-    case TParteBoleto::Recibo: return "txtCIP";
-    case TParteBoleto::Ficha: return "txtCip2";
-    case TParteBoleto::Compensacao: return "txtCIP3";
-    }
-    return {};
+    return DaParte(AParte, &TLogoBanco::Recibo, &TLogoBanco::Ficha, &TLogoBanco::Compensacao);
 }
+
+std::string NomeCip(TParteBoleto AParte) { return DaParte<std::string>(AParte, "txtCIP", "txtCip2", "txtCIP3"); }
 
 std::string NomeLegendaMora(TParteBoleto AParte)
 {
-    switch (AParte) {
-    case TParteBoleto::Recibo: return "lblValorMoraMulta";
-    case TParteBoleto::Ficha: return "lblMoraMulta2";
-    case TParteBoleto::Compensacao: return "lblMoraMulta3";
-    }
-    return {};
+    return DaParte<std::string>(AParte, "lblValorMoraMulta", "lblMoraMulta2", "lblMoraMulta3");
 }
 
 std::string NomeChaveAsbace(TParteBoleto AParte)
 {
-    switch (AParte) {
-    case TParteBoleto::Recibo: return "txtChaveASBACE1";
-    case TParteBoleto::Ficha: return "txtChaveASBACE2";
-    case TParteBoleto::Compensacao: return "txtChaveASBACE3";
-    }
-    return {};
+    return DaParte<std::string>(AParte, "txtChaveASBACE1", "txtChaveASBACE2", "txtChaveASBACE3");
 }
 
 void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
@@ -237,6 +218,29 @@ void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
         break;
     }
     d.Corte();
+}
+
+void DesenharCabecalhoRecibo(TBandaBoleto& ABanda)
+{
+    TDesenhista d(ABanda);
+    d.Texto("lblReciboSacado", "Recibo do Pagador", kInicioCabecalho, 12, 488, 10, true, Qt::AlignRight);
+    d.Texto("lblReciboPagador", "Recibo Pagador", kInicioCabecalho, 1, 488, 6, false, Qt::AlignRight);
+    d.Texto("txtLinhaDigitavel", QString(), kInicioCabecalho, 11, 488, 11, true, Qt::AlignRight);
+}
+
+void DesenharFichaECompensacao(TBoletoForm& ABoleto, TDesenhoCorpo D)
+{
+    D.Parte = TParteBoleto::Ficha;
+    D.Deslocamento = -2;
+    DesenharCorpo(ABoleto.QRFichaRegistro(), D);
+    TDesenhista(ABoleto.QRFichaRegistro())
+        .Texto("lblFichaCaixa", "Ficha de Registro", kInicioCabecalho, 10, 488, 10, true, Qt::AlignRight);
+
+    D.Parte = TParteBoleto::Compensacao;
+    D.Deslocamento = 2;
+    DesenharCorpo(ABoleto.bandDetalhe(), D);
+    TDesenhista(ABoleto.bandDetalhe())
+        .Texto("txtLinhaDigitavel3", QString(), kInicioCabecalho, 13, 488, 11, true, Qt::AlignRight);
 }
 
 void DesenharComprovanteEntrega(TBandaBoleto& ABanda, const TDesenhoEntrega& D)

@@ -23,8 +23,10 @@ struct TDesenhoCorpo {
     bool NomeBanco = true;
     bool Colunas104 = false;
     std::span<const TLogoBanco> Logos;
-    QString LegendaLocalPagamento;
-    QString LegendaInstrucoes;
+    QString LegendaLocalPagamento =
+        "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)";
+    QString LegendaInstrucoes =
+        "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do beneficiário.)";
     QString LegendaEspecieMoeda = "Espécie";
     QString LegendaQuantidade = "Quantidade";
     QString LegendaValor = "Valor";
@@ -39,10 +41,17 @@ std::string NomeCampo(TParteBoleto AParte, const std::string& ABase);
 std::string NomeCip(TParteBoleto AParte);
 std::string NomeLegendaMora(TParteBoleto AParte);
 std::string NomeChaveAsbace(TParteBoleto AParte);
+// The logo table's column of picture names for one part.
+const char* TLogoBanco::*FiguraDaParte(TParteBoleto AParte);
 // The first unit of the bank-name box, right of which the band heading starts.
 inline constexpr int kInicioCabecalho = 228;
 
 void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& ADesenho);
+
+// Heading of the payer's receipt in the general and Banestes layouts.
+void DesenharCabecalhoRecibo(TBandaBoleto& ABanda);
+// The Ficha de Registro and compensation bands, alike in every layout.
+void DesenharFichaECompensacao(TBoletoForm& ABoleto, TDesenhoCorpo ADesenho);
 
 struct TDesenhoEntrega {
     bool VocabularioAntigo = false;

@@ -189,11 +189,8 @@ void TPreenchimento::PreencherParte(TParteBoleto p, TBandaBoleto& banda)
     const auto& conta = T.Cedente.ContaBancaria;
     const bool geral = M == TBoletoForm::mdGeral;
     const bool semRegistro = M == TBoletoForm::mdSemRegistro;
-    const auto figura = p == TParteBoleto::Recibo ? &TLogoBanco::Recibo
-                      : p == TParteBoleto::Ficha  ? &TLogoBanco::Ficha
-                                                  : &TLogoBanco::Compensacao;
 
-    const QString nomeBanda = NomeBandaAposLogo({banda, figura, NomeCampo(p, "txtNomeBanco"), false});
+    const QString nomeBanda = NomeBandaAposLogo({banda, FiguraDaParte(p), NomeCampo(p, "txtNomeBanco"), false});
     Definir(p, "txtCodigoBanco", CodigoBancoImpresso(Banco(), Correspondente(), DeUtf8(conta.Banco.Digito()), false));
     if (geral || semRegistro)
         Definir(p, "lblLocalPagamento", LegendaLocalPagamento(Banco(), Correspondente(), nomeBanda));

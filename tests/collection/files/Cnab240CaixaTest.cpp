@@ -446,14 +446,7 @@ TEST(Cnab240CaixaTest, RetornoRecusadoDeixaOsTitulosDoChamador)
         c.NomeArquivo = "r.ret";
         PreencherCobranca(c, "104", 2);
         c.NumeroArquivo = 7;
-        try {
-            cbArquivo104::LerRetornoCNAB240(c, linhas);
-            ADD_FAILURE() << "aceito: " << mensagem;
-        } catch (const EConversao&) {
-            EXPECT_EQ(mensagem, "");
-        } catch (const ECobranca& e) {
-            EXPECT_EQ(std::string(e.what()), mensagem);
-        }
+        ConferirRecusa([&c, &linhas = linhas] { cbArquivo104::LerRetornoCNAB240(c, linhas); }, mensagem);
         EXPECT_EQ(c.Titulos.Count(), 2);
         EXPECT_EQ(c.NumeroArquivo, 7);
     }

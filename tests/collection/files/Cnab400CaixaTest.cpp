@@ -167,14 +167,7 @@ TEST(Cnab400CaixaTest, RetornoRecusadoDeixaOsTitulosDoChamador)
         TcbCobranca c;
         c.NomeArquivo = "r.ret";
         PreencherCobranca(c, "104", 1);
-        try {
-            cbArquivo104::LerRetornoCNAB400(c, linhas);
-            ADD_FAILURE() << "aceito: " << mensagem;
-        } catch (const EConversao&) {
-            EXPECT_EQ(mensagem, "");
-        } catch (const ECobranca& e) {
-            EXPECT_EQ(std::string(e.what()), mensagem);
-        }
+        ConferirRecusa([&c, &linhas = linhas] { cbArquivo104::LerRetornoCNAB400(c, linhas); }, mensagem);
         EXPECT_EQ(c.Titulos.Count(), 1);
         EXPECT_EQ(c.Titulos[0].NossoNumero, "1");
     }

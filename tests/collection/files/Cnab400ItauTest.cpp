@@ -294,14 +294,7 @@ TEST_P(Cnab400ItauTest, RetornoRecusadoDeixaOsTitulosDoChamador)
         c.DataArquivo = Dia(2020, 1, 1);
         c.NumeroArquivo = 7;
         c.Titulos.Add(TituloCompleto(banco));
-        try {
-            Regra()->LerRetorno(c, linhas);
-            ADD_FAILURE() << "aceito: " << mensagem;
-        } catch (const EConversao&) {
-            EXPECT_EQ(mensagem, "");
-        } catch (const ECobranca& e) {
-            EXPECT_EQ(std::string(e.what()), mensagem);
-        }
+        ConferirRecusa([this, &c, &linhas = linhas] { Regra()->LerRetorno(c, linhas); }, mensagem);
         EXPECT_EQ(c.Titulos.Count(), 1);
         EXPECT_EQ(c.Titulos[0].NossoNumero, "12345678");
         EXPECT_EQ(c.DataArquivo, Dia(2020, 1, 1));

@@ -68,4 +68,16 @@ TDateTime Dia(int AAno, int AMes, int ADia)
     return EncodeDate(AAno, AMes, ADia);
 }
 
+void ConferirRecusa(const std::function<void()>& ALer, const std::string& AMensagem)
+{
+    try {
+        ALer();
+        ADD_FAILURE() << "aceito: " << AMensagem;
+    } catch (const EConversao&) {
+        EXPECT_EQ(AMensagem, "");
+    } catch (const ECobranca& e) {
+        EXPECT_EQ(std::string(e.what()), AMensagem);
+    }
+}
+
 } // namespace cbteste

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,10 @@ std::string Registro(std::size_t ATamanho, const Campos& ACampos);
 // Checks that the fields follow each other from position 1 to the end of
 // the line and that the line holds each value at its position.
 void ConferirRegistro(const std::string& ALinha, const Campos& AEsperado);
+
+// Runs ALer expecting it to refuse the file: with an ECobranca saying
+// AMensagem or, when AMensagem is empty, with an EConversao.
+void ConferirRecusa(const std::function<void()>& ALer, const std::string& AMensagem);
 
 // A folder of its own under the system's temporary folder, removed at the end.
 class PastaTemporaria {

@@ -11,29 +11,18 @@
 namespace {
 
 // GerarPDF writes into the temporary folder; each test gets its own.
-class ArquivoPDF : public TesteBoleto {
+class ArquivoPDF : public TesteComPastaTemporaria {
 protected:
     void SetUp() override
     {
-        TesteBoleto::SetUp();
-        ASSERT_TRUE(Pasta.isValid());
-        TmpAnterior = qgetenv("TMPDIR");
-        qputenv("TMPDIR", Pasta.path().toUtf8());
+        TesteComPastaTemporaria::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(Pasta.path()).canonicalPath());
-    }
-    void TearDown() override
-    {
-        if (TmpAnterior.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", TmpAnterior);
-        TesteBoleto::TearDown();
     }
 
     QStringList ArquivosNaPasta() const { return QDir(Pasta.path()).entryList(QDir::Files, QDir::Name); }
 
-    QTemporaryDir Pasta;
-    QByteArray TmpAnterior;
     std::vector<std::string> Mensagem;
 };
 

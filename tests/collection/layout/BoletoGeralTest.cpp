@@ -2,9 +2,6 @@
 #include "cbCodigos.h"
 #include "cbPreencherBoleto.h"
 
-#include <utility>
-#include <vector>
-
 namespace {
 
 // A Banco do Brasil slip with every band shown.
@@ -36,7 +33,7 @@ protected:
 TEST_F(BoletoGeral, CamposDasTresPartes)
 {
     Preencher();
-    const std::vector<std::pair<const char*, QString>> esperados = {
+    ConferirPartes(boleto, {
         {"txtNomeBanco", "Banco do Brasil SA"},
         {"txtCodigoBanco", "001-9"},
         {"lblLocalPagamento", "Local de Pagamento"},
@@ -71,10 +68,7 @@ TEST_F(BoletoGeral, CamposDasTresPartes)
         {"txtCodigoBaixa", "00001234567"},
         {"lblOutrasDeducoes", "(-) Outras Deduções"},
         {"lblOutrosAcrescimos", "(+) Outros Acréscimos"},
-    };
-    for (const char* sufixo : {"", "2", "3"})
-        for (const auto& [campo, texto] : esperados)
-            EXPECT_EQ(TextoCampo(boleto, campo + std::string(sufixo)), texto) << campo << sufixo;
+    });
     for (const char* cip : {"txtCIP", "txtCip2", "txtCIP3"})
         EXPECT_EQ(TextoCampo(boleto, cip), "865");
     EXPECT_EQ(boleto.Caixa("txtLocalPagamento3").TamanhoFonte, 7);
@@ -98,7 +92,7 @@ TEST_F(BoletoGeral, LinhaDigitavelEBarrasNaFichaDeCompensacao)
 TEST_F(BoletoGeral, ComprovanteDeEntrega)
 {
     Preencher();
-    const std::vector<std::pair<const char*, QString>> esperados = {
+    ConferirCampos(boleto, {
         {"txtNomeBancoEntrega", "Banco do Brasil SA"},
         {"txtCodigoBancoEntrega", "001-9"},
         {"lblLocalPagamentoEntrega", "Local de Pagamento"},
@@ -112,9 +106,7 @@ TEST_F(BoletoGeral, ComprovanteDeEntrega)
         {"txtEspecieMoedaEntrega", "R$"},
         {"txtValorDocumentoEntrega", "1.234,56"},
         {"txtSacadoNomeEntrega", "JOÃO DA SILVA"},
-    };
-    for (const auto& [campo, texto] : esperados)
-        EXPECT_EQ(TextoCampo(boleto, campo), texto) << campo;
+    });
     EXPECT_EQ(boleto.Caixa("txtLocalPagamentoEntrega").TamanhoFonte, 7);
 }
 

@@ -1,25 +1,7 @@
 #include "TitulosExemplo.h"
 #include "cbPreencherBoleto.h"
 
-#include <utility>
-#include <vector>
-
 namespace {
-
-using Esperados = std::vector<std::pair<const char*, QString>>;
-
-void ConferirPartes(const TBoletoForm& boleto, const Esperados& esperados)
-{
-    for (const char* sufixo : {"", "2", "3"})
-        for (const auto& [campo, texto] : esperados)
-            EXPECT_EQ(TextoCampo(boleto, campo + std::string(sufixo)), texto) << campo << sufixo;
-}
-
-void ConferirCampos(const TBoletoForm& boleto, const Esperados& esperados)
-{
-    for (const auto& [campo, texto] : esperados)
-        EXPECT_EQ(TextoCampo(boleto, campo), texto) << campo;
-}
 
 TcbTitulo TituloTodasAsBandas(const char* banco)
 {

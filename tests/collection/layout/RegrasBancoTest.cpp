@@ -88,11 +88,8 @@ TEST_P(CodigoELocalDoBanco, NasQuatroBandas)
     t.Cedente.ContaBancaria.BancoCorrespondente = c.Correspondente;
     TBoleto boleto;
     Preencher(t, boleto);
-    for (const char* campo : {"txtCodigoBanco", "txtCodigoBanco2", "txtCodigoBanco3"})
-        EXPECT_EQ(TextoCampo(boleto, campo), c.Partes) << campo;
+    ConferirPartes(boleto, {{"txtCodigoBanco", c.Partes}, {"lblLocalPagamento", c.LegendaLocal}});
     EXPECT_EQ(TextoCampo(boleto, "txtCodigoBancoEntrega"), c.Entrega);
-    for (const char* campo : {"lblLocalPagamento", "lblLocalPagamento2", "lblLocalPagamento3"})
-        EXPECT_EQ(TextoCampo(boleto, campo), c.LegendaLocal) << campo;
 }
 
 const QString kAgencia = "Local de Pagamento (Pagável preferencialmente em qualquer Agência ";
@@ -139,10 +136,12 @@ TEST_F(TesteBoleto, Banco341SemRegistroEsvaziaCarteiraValoresELegendas)
     t.DescontoAbatimento = t.ValorCobrado = t.ValorOutrosCreditos = Currency::FromReais(5);
     TBoleto boleto;
     Preencher(t, boleto);
-    for (const char* s : {"", "2", "3"})
-        for (const char* base : {"txtCarteira", "txtValorDescontoAbatimento", "txtValorMoraMultaB", "txtValorCobrado",
-                                 "lblOutrasDeducoes", "lblOutrosAcrescimos"})
-            EXPECT_EQ(TextoCampo(boleto, base + std::string(s)), "") << base << s;
+    ConferirPartes(boleto, {{"txtCarteira", ""},
+                            {"txtValorDescontoAbatimento", ""},
+                            {"txtValorMoraMultaB", ""},
+                            {"txtValorCobrado", ""},
+                            {"lblOutrasDeducoes", ""},
+                            {"lblOutrosAcrescimos", ""}});
 }
 
 TEST_F(TesteBoleto, Banco341RegistradoMostraValoresPositivos)
@@ -172,8 +171,7 @@ TEST_P(CarteiraSantander, Carteira101ImprimeRCR)
     t.Carteira = GetParam().Carteira;
     TBoleto boleto;
     Preencher(t, boleto);
-    for (const char* campo : {"txtCarteira", "txtCarteira2", "txtCarteira3"})
-        EXPECT_EQ(TextoCampo(boleto, campo), GetParam().Impressa) << campo;
+    ConferirPartes(boleto, {{"txtCarteira", GetParam().Impressa}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Carteiras, CarteiraSantander,
@@ -185,13 +183,10 @@ TEST_F(TesteBoleto, Banco399RegistradoNoLayoutGeral)
     t.CobrancaRegistrada = 2;
     TBoleto boleto;
     Preencher(t, boleto);
-    for (const char* s : {"", "2", "3"}) {
-        const std::string sufixo = s;
-        EXPECT_EQ(TextoCampo(boleto, "txtAgenciaCodigoCedente" + sufixo), "123456");
-        EXPECT_EQ(TextoCampo(boleto, "txtEspecieDocumento" + sufixo), "PD");
-        EXPECT_EQ(TextoCampo(boleto, "txtEspecieMoeda" + sufixo), "REAL");
-        EXPECT_EQ(TextoCampo(boleto, "txtCodigoBaixa" + sufixo), "1234567");
-    }
+    ConferirPartes(boleto, {{"txtAgenciaCodigoCedente", "123456"},
+                            {"txtEspecieDocumento", "PD"},
+                            {"txtEspecieMoeda", "REAL"},
+                            {"txtCodigoBaixa", "1234567"}});
     EXPECT_EQ(TextoCampo(boleto, "txtEspecieMoedaEntrega"), "REAL");
 }
 
@@ -242,8 +237,7 @@ TEST_P(NomeDoBeneficiario, PeloCorrespondente)
     t.Cedente.ContaBancaria.BancoCorrespondente = GetParam().Correspondente;
     TBoleto boleto;
     Preencher(t, boleto);
-    for (const char* campo : {"txtNomeCedente", "txtNomeCedente2", "txtNomeCedente3"})
-        EXPECT_EQ(TextoCampo(boleto, campo), GetParam().Partes) << campo;
+    ConferirPartes(boleto, {{"txtNomeCedente", GetParam().Partes}});
     EXPECT_EQ(TextoCampo(boleto, "txtNomeCedenteEntrega"), GetParam().Entrega);
 }
 
@@ -322,10 +316,8 @@ TEST_F(TesteBoleto, ResponsabilidadeDoSacadorAvalista)
     t.Cedente.ContaBancaria.BoletoResponsabilidade = "S";
     TBoleto boleto;
     Preencher(t, boleto);
-    for (const char* campo : {"lblInstrucoes", "lblInstrucoes2", "lblInstrucoes3"})
-        EXPECT_EQ(TextoCampo(boleto, campo), "Instruções (Todas as informações deste bloqueto são de exclusiva "
-                                             "responsabilidade do Sacador/Avalista.)")
-            << campo;
+    ConferirPartes(boleto, {{"lblInstrucoes", "Instruções (Todas as informações deste bloqueto são de exclusiva "
+                                              "responsabilidade do Sacador/Avalista.)"}});
 }
 
 TEST_F(TesteBoleto, DataNaoInformadaNaoImprime)

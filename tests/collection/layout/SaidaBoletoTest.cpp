@@ -44,26 +44,8 @@ public:
     std::vector<TBoletoForm::TModelo> Modelos;
 };
 
-class SaidaBoleto : public TesteBoleto {
+class SaidaBoleto : public TesteComPastaTemporaria {
 protected:
-    void SetUp() override
-    {
-        TesteBoleto::SetUp();
-        ASSERT_TRUE(Pasta.isValid());
-        TmpAnterior = qgetenv("TMPDIR");
-        qputenv("TMPDIR", Pasta.path().toUtf8());
-    }
-    void TearDown() override
-    {
-        if (TmpAnterior.isEmpty())
-            qunsetenv("TMPDIR");
-        else
-            qputenv("TMPDIR", TmpAnterior);
-        TesteBoleto::TearDown();
-    }
-
-    QTemporaryDir Pasta;
-    QByteArray TmpAnterior;
     DestinoDeTeste Destino{Pasta.filePath("impresso.pdf")};
     std::vector<std::string> Mensagem;
 };

@@ -47,4 +47,34 @@ void TesteBoleto::SetUp()
 
 void TesteBoleto::TearDown() { DefinirRelogio({}); }
 
+void TesteComPastaTemporaria::SetUp()
+{
+    TesteBoleto::SetUp();
+    ASSERT_TRUE(Pasta.isValid());
+    TmpAnterior = qgetenv("TMPDIR");
+    qputenv("TMPDIR", Pasta.path().toUtf8());
+}
+
+void TesteComPastaTemporaria::TearDown()
+{
+    if (TmpAnterior.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", TmpAnterior);
+    TesteBoleto::TearDown();
+}
+
 QString TextoCampo(const TBoletoForm& ABoleto, const std::string& ANome) { return ABoleto.Caixa(ANome).Texto; }
+
+void ConferirPartes(const TBoletoForm& ABoleto, const Esperados& AEsperados)
+{
+    for (const char* sufixo : {"", "2", "3"})
+        for (const auto& [campo, texto] : AEsperados)
+            EXPECT_EQ(TextoCampo(ABoleto, campo + std::string(sufixo)), texto) << campo << sufixo;
+}
+
+void ConferirCampos(const TBoletoForm& ABoleto, const Esperados& AEsperados)
+{
+    for (const auto& [campo, texto] : AEsperados)
+        EXPECT_EQ(TextoCampo(ABoleto, campo), texto) << campo;
+}
