@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "ui/EventGuard.h"
+#include "ui/KeyPreview.h"
 
 namespace kavri {
 
@@ -52,9 +53,11 @@ TF_ToolBarForm::TF_ToolBarForm(QWidget* parent, const Estilo& estilo) : QDialog(
     layout->addWidget(Panel_Client, 1);
 }
 
-TF_ToolBarForm::Saida TF_ToolBarForm::CriaSaida(const QString& dicaBotao, const QString& legendaItem,
-                                               std::function<void()> aoClicarBotao,
-                                               std::function<void()> aoEscolherItem) {
+TF_ToolBarForm::Saida TF_ToolBarForm::MontaJanelaSimples(const QString& dicaBotao, const QString& legendaItem,
+                                                        std::function<void()> aoClicarBotao,
+                                                        std::function<void()> aoEscolherItem,
+                                                        std::function<bool(QKeyEvent*)> aoTeclar) {
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Saida s;
     s.botao = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), dicaBotao);
     s.menu = new QMenu(this);
@@ -67,6 +70,7 @@ TF_ToolBarForm::Saida TF_ToolBarForm::CriaSaida(const QString& dicaBotao, const 
     connect(this, &QWidget::customContextMenuRequested, this, [this, menu = s.menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
     connect(s.botao, &QAbstractButton::clicked, this, ui::guard(this, std::move(aoClicarBotao)));
     connect(s.item, &QAction::triggered, this, ui::guard(this, std::move(aoEscolherItem)));
+    new ui::KeyPreview(this, std::move(aoTeclar));
     return s;
 }
 

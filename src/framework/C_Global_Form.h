@@ -9,6 +9,8 @@
 #include <QToolButton>
 #include <functional>
 
+class QKeyEvent;
+
 namespace kavri {
 
 // Tool bar buttons are placed by hand, left to right, in the order of their
@@ -29,14 +31,15 @@ public:
     QToolButton* AdicionaBotao(const QString& name, const QString& caption, const QString& hint);
 
 protected:
-    // The exit button and the context menu whose exit item answers Esc.
+    // The single windows' frame: window flags, the key preview, the exit
+    // button and the context menu whose exit item answers Esc.
     struct Saida {
         QToolButton* botao;
         QMenu* menu;
         QAction* item;
     };
-    Saida CriaSaida(const QString& dicaBotao, const QString& legendaItem, std::function<void()> aoClicarBotao,
-                    std::function<void()> aoEscolherItem);
+    Saida MontaJanelaSimples(const QString& dicaBotao, const QString& legendaItem, std::function<void()> aoClicarBotao,
+                             std::function<void()> aoEscolherItem, std::function<bool(QKeyEvent*)> aoTeclar);
 
     struct Estilo {
         QSize botao{70, 26};

@@ -7,13 +7,11 @@
 namespace kavri {
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
-    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const Saida saida = CriaSaida(QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir"), [this] { B_SairClick(); },
-                                  [this] { Sair1Click(); });
+    const Saida saida = MontaJanelaSimples(QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir"), [this] { B_SairClick(); },
+                                           [this] { Sair1Click(); }, [this](QKeyEvent* key) { return FormKeyPress(key); });
     B_Sair = saida.botao;
     PopupMenu3 = saida.menu;
     Sair1 = saida.item;
-    new ui::KeyPreview(this, [this](QKeyEvent* key) { return FormKeyPress(key); });
     FormCreate();
 }
 

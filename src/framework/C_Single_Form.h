@@ -5,7 +5,6 @@
 #include <QMenu>
 
 #include "C_Global_Form.h"
-#include "ui/KeyPreview.h"
 
 namespace kavri {
 

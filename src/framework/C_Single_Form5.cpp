@@ -7,13 +7,11 @@
 namespace kavri {
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
-    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    const Saida saida = CriaSaida(QStringLiteral("Fechar a tela"), QStringLiteral("&Sair"), [this] { B_SairClick(); },
-                                  [this] { Sair1Click(); });
+    const Saida saida = MontaJanelaSimples(QStringLiteral("Fechar a tela"), QStringLiteral("&Sair"), [this] { B_SairClick(); },
+                                           [this] { Sair1Click(); }, [this](QKeyEvent* key) { return FormKeyPress(key); });
     B_Sair = saida.botao;
     PopupMenu3 = saida.menu;
     Sair1 = saida.item;
-    new ui::KeyPreview(this, [this](QKeyEvent* key) { return FormKeyPress(key); });
     FormCreate();
 }
 
