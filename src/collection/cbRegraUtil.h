@@ -3,12 +3,16 @@
 
 #include "cbCobranca.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace cbRegra {
 
 // X, n: right-aligned, zero-filled; a longer value keeps its rightmost n characters.
 std::string Num(const std::string& x, int n);
+// Whether X, n keeps the whole value: what it would cut on the left is only zeros.
+bool CabeEm(std::string_view x, std::size_t n);
 // As Num, but refuses a nosso número, agency or account whose cut part holds anything but zeros.
 std::string NumChecado(const std::string& x, int n, const char* campo);
 // X, n left: left-aligned, zero-filled on the right.

@@ -6,6 +6,7 @@
 #include "cbTipos.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,9 @@ public:
     // ATitulo names the title in refusals of values that do not fit.
     TcbRegistro(std::size_t ATamanho, const TcbTitulo* ATitulo = nullptr);
 
-    // Right-aligned, zero-filled.
-    TcbRegistro& Num(std::size_t APos, std::size_t ALargura, std::string_view AValor);
+    // Right-aligned, zero-filled. A value that would lose anything but leading zeros is refused,
+    // naming ACampo (or the positions), so the file never points at another title than the slip.
+    TcbRegistro& Num(std::size_t APos, std::size_t ALargura, std::string_view AValor, const char* ACampo = nullptr);
     // Left-aligned, blank-filled.
     TcbRegistro& Alfa(std::size_t APos, std::size_t ALargura, std::string_view AValor);
     // Left-aligned, zero-filled (postal codes).
@@ -42,7 +44,8 @@ public:
 private:
     TcbRegistro& Campo(std::size_t APos, std::size_t ALargura, std::string_view AValor, bool AEsquerda,
                        char APreenchimento);
-    [[noreturn]] void Recusar(std::string_view AMensagem, std::string_view AQuantidade) const;
+    // AMensagem's placeholders: ADados, then the title's nosso número and seu número.
+    [[noreturn]] void Recusar(std::string_view AMensagem, std::initializer_list<std::string_view> ADados) const;
 
     std::string FLinha;
     std::size_t FTamanho;
@@ -56,5 +59,21 @@ void AcrescentarCampo(std::string& ALinha, std::string_view AValor, std::size_t 
                       char APreenchimento);
 
 inline constexpr const char* kMsgValorInvalido = "Valor inválido em remessa - Nosso número: %s / Seu número: %s";
+inline constexpr const char* kMsgCampoLongo =
+    "%s \"%s\" não cabe em %s posições em remessa - Nosso número: %s / Seu número: %s";
+
+// Names of the identifiers in refusals.
+inline constexpr const char* kCampoNossoNumero = "Nosso número";
+inline constexpr const char* kCampoDigitoNossoNumero = "Dígito do nosso número";
+inline constexpr const char* kCampoSeuNumero = "Seu número";
+inline constexpr const char* kCampoAgencia = "Agência";
+inline constexpr const char* kCampoDigitoAgencia = "Dígito da agência";
+inline constexpr const char* kCampoConta = "Conta";
+inline constexpr const char* kCampoDigitoConta = "Dígito da conta";
+inline constexpr const char* kCampoCarteira = "Carteira";
+inline constexpr const char* kCampoCodigoCedente = "Código do beneficiário";
+inline constexpr const char* kCampoInscricaoCedente = "CPF/CNPJ do beneficiário";
+inline constexpr const char* kCampoInscricaoSacado = "CPF/CNPJ do pagador";
+inline constexpr const char* kCampoNumeroArquivo = "Número do arquivo";
 
 } // namespace cbArquivo
