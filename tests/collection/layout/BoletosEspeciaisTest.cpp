@@ -74,27 +74,36 @@ TEST_F(TesteBoleto, BanestesCnpjDo637SoNaFichaDeRegistro)
                             {"txtNomeCedente3", "COMÉRCIO DE PEÇAS LTDA"}});
 }
 
-struct CasoAsbace {
-    const char* LinhaRecibo;
-    bool ChaveCalculada;
-};
+// The receipt's typed line is shown or not; the title may still hold the key of another title.
+class ChaveAsbace : public TesteBoleto, public testing::WithParamInterface<const char*> {};
 
-class ChaveAsbace : public TesteBoleto, public testing::WithParamInterface<CasoAsbace> {};
-
-TEST_P(ChaveAsbace, CalculadaSoQuandoOReciboTrazALinhaDigitavel)
+TEST_P(ChaveAsbace, ChaveDesteTituloNasTresLinhas)
 {
     auto t = TituloTodasAsBandas("021");
-    t.Cedente.LinhaDigitavelRecibPagador = GetParam().LinhaRecibo;
+    t.Cedente.LinhaDigitavelRecibPagador = GetParam();
     const QString chave = QString::fromStdString(t.CodigoBarra()->ChaveASBACE);
     ASSERT_EQ(chave.size(), 25);
+    t.ChaveASBACE = "0000000000000000000000000";
     TBoleto021 boleto;
     PrepararBoleto021(t, boleto);
-    const QString esperado = "CHAVE ASBACE: " + (GetParam().ChaveCalculada ? chave : QString());
+    const QString esperado = "CHAVE ASBACE: " + chave;
     ConferirCampos(boleto, {{"txtChaveASBACE1", esperado}, {"txtChaveASBACE2", esperado}, {"txtChaveASBACE3", esperado}});
     EXPECT_EQ(QString::fromStdString(t.ChaveASBACE), chave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recibo, ChaveAsbace, testing::Values(CasoAsbace{"1", true}, CasoAsbace{"", false}));
+INSTANTIATE_TEST_SUITE_P(LinhaDigitavelRecibPagador, ChaveAsbace, testing::Values("1", "", "0"));
+
+TEST_F(TesteBoleto, BanestesDaycovalSoNaFichaDeRegistro)
+{
+    auto t = TituloTodasAsBandas("021");
+    t.Cedente.ContaBancaria.BancoCorrespondente = "707";
+    TBoleto021 boleto;
+    PrepararBoleto021(t, boleto);
+    ConferirCampos(boleto, {{"txtNomeCedenteEntrega", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA"},
+                            {"txtNomeCedente2", "COMÉRCIO DE PEÇAS LTDA / BANCO DAYCOVAL S.A"},
+                            {"txtNomeCedente3", "COMÉRCIO DE PEÇAS LTDA"}});
+}
 
 TEST_F(TesteBoleto, Caixa)
 {
@@ -131,6 +140,27 @@ TEST_F(TesteBoleto, Caixa)
         EXPECT_FALSE(boleto.Possui(cip)) << cip;
     EXPECT_EQ(boleto.QRSubDetail1().Altura, 390);
     EXPECT_EQ(boleto.bandDetalhe().Altura, 380);
+}
+
+// Date of document and bank use 100 wide, number and wallet from 113, currency kind from 172, 55 wide.
+TEST(BoletoCaixa, ColunasDasLinhasDeDocumentoEDeMoeda)
+{
+    TBoleto104 boleto;
+    for (const std::string sufixo : {"", "2", "3"}) {
+        const auto area = [&](const char* campo) { return boleto.Caixa(campo + sufixo).Area; };
+        for (const char* campo : {"txtDataDocumento", "txtUsoBanco"}) {
+            EXPECT_GE(area(campo).left(), 0) << campo << sufixo;
+            EXPECT_LT(area(campo).right(), 100) << campo << sufixo;
+            EXPECT_GT(area(campo).width(), 90) << campo << sufixo;
+        }
+        for (const char* campo : {"txtNumeroDocumento", "txtCarteira"}) {
+            EXPECT_GT(area(campo).left(), 113) << campo << sufixo;
+            EXPECT_LT(area(campo).left(), 118) << campo << sufixo;
+        }
+        EXPECT_GT(area("txtEspecieMoeda").left(), 172) << sufixo;
+        EXPECT_LT(area("txtEspecieMoeda").right(), 172 + 55) << sufixo;
+        EXPECT_GT(area("txtEspecieMoeda").width(), 45) << sufixo;
+    }
 }
 
 TEST_F(TesteBoleto, CaixaResponsabilidadeDoSacadorAvalista)
