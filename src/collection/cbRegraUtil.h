@@ -25,9 +25,19 @@ std::string DirBranco(const std::string& x, int n);
 std::string Aparado(const std::string& x);
 bool EmBranco(const std::string& x);
 
+// Names of the identifiers in refusals of values that do not fit, in codes and files.
 inline constexpr const char* kCampoNossoNumero = "Nosso número";
+inline constexpr const char* kCampoDigitoNossoNumero = "Dígito do nosso número";
+inline constexpr const char* kCampoSeuNumero = "Seu número";
 inline constexpr const char* kCampoAgencia = "Agência";
+inline constexpr const char* kCampoDigitoAgencia = "Dígito da agência";
 inline constexpr const char* kCampoConta = "Conta";
+inline constexpr const char* kCampoDigitoConta = "Dígito da conta";
+inline constexpr const char* kCampoCarteira = "Carteira";
+inline constexpr const char* kCampoCodigoCedente = "Código do beneficiário";
+inline constexpr const char* kCampoInscricaoCedente = "CPF/CNPJ do beneficiário";
+inline constexpr const char* kCampoInscricaoSacado = "CPF/CNPJ do pagador";
+inline constexpr const char* kCampoNumeroArquivo = "Número do arquivo";
 
 inline std::string NossoNumeroC(const TcbTitulo& t, int n)
 {

@@ -3,7 +3,6 @@
 #include "cbCobranca.h"
 #include "cbCodigos.h"
 #include "cbData.h"
-#include "cbRegraUtil.h"
 
 #include <stdexcept>
 #include <vector>

@@ -3,6 +3,7 @@
 // position order. Each call names the field's position and width as the
 // record layout does, so a slip in the layout shows up as a gap or an overlap.
 
+#include "cbRegraUtil.h"
 #include "cbTipos.h"
 
 #include <cstddef>
@@ -62,18 +63,17 @@ inline constexpr const char* kMsgValorInvalido = "Valor inválido em remessa - N
 inline constexpr const char* kMsgCampoLongo =
     "%s \"%s\" não cabe em %s posições em remessa - Nosso número: %s / Seu número: %s";
 
-// Names of the identifiers in refusals.
-inline constexpr const char* kCampoNossoNumero = "Nosso número";
-inline constexpr const char* kCampoDigitoNossoNumero = "Dígito do nosso número";
-inline constexpr const char* kCampoSeuNumero = "Seu número";
-inline constexpr const char* kCampoAgencia = "Agência";
-inline constexpr const char* kCampoDigitoAgencia = "Dígito da agência";
-inline constexpr const char* kCampoConta = "Conta";
-inline constexpr const char* kCampoDigitoConta = "Dígito da conta";
-inline constexpr const char* kCampoCarteira = "Carteira";
-inline constexpr const char* kCampoCodigoCedente = "Código do beneficiário";
-inline constexpr const char* kCampoInscricaoCedente = "CPF/CNPJ do beneficiário";
-inline constexpr const char* kCampoInscricaoSacado = "CPF/CNPJ do pagador";
-inline constexpr const char* kCampoNumeroArquivo = "Número do arquivo";
+using cbRegra::kCampoAgencia;
+using cbRegra::kCampoCarteira;
+using cbRegra::kCampoCodigoCedente;
+using cbRegra::kCampoConta;
+using cbRegra::kCampoDigitoAgencia;
+using cbRegra::kCampoDigitoConta;
+using cbRegra::kCampoDigitoNossoNumero;
+using cbRegra::kCampoInscricaoCedente;
+using cbRegra::kCampoInscricaoSacado;
+using cbRegra::kCampoNossoNumero;
+using cbRegra::kCampoNumeroArquivo;
+using cbRegra::kCampoSeuNumero;
 
 } // namespace cbArquivo
