@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/Pg.h"
 #include "db/Query.h"
+#include "db/Savepoint.h"
 #include "db/SqlParams.h"
 
 namespace kavri::db {
@@ -140,6 +141,32 @@ bool Database::InTransaction() const {
 }
 
 void Database::ExecSQL(const std::string& sql) { pg::Execute(Handle(), sql, {}, sql); }
+
+void Database::RunAtomically(const std::function<void()>& step) {
+    if (!InTransaction()) {
+        StartTransaction();
+        try {
+            step();
+            Commit();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+        return;
+    }
+    Savepoint savepoint(*this);
+    step();  // a failure unwinds through the savepoint, which rolls back
+    savepoint.Release();
+}
+
+bool Database::IgnoreErrors(const std::function<void()>& step) {
+    try {
+        RunAtomically(step);
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
 
 void Database::Register(Query* q) {
     if (std::find(queries_.begin(), queries_.end(), q) == queries_.end()) queries_.push_back(q);

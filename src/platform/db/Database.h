@@ -65,6 +65,17 @@ public:
     // Runs one statement without parameters; raises DatabaseError on failure.
     void ExecSQL(const std::string& sql);
 
+    // Runs step all or nothing: in a transaction of its own (committed at the
+    // end) when none is in progress, inside a Savepoint of the caller's
+    // otherwise. On failure what the step wrote is undone, the caller's
+    // transaction stays usable, and the failure propagates.
+    void RunAtomically(const std::function<void()>& step);
+    // For a step whose error is ignored, the next step running: runs it as
+    // RunAtomically does and returns false on a DatabaseError, with what the
+    // step wrote undone and the caller's transaction still usable. Other
+    // exceptions propagate.
+    bool IgnoreErrors(const std::function<void()>& step);
+
 private:
     friend class Query;
     void Register(Query* q);

@@ -180,10 +180,12 @@ public:
     UpdateSQL* UpdateObject() const { return updateObject_; }
     void SetUpdateObject(UpdateSQL* updateObject) { updateObject_ = updateObject; }
     // Posts a pending edit, then writes every changed, inserted and deleted
-    // row not yet written (deletions first, then rows in order). Outside a
-    // transaction it runs in one of its own. On failure nothing counts as
-    // written and the failure propagates. Raises when rows are pending and
-    // there is no update object.
+    // row not yet written (deletions first, then rows in order), all or
+    // nothing (Database::RunAtomically): outside a transaction in one of its
+    // own, inside a caller's in a savepoint. Each write must touch exactly
+    // one row. On failure nothing of this apply is stored or counts as
+    // written, the caller's transaction goes on, and the failure propagates.
+    // Raises when rows are pending and there is no update object.
     void ApplyUpdates();
     // Clears the cache: the current values become the original ones.
     void CommitUpdates();

@@ -14,12 +14,18 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
-// A write that reports no row touched lost its target (changed or removed
-// meanwhile); a statement of another kind (a function call) is not checked.
-bool TouchedNothing(const PGresult* r) {
+// A write meant for one row: one that reports no row touched lost its target
+// (changed or removed meanwhile), one that touched several had no unique key.
+// A statement of another kind (a function call) is not checked.
+void CheckOneRowTouched(const PGresult* r, const std::string& sql) {
     const std::string_view status = PQcmdStatus(const_cast<PGresult*>(r));
-    const bool writes = status.starts_with("UPDATE") || status.starts_with("DELETE") || status.starts_with("INSERT");
-    return writes && pg::AffectedRows(r) == 0;
+    if (!status.starts_with("UPDATE") && !status.starts_with("DELETE") && !status.starts_with("INSERT")) return;
+    const std::int64_t touched = pg::AffectedRows(r);
+    if (touched == 0)
+        throw DatabaseError("Update failed: the record was not found (changed or deleted by another user)", sql);
+    if (touched != 1)
+        throw DatabaseError("Update failed: " + std::to_string(touched) + " records were touched where one was meant",
+                            sql);
 }
 
 }  // namespace
@@ -64,8 +70,7 @@ void Query::WriteRow(Row& row, UpdateKind kind) {
     }
     Database* db = RequireDatabase();
     pg::Result r = pg::Execute(db->Handle(), parsed.serverSql, values, sql);
-    if (TouchedNothing(r.get()))
-        throw DatabaseError("Update failed: the record was not found (changed or deleted by another user)", sql);
+    CheckOneRowTouched(r.get(), sql);
 }
 
 void Query::ApplyUpdates() {
@@ -80,16 +85,10 @@ void Query::ApplyUpdates() {
     if (deletes.empty() && writes.empty()) return;
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
     Database* db = RequireDatabase();
-    const bool ownTransaction = !db->InTransaction();
-    if (ownTransaction) db->StartTransaction();
-    try {
+    db->RunAtomically([&] {
         for (Row* r : deletes) WriteRow(*r, UpdateKind::Delete);
         for (Row* r : writes) WriteRow(*r, r->status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify);
-        if (ownTransaction) db->Commit();
-    } catch (...) {
-        if (ownTransaction) db->Rollback();
-        throw;
-    }
+    });
     for (Row* r : deletes) r->written = true;
     for (Row* r : writes) r->written = true;
 }
