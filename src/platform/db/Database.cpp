@@ -17,14 +17,6 @@ std::vector<Database*>& Registry() {
     return all;
 }
 
-// Results are read in ISO form; dates typed as text are day first, as the
-// host's sessions read them.
-void EnsureIsoDates(PGconn* conn) {
-    const char* style = PQparameterStatus(conn, "DateStyle");
-    if (style && std::string_view(style) == "ISO, DMY") return;
-    pg::Execute(conn, "SET DateStyle TO ISO, DMY", {}, "SET DateStyle TO ISO, DMY");
-}
-
 }  // namespace
 
 Database::Database(std::string databaseName) : name_(std::move(databaseName)) {
@@ -55,7 +47,6 @@ void Database::Attach(PGconn* handle) {
     Close();
     conn_ = handle;
     owned_ = false;
-    EnsureIsoDates(conn_);
 }
 
 void Database::Detach() {
@@ -90,7 +81,6 @@ void Database::Open() {
     conn_ = conn;
     owned_ = true;
     try {
-        EnsureIsoDates(conn_);
         if (AfterConnect) AfterConnect(*this);
     } catch (...) {
         PQfinish(conn_);

@@ -110,12 +110,13 @@ void Query::Open() {
     const int count = PQntuples(r.get());
     std::vector<FieldType> types;
     for (int c = 0; c < columns; ++c) types.push_back(pg::TypeOfColumn(PQftype(r.get(), c)));
+    const pg::DateStyle dates = pg::DateStyleOf(db->Handle());
     std::vector<Row> rows(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Row& row = rows[static_cast<std::size_t>(i)];
         row.values.resize(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            row.values[static_cast<std::size_t>(c)] = pg::ReadValue(r.get(), i, c, types[static_cast<std::size_t>(c)]);
+            row.values[static_cast<std::size_t>(c)] = pg::ReadValue(r.get(), i, c, types[static_cast<std::size_t>(c)], dates);
     }
 
     Notify([this](QueryListener& l) { l.QueryAboutToReset(*this); });

@@ -14,6 +14,15 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
+const char* KindName(UpdateKind kind) {
+    switch (kind) {
+        case UpdateKind::Modify: return "modify";
+        case UpdateKind::Insert: return "insert";
+        case UpdateKind::Delete: return "delete";
+    }
+    return "";
+}
+
 // A write meant for one row: one that reports no row touched lost its target
 // (changed or removed meanwhile), one that touched several had no unique key.
 // A statement of another kind (a function call) is not checked.
@@ -50,7 +59,9 @@ UpdateStatus Query::GetUpdateStatus() const {
 void Query::WriteRow(Row& row, UpdateKind kind) {
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
     const std::string sql = updateObject_->SQL(kind).Text();
-    if (IsBlank(sql)) return;
+    if (IsBlank(sql))
+        throw DatabaseError("Update object " + updateObject_->Name() + " has no " + KindName(kind) +
+                            " statement for a row of query " + Name);
     const ParsedSql parsed = ParseParams(sql);
     std::vector<pg::Bound> values;
     for (const auto& name : parsed.names) {
