@@ -158,6 +158,25 @@ bool Database::IgnoreErrors(const std::function<void()>& step) {
     }
 }
 
+void Database::RunReadOnly(const std::function<void()>& step) {
+    if (!InTransaction()) {
+        StartTransaction();
+        try {
+            ExecSQL("SET TRANSACTION READ ONLY");
+            step();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+        Rollback();
+        return;
+    }
+    Savepoint savepoint(*this);
+    ExecSQL("SET TRANSACTION READ ONLY");
+    step();
+    savepoint.Rollback();
+}
+
 void Database::Register(Query* q) {
     if (std::find(queries_.begin(), queries_.end(), q) == queries_.end()) queries_.push_back(q);
 }

@@ -75,6 +75,14 @@ public:
     // step wrote undone and the caller's transaction still usable. Other
     // exceptions propagate.
     bool IgnoreErrors(const std::function<void()>& step);
+    // Runs step so that it can write nothing: every write it attempts raises
+    // (SQLSTATE 25006) and whatever else it changed (a setting, a temporary
+    // table) is undone at the end. Outside a transaction in a read-only one
+    // of its own; inside a caller's in a savepoint made read-only (PostgreSQL
+    // lets a transaction turn read-only at any point and gives the savepoint's
+    // end back the mode before it), rolled back to at the end, so the caller's
+    // transaction and its writes go on untouched, also when the step fails.
+    void RunReadOnly(const std::function<void()>& step);
 
 private:
     friend class Query;

@@ -102,7 +102,12 @@ void Query::Open() {
     Database* db = RequireDatabase();
     std::vector<pg::Bound> values;
     for (const auto& p : params_) values.push_back({p->AsValue(), p->DataType()});
-    pg::Result r = pg::Execute(db->Handle(), parsed_.serverSql, values, sql_.Text());
+    pg::Result r;
+    auto run = [&] { r = pg::Execute(db->Handle(), parsed_.serverSql, values, sql_.Text()); };
+    if (readOnlyOpen_)
+        db->RunReadOnly(run);
+    else
+        run();
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw DatabaseError("Query " + Name + ": the statement returns no rows", sql_.Text());
 
@@ -342,8 +347,14 @@ void Query::CheckBrowseMode() {
     }
 }
 
+void Query::SetReadOnly(bool on) {
+    if (on == readOnly_) return;
+    readOnly_ = on;
+    Notify([this](QueryListener& l) { l.ReadOnlyChanged(*this, readOnly_); });
+}
+
 void Query::CheckWritable() const {
-    if (!cachedUpdates_ && !updateObject_)
+    if (readOnly_ || (!cachedUpdates_ && !updateObject_))
         throw DatabaseError("Query " + Name + ": cannot modify a read-only dataset");
 }
 

@@ -107,6 +107,20 @@ public:
     Param& ParamByName(std::string_view name);  // raises when missing
     Param* FindParam(std::string_view name);
 
+    // --- read-only --------------------------------------------------------------
+    // The user's changes refused: Edit, Insert, Append, Delete, Post and an
+    // ApplyUpdates with rows pending raise; listeners hear of each switch
+    // (data-aware controls stop taking input). A row already in edit keeps
+    // taking the program's field values; it can then only be cancelled.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool on);
+    // Open runs the statement through Database::RunReadOnly, so that SQL
+    // carrying a typed criterion cannot write (a function that inserts, a
+    // nextval): the write raises and nothing is changed, nor is a caller's
+    // transaction disturbed.
+    bool ReadOnlyOpen() const { return readOnlyOpen_; }
+    void SetReadOnlyOpen(bool on) { readOnlyOpen_ = on; }
+
     // --- running --------------------------------------------------------------
     void Open();
     void Close();
@@ -263,6 +277,8 @@ private:
     bool eof_ = true;
     bool modified_ = false;
     bool cachedUpdates_ = false;
+    bool readOnly_ = false;
+    bool readOnlyOpen_ = false;
     int dataFieldCount_ = 0;
     std::vector<bool> fieldModified_;
     std::int64_t rowsAffected_ = 0;

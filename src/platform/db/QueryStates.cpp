@@ -177,6 +177,7 @@ void Query::BeginNewRow(bool append) {
 void Query::Post() {
     CheckActive();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    CheckWritable();
     Run(BeforePost);
     Row& row = rows_[static_cast<std::size_t>(current_)];
     const bool inserting = state_ == DataSetState::Insert;

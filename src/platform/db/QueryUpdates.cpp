@@ -94,6 +94,7 @@ void Query::ApplyUpdates() {
     for (Row& r : rows_)
         if (r.status != UpdateStatus::Unmodified && !r.written) writes.push_back(&r);
     if (deletes.empty() && writes.empty()) return;
+    CheckWritable();
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
     Database* db = RequireDatabase();
     db->RunAtomically([&] {
