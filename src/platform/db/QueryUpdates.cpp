@@ -1,9 +1,12 @@
-// Cached updates of a query, written row by row through its update object.
+// Cached updates of a query, written through its update object: one row at a
+// time without a cache, pipelined in one batch by ApplyUpdates.
 #include <algorithm>
+#include <optional>
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/Pg.h"
+#include "db/Pipeline.h"
 #include "db/Query.h"
 
 namespace kavri::db {
@@ -21,6 +24,43 @@ const char* KindName(UpdateKind kind) {
         case UpdateKind::Delete: return "delete";
     }
     return "";
+}
+
+struct UpdateStatement {
+    std::string sql;
+    ParsedSql parsed;
+};
+
+UpdateStatement StatementFor(const UpdateSQL& updateObject, UpdateKind kind, const std::string& queryName) {
+    std::string sql = updateObject.SQL(kind).Text();
+    if (IsBlank(sql))
+        throw DatabaseError("Update object " + updateObject.Name() + " has no " + KindName(kind) +
+                            " statement for a row of query " + queryName);
+    ParsedSql parsed = ParseParams(sql);
+    return {std::move(sql), std::move(parsed)};
+}
+
+// ":name" binds the row's value of field name, ":OLD_name" its original one.
+std::vector<pg::Bound> RowValues(const Query& q, const std::vector<Value>& values, const std::vector<Value>& original,
+                                 const UpdateStatement& st) {
+    std::vector<pg::Bound> out;
+    out.reserve(st.parsed.names.size());
+    for (const auto& name : st.parsed.names) {
+        const bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
+        const Field* f = old ? q.FindField(std::string_view(name).substr(4)) : nullptr;
+        if (!f || f->Kind() != FieldKind::Data) {
+            f = q.FindField(name);
+            if (f && f->Kind() != FieldKind::Data) f = nullptr;
+            if (!f)
+                throw DatabaseError("Update object " + q.UpdateObject()->Name() + ": parameter '" + name +
+                                        "' names no field of query " + q.Name,
+                                    st.sql);
+            out.push_back({values[static_cast<std::size_t>(f->Index())], f->DataType()});
+        } else {
+            out.push_back({original[static_cast<std::size_t>(f->Index())], f->DataType()});
+        }
+    }
+    return out;
 }
 
 // A write meant for one row: one that reports no row touched lost its target
@@ -58,51 +98,51 @@ UpdateStatus Query::GetUpdateStatus() const {
 
 void Query::WriteRow(Row& row, UpdateKind kind) {
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
-    const std::string sql = updateObject_->SQL(kind).Text();
-    if (IsBlank(sql))
-        throw DatabaseError("Update object " + updateObject_->Name() + " has no " + KindName(kind) +
-                            " statement for a row of query " + Name);
-    const ParsedSql parsed = ParseParams(sql);
-    std::vector<pg::Bound> values;
-    for (const auto& name : parsed.names) {
-        const bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
-        const Field* f = old ? FindField(std::string_view(name).substr(4)) : nullptr;
-        if (!f || f->Kind() != FieldKind::Data) {
-            f = FindField(name);
-            if (f && f->Kind() != FieldKind::Data) f = nullptr;
-            if (!f)
-                throw DatabaseError("Update object " + updateObject_->Name() + ": parameter '" + name +
-                                        "' names no field of query " + Name,
-                                    sql);
-            values.push_back({row.values[static_cast<std::size_t>(f->Index())], f->DataType()});
-        } else {
-            values.push_back({row.original[static_cast<std::size_t>(f->Index())], f->DataType()});
-        }
-    }
+    const UpdateStatement st = StatementFor(*updateObject_, kind, Name);
     Database* db = RequireDatabase();
-    pg::Result r = pg::Execute(db->Handle(), parsed.serverSql, values, sql);
-    CheckOneRowTouched(r.get(), sql);
+    pg::Result r = pg::Execute(db->Handle(), st.parsed.serverSql, RowValues(*this, row.values, row.original, st), st.sql);
+    CheckOneRowTouched(r.get(), st.sql);
 }
 
 void Query::ApplyUpdates() {
     CheckBrowseMode();
     if (!cachedUpdates_) throw DatabaseError("Query " + Name + ": cached updates are not enabled");
-    std::vector<Row*> deletes;
-    std::vector<Row*> writes;
+    struct Work {
+        Row* row;
+        UpdateKind kind;
+    };
+    std::vector<Work> work;
     for (Row& r : deleted_)
-        if (!r.written) deletes.push_back(&r);
+        if (!r.written) work.push_back({&r, UpdateKind::Delete});
     for (Row& r : rows_)
-        if (r.status != UpdateStatus::Unmodified && !r.written) writes.push_back(&r);
-    if (deletes.empty() && writes.empty()) return;
+        if (r.status != UpdateStatus::Unmodified && !r.written)
+            work.push_back({&r, r.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify});
+    if (work.empty()) return;
     CheckWritable();
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
+    std::optional<UpdateStatement> statements[3];
+    for (const Work& w : work) {
+        auto& st = statements[static_cast<int>(w.kind)];
+        if (!st) st = StatementFor(*updateObject_, w.kind, Name);
+    }
     Database* db = RequireDatabase();
     db->RunAtomically([&] {
-        for (Row* r : deletes) WriteRow(*r, UpdateKind::Delete);
-        for (Row* r : writes) WriteRow(*r, r->status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify);
+        try {
+            pg::RunBatch(
+                db->Handle(), work.size(),
+                [&](std::size_t i) {
+                    const UpdateStatement& st = *statements[static_cast<int>(work[i].kind)];
+                    return pg::BatchItem{&st.parsed.serverSql, &st.sql,
+                                         RowValues(*this, work[i].row->values, work[i].row->original, st)};
+                },
+                [&](std::size_t i, const PGresult* r) {
+                    CheckOneRowTouched(r, statements[static_cast<int>(work[i].kind)]->sql);
+                });
+        } catch (const BatchError& e) {
+            throw e.Cause();  // the server's own message, as a single write gives it
+        }
     });
-    for (Row* r : deletes) r->written = true;
-    for (Row* r : writes) r->written = true;
+    for (const Work& w : work) w.row->written = true;
 }
 
 void Query::CommitUpdates() {
