@@ -153,9 +153,7 @@ void Query::Open() {
     deleted_.clear();
     for (Row& row : rows) {
         row.id = nextRowId_++;
-        row.original = row.values;
         row.values.resize(fields_.size());
-        row.original.resize(fields_.size());
     }
     rows_ = std::move(rows);
     rowsAffected_ = count;
@@ -258,7 +256,7 @@ const Value& Query::FieldOldValue(const Field& f) const {
     if (!Active() || current_ < 0) return NullValue();
     if (f.Kind() != FieldKind::Data) return FieldValue(f);
     if (state_ == DataSetState::Insert && calcRow_ < 0) return NullValue();
-    return CurrentRow().original[static_cast<std::size_t>(f.Index())];
+    return CurrentRow().Original()[static_cast<std::size_t>(f.Index())];
 }
 
 bool Query::FieldModified(const Field& f) const {
@@ -279,7 +277,9 @@ void Query::SetFieldValue(Field& f, const Value& v) {
         throw DatabaseError("Query " + Name + ": calculated field '" + f.FieldName() + "' is set in OnCalcFields");
     if (f.Kind() == FieldKind::Data && state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         throw DatabaseError("Query " + Name + ": dataset not in edit or insert mode");
-    CurrentRow().values[index] = ConvertTo(v, f.DataType());
+    Row& row = CurrentRow();
+    if (f.Kind() == FieldKind::Data && row.original.empty()) row.original = row.values;
+    row.values[index] = ConvertTo(v, f.DataType());
     if (f.Kind() == FieldKind::Data) {
         modified_ = true;
         fieldModified_[index] = true;

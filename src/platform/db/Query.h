@@ -231,9 +231,12 @@ private:
     struct Row {
         std::uint64_t id = 0;
         std::vector<Value> values;    // one per field
-        std::vector<Value> original;  // data fields as read or last committed
+        // Data fields as read or last committed; empty while they are the
+        // values themselves, so that rows never changed are held once.
+        std::vector<Value> original;
         UpdateStatus status = UpdateStatus::Unmodified;
         bool written = false;         // applied since the last CommitUpdates
+        const std::vector<Value>& Original() const { return original.empty() ? values : original; }
     };
 
     Database* RequireDatabase() const;

@@ -194,7 +194,7 @@ void Query::Post() {
         }
     } else {
         WriteRow(row, inserting ? UpdateKind::Insert : UpdateKind::Modify);
-        row.original = row.values;
+        row.original.clear();
     }
     state_ = DataSetState::Browse;
     editBackup_.reset();

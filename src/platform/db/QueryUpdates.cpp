@@ -100,7 +100,7 @@ void Query::WriteRow(Row& row, UpdateKind kind) {
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
     const UpdateStatement st = StatementFor(*updateObject_, kind, Name);
     Database* db = RequireDatabase();
-    pg::Result r = pg::Execute(db->Handle(), st.parsed.serverSql, RowValues(*this, row.values, row.original, st), st.sql);
+    pg::Result r = pg::Execute(db->Handle(), st.parsed.serverSql, RowValues(*this, row.values, row.Original(), st), st.sql);
     CheckOneRowTouched(r.get(), st.sql);
 }
 
@@ -133,7 +133,7 @@ void Query::ApplyUpdates() {
                 [&](std::size_t i) {
                     const UpdateStatement& st = *statements[static_cast<int>(work[i].kind)];
                     return pg::BatchItem{&st.parsed.serverSql, &st.sql,
-                                         RowValues(*this, work[i].row->values, work[i].row->original, st)};
+                                         RowValues(*this, work[i].row->values, work[i].row->Original(), st)};
                 },
                 [&](std::size_t i, const PGresult* r) {
                     CheckOneRowTouched(r, statements[static_cast<int>(work[i].kind)]->sql);
@@ -152,8 +152,8 @@ void Query::CommitUpdates() {
         const bool editing = i == current_ && state_ != DataSetState::Browse;
         if (editing && state_ == DataSetState::Insert) continue;
         Row& committed = editing ? *editBackup_ : r;
-        committed.original = committed.values;
-        r.original = committed.values;
+        if (editing) r.original = committed.values;  // the row in edit differs from what was committed
+        committed.original.clear();
         committed.status = r.status = UpdateStatus::Unmodified;
         committed.written = r.written = false;
     }
@@ -170,7 +170,7 @@ void Query::CancelUpdates() {
     deleted_.clear();
     std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
     for (Row& r : rows_) {
-        std::copy_n(r.original.begin(), dataFieldCount_, r.values.begin());
+        if (!r.original.empty()) std::copy_n(r.original.begin(), dataFieldCount_, r.values.begin());
         r.status = UpdateStatus::Unmodified;
         r.written = false;
     }
@@ -197,7 +197,7 @@ void Query::RefreshRowFrom(const Query& source, RowMatch match) {
             from = source.fields_[static_cast<std::size_t>(i)].get();
         if (!from) continue;
         row.values[static_cast<std::size_t>(i)] = ConvertTo(from->AsValue(), f.DataType());
-        row.original[static_cast<std::size_t>(i)] = row.values[static_cast<std::size_t>(i)];
+        if (!row.original.empty()) row.original[static_cast<std::size_t>(i)] = row.values[static_cast<std::size_t>(i)];
     }
     row.status = UpdateStatus::Unmodified;
     row.written = false;
