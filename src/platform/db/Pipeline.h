@@ -1,6 +1,6 @@
 #pragma once
 // Many executions of prepared statements in libpq's pipeline mode: rows go
-// out in chunks, one round trip per chunk instead of one per row. The
+// out while earlier answers come back, with no round trip per row. The
 // statements run in whatever transaction is in progress; callers make the
 // whole batch all or nothing (Database::RunAtomically).
 #include <cstddef>
