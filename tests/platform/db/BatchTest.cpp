@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/BatchInsert.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
@@ -9,7 +9,7 @@ namespace kavri::db::test {
 namespace {
 
 constexpr const char* kInsert =
-    "insert into db_item(id, name, price, due, picture) values (:id, :name, :price, :due, :picture)";
+    "insert into item(id, nome, valor, vencimento, foto) values (:id, :nome, :valor, :vencimento, :foto)";
 
 // More rows than one round trip carries, so that failures late in the batch count.
 constexpr int kRows = 700;
@@ -23,20 +23,20 @@ std::vector<std::vector<Value>> Rows(int count) {
     return rows;
 }
 
-class BatchTest : public DbFixture {};
+class BatchTest : public kavri::test::DataBaseFixture {};
 
 TEST_F(BatchTest, RowsAreStoredInTheCallersTransactionOrInTheirOwn) {
     const auto rows = Rows(kRows);
     db_->StartTransaction();
     EXPECT_EQ(BatchInsert(*db_, kInsert, std::vector(rows.begin(), rows.begin() + 300)), 300);
-    EXPECT_EQ(Seen("select count(*) from db_item"), "3") << "not committed yet";
+    EXPECT_EQ(Seen("select count(*) from item"), "3") << "not committed yet";
     db_->Commit();
     EXPECT_EQ(BatchInsert(*db_, kInsert, std::vector(rows.begin() + 300, rows.end())), kRows - 300);
     EXPECT_FALSE(db_->InTransaction());
-    EXPECT_EQ(Seen("select count(*) || ':' || sum(price) || ':' || count(name) || ':' || max(due) from db_item"
+    EXPECT_EQ(Seen("select count(*) || ':' || sum(valor) || ':' || count(nome) || ':' || max(vencimento) from item"
                    " where id >= 100"),
               "700:2446.50:600:2025-11-30");
-    EXPECT_EQ(Seen("select name || ':' || encode(picture, 'hex') from db_item where id = 105"), "Item 5:0001ff");
+    EXPECT_EQ(Seen("select nome || ':' || encode(foto, 'hex') from item where id = 105"), "Item 5:0001ff");
     EXPECT_EQ(BatchInsert(*db_, kInsert, {}), 0);
 }
 
@@ -59,7 +59,7 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheBatchIsStored) {
         auto rows = Rows(kRows);
         c.spoil(rows);
         db_->StartTransaction();
-        db_->ExecSQL("insert into db_item(id, name) values (50, 'Caller')");
+        db_->ExecSQL("insert into item(id, nome) values (50, 'Caller')");
         try {
             BatchInsert(*db_, kInsert, rows);
             ADD_FAILURE() << "stored";
@@ -68,37 +68,37 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheBatchIsStored) {
             EXPECT_EQ(e.Message().rfind("Row " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
             EXPECT_EQ(e.SqlState(), c.sqlState);
         }
-        db_->ExecSQL("update db_item set name = 'Caller went on' where id = 50");
+        db_->ExecSQL("update item set nome = 'Caller went on' where id = 50");
         db_->Commit();
-        EXPECT_EQ(Seen("select count(*) from db_item where id >= 100"), "0");
-        EXPECT_EQ(Seen("select name from db_item where id = 50"), "Caller went on");
-        kavri::test::execSql("delete from db_item where id = 50");
+        EXPECT_EQ(Seen("select count(*) from item where id >= 100"), "0");
+        EXPECT_EQ(Seen("select nome from item where id = 50"), "Caller went on");
+        kavri::test::execSql("delete from item where id = 50");
     }
 }
 
 TEST_F(BatchTest, ALostRowLateInALongApplyUndoesAllOfIt) {
     BatchInsert(*db_, kInsert, Rows(kRows));
     UpdateSQL upd("Upd_Item");
-    upd.ModifySQL().SetText("update db_item set name = :name where id = :OLD_id");
+    upd.ModifySQL().SetText("update item set nome = :nome where id = :OLD_id");
     Query q(*db_);
     q.SetCachedUpdates(true);
     q.SetUpdateObject(&upd);
-    q.SQL().SetText("select id, name from db_item where id >= 100 order by id");
+    q.SQL().SetText("select id, nome from item where id >= 100 order by id");
     q.Open();
     for (; !q.Eof(); q.Next()) {
         q.Edit();
-        q.FieldByName("NAME").SetAsString("Changed " + q.FieldByName("ID").AsString());
+        q.FieldByName("NOME").SetAsString("Changed " + std::to_string(q.FieldByName("ID").AsInteger()));
         q.Post();
     }
-    kavri::test::execSql("update db_item set id = 5000 where id = 740");  // the 641st row goes away
+    kavri::test::execSql("update item set id = 5000 where id = 740");  // the 641st row goes away
     EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
-    EXPECT_EQ(Seen("select count(*) from db_item where name like 'Changed%'"), "0");
+    EXPECT_EQ(Seen("select count(*) from item where nome like 'Changed%'"), "0");
     EXPECT_TRUE(q.UpdatesPending());
 
-    kavri::test::execSql("update db_item set id = 740 where id = 5000");
+    kavri::test::execSql("update item set id = 740 where id = 5000");
     q.ApplyUpdates();
     q.CommitUpdates();
-    EXPECT_EQ(Seen("select count(*) from db_item where name = 'Changed ' || id"), "700");
+    EXPECT_EQ(Seen("select count(*) from item where nome = 'Changed ' || id"), "700");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
 
@@ -9,9 +9,9 @@ namespace {
 
 using namespace std::string_literals;
 
-class NoSilentSuccessTest : public DbFixture {
+class NoSilentSuccessTest : public kavri::test::DataBaseFixture {
 protected:
-    static std::string Stored() { return Seen("select string_agg(id || ':' || name, ',' order by id) from db_item"); }
+    static std::string Stored() { return Seen("select string_agg(id || ':' || nome, ',' order by id) from item"); }
 };
 
 TEST_F(NoSilentSuccessTest, AChangeWithNoStatementForItsKindRaises) {
@@ -20,16 +20,16 @@ TEST_F(NoSilentSuccessTest, AChangeWithNoStatementForItsKindRaises) {
         std::function<void(Query&)> change;
     };
     const std::vector<Case> cases{
-        {"insert", [](Query& q) { q.Append(); q.FieldByName("ID").SetAsInteger(4); q.FieldByName("NAME").SetAsString("Delta"); q.Post(); }},
+        {"insert", [](Query& q) { q.Append(); q.FieldByName("ID").SetAsInteger(4); q.FieldByName("NOME").SetAsString("Delta"); q.Post(); }},
         {"delete", [](Query& q) { q.Delete(); }},
-        {"modify", [](Query& q) { q.Edit(); q.FieldByName("NAME").SetAsString("Alpha2"); q.Post(); }},
+        {"modify", [](Query& q) { q.Edit(); q.FieldByName("NOME").SetAsString("Alpha2"); q.Post(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         UpdateSQL upd("Upd_Item");
-        const std::string modify = "update db_item set name = :name where id = :OLD_id";
-        const std::string insert = "insert into db_item(id, name) values (:id, :name)";
-        const std::string remove = "delete from db_item where id = :OLD_id";
+        const std::string modify = "update item set nome = :nome where id = :OLD_id";
+        const std::string insert = "insert into item(id, nome) values (:id, :nome)";
+        const std::string remove = "delete from item where id = :OLD_id";
         if (c.kind != "modify"s) upd.ModifySQL().SetText(modify);
         if (c.kind != "insert"s) upd.InsertSQL().SetText(insert);
         if (c.kind != "delete"s) upd.DeleteSQL().SetText(remove);
@@ -37,7 +37,7 @@ TEST_F(NoSilentSuccessTest, AChangeWithNoStatementForItsKindRaises) {
         q.Name = "Q_Item";
         q.SetCachedUpdates(true);
         q.SetUpdateObject(&upd);
-        q.SQL().SetText("select id, name from db_item order by id");
+        q.SQL().SetText("select id, nome from item order by id");
         q.Open();
         c.change(q);
         try {
@@ -60,19 +60,19 @@ TEST_F(NoSilentSuccessTest, AChangeWithNoStatementForItsKindRaises) {
 TEST_F(NoSilentSuccessTest, ATextHoldingANulIsRefusedNotCut) {
     const std::string withNul("Al\0pha", 6);
     Query insert(*db_);
-    insert.SQL().SetText("insert into db_item(id, name) values (7, :name)");
-    insert.ParamByName("name").SetAsString(withNul);
+    insert.SQL().SetText("insert into item(id, nome) values (7, :nome)");
+    insert.ParamByName("nome").SetAsString(withNul);
     try {
         insert.ExecSQL();
         ADD_FAILURE() << "inserted";
     } catch (const DatabaseError& e) {
         EXPECT_NE(e.Message().find("NUL"), std::string::npos) << e.Message();
     }
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 7"), "0");
+    EXPECT_EQ(Seen("select count(*) from item where id = 7"), "0");
 
     Query select(*db_);
-    select.SQL().SetText("select id from db_item where name = :name");
-    select.ParamByName("name").SetAsString(std::string("Alpha\0 and more", 15));
+    select.SQL().SetText("select id from item where nome = :nome");
+    select.ParamByName("nome").SetAsString(std::string("Alpha\0 and more", 15));
     EXPECT_THROW(select.Open(), DatabaseError) << "a search for a cut text would find Alpha";
 }
 

@@ -1,25 +1,25 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
 
 namespace kavri::db::test {
 namespace {
 
-class ReadOnlyTest : public DbFixture {
+class ReadOnlyTest : public kavri::test::DataBaseFixture {
 protected:
     void SetUp() override {
-        DbFixture::SetUp();
-        upd.ModifySQL().Add("update db_item set name = :name where id = :OLD_id");
-        upd.InsertSQL().Add("insert into db_item(id, name) values (:id, :name)");
-        upd.DeleteSQL().Add("delete from db_item where id = :OLD_id");
+        DataBaseFixture::SetUp();
+        upd.ModifySQL().Add("update item set nome = :nome where id = :OLD_id");
+        upd.InsertSQL().Add("insert into item(id, nome) values (:id, :nome)");
+        upd.DeleteSQL().Add("delete from item where id = :OLD_id");
         q.Name = "Q_Item";
         q.SetUpdateObject(&upd);
-        q.SQL().Add("select id, name from db_item order by id");
+        q.SQL().Add("select id, nome from item order by id");
         q.Open();
     }
-    static std::string Stored() { return Seen("select string_agg(id || ':' || name, ',' order by id) from db_item"); }
+    static std::string Stored() { return Seen("select string_agg(id || ':' || nome, ',' order by id) from item"); }
 
     struct Switches : QueryListener {
         void ReadOnlyChanged(Query&, bool on) override { seen.push_back(on); }
@@ -58,7 +58,7 @@ TEST_F(ReadOnlyTest, WhatAUserDoesIsRefused) {
         EXPECT_NO_THROW(c.act(q));
         q.Cancel();
         if (c.cached) q.CancelUpdates();
-        kavri::test::execSql("insert into db_item(id, name) values (1, 'Alpha') on conflict do nothing");
+        kavri::test::execSql("insert into item(id, nome) values (1, 'Alpha') on conflict do nothing");
     }
 }
 
@@ -67,12 +67,12 @@ TEST_F(ReadOnlyTest, ARowInEditTakesTheProgramsValuesButIsNotPosted) {
     q.AddListener(&switches);
     q.Edit();
     q.SetReadOnly(true);
-    q.FieldByName("NAME").SetAsString("Program");
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Program");
+    q.FieldByName("NOME").SetAsString("Program");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Program");
     EXPECT_THROW(q.Post(), DatabaseError);
     EXPECT_EQ(q.State(), DataSetState::Edit);
     q.Cancel();
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Alpha");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Alpha");
     q.SetReadOnly(true);  // no change, no notice
     q.SetReadOnly(false);
     EXPECT_EQ(switches.seen, (std::vector<bool>{true, false}));
@@ -83,7 +83,7 @@ TEST_F(ReadOnlyTest, ARowInEditTakesTheProgramsValuesButIsNotPosted) {
 TEST_F(ReadOnlyTest, PendingRowsAreNotAppliedWhileReadOnly) {
     q.SetCachedUpdates(true);
     q.Edit();
-    q.FieldByName("NAME").SetAsString("Alpha2");
+    q.FieldByName("NOME").SetAsString("Alpha2");
     q.Post();
     q.SetReadOnly(true);
     EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
@@ -95,17 +95,17 @@ TEST_F(ReadOnlyTest, PendingRowsAreNotAppliedWhileReadOnly) {
     EXPECT_EQ(Stored(), "1:Alpha2,2:Beta,3:Gamma");
 }
 
-class ReadOnlyOpenTest : public DbFixture {
+class ReadOnlyOpenTest : public kavri::test::DataBaseFixture {
 protected:
     void SetUp() override {
-        DbFixture::SetUp();
+        DataBaseFixture::SetUp();
         kavri::test::execSql(
-            "CREATE OR REPLACE FUNCTION db_item_writer() RETURNS integer LANGUAGE plpgsql AS $$"
-            " BEGIN INSERT INTO db_item(id, name) VALUES (50, 'Written'); RETURN 1; END $$;"
-            "DROP SEQUENCE IF EXISTS db_item_seq; CREATE SEQUENCE db_item_seq");
+            "CREATE OR REPLACE FUNCTION item_writer() RETURNS integer LANGUAGE plpgsql AS $$"
+            " BEGIN INSERT INTO item(id, nome) VALUES (50, 'Written'); RETURN 1; END $$;"
+            "DROP SEQUENCE IF EXISTS item_seq; CREATE SEQUENCE item_seq");
         filter.SetReadOnlyOpen(true);
     }
-    static std::string Stored() { return Seen("select string_agg(id || ':' || name, ',' order by id) from db_item"); }
+    static std::string Stored() { return Seen("select string_agg(id || ':' || nome, ',' order by id) from item"); }
     void ExpectRefused(const std::string& sql) {
         filter.SQL().SetText(sql);
         try {
@@ -120,27 +120,27 @@ protected:
 };
 
 TEST_F(ReadOnlyOpenTest, AWritingCriterionIsRefusedOutsideATransaction) {
-    for (const char* sql : {"select id from db_item where id = db_item_writer()",
-                            "select nextval('db_item_seq') as n"}) {
+    for (const char* sql : {"select id from item where id = item_writer()",
+                            "select nextval('item_seq') as n"}) {
         SCOPED_TRACE(sql);
         ExpectRefused(sql);
         EXPECT_FALSE(db_->InTransaction());
     }
     EXPECT_EQ(Stored(), "1:Alpha,2:Beta,3:Gamma");
-    EXPECT_EQ(Seen("select nextval('db_item_seq')"), "1");
-    filter.SQL().SetText("select name from db_item where id = 2");
+    EXPECT_EQ(Seen("select nextval('item_seq')"), "1");
+    filter.SQL().SetText("select nome from item where id = 2");
     filter.Open();
-    EXPECT_EQ(filter.FieldByName("NAME").AsString(), "Beta");
+    EXPECT_EQ(filter.FieldByName("NOME").AsString(), "Beta");
 }
 
 TEST_F(ReadOnlyOpenTest, InsideACallersTransactionTheCallerGoesOn) {
     db_->StartTransaction();
-    db_->ExecSQL("insert into db_item(id, name) values (10, 'Before')");
-    ExpectRefused("select id from db_item where id = db_item_writer()");
-    filter.SQL().SetText("select count(*) as n from db_item");
+    db_->ExecSQL("insert into item(id, nome) values (10, 'Before')");
+    ExpectRefused("select id from item where id = item_writer()");
+    filter.SQL().SetText("select count(*) as n from item");
     filter.Open();
     EXPECT_EQ(filter.FieldByName("N").AsInteger(), 4) << "the caller's own rows are seen";
-    db_->ExecSQL("insert into db_item(id, name) values (11, 'After')");
+    db_->ExecSQL("insert into item(id, nome) values (11, 'After')");
     db_->Commit();
     EXPECT_EQ(Stored(), "1:Alpha,2:Beta,3:Gamma,10:Before,11:After");
 }
