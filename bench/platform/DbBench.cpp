@@ -59,6 +59,15 @@ Server& TheServer() {
     return server;
 }
 
+constexpr const char* kInsertSql = "insert into bench_item(id, name, price, due) values (:id, :name, :price, :due)";
+
+// Empties the write table outside the timed part.
+void EmptyItems(benchmark::State& state, Server& s) {
+    state.PauseTiming();
+    Exec(s.conn.get(), "TRUNCATE bench_item");
+    state.ResumeTiming();
+}
+
 std::vector<std::vector<Value>> Rows(int round) {
     std::vector<std::vector<Value>> rows;
     rows.reserve(kWriteRows);
@@ -72,11 +81,9 @@ void BM_BatchInsert(benchmark::State& state) {
     Server& s = TheServer();
     const auto rows = Rows(0);
     for (auto _ : state) {
-        state.PauseTiming();
-        Exec(s.conn.get(), "TRUNCATE bench_item");
-        state.ResumeTiming();
+        EmptyItems(state, s);
         s.db.StartTransaction();
-        BatchInsert(s.db, "insert into bench_item(id, name, price, due) values (:id, :name, :price, :due)", rows);
+        BatchInsert(s.db, kInsertSql, rows);
         s.db.Commit();
     }
     state.SetItemsProcessed(state.iterations() * kWriteRows);
@@ -87,9 +94,7 @@ void BM_CopyFloor(benchmark::State& state) {
     Server& s = TheServer();
     const auto rows = Rows(0);
     for (auto _ : state) {
-        state.PauseTiming();
-        Exec(s.conn.get(), "TRUNCATE bench_item");
-        state.ResumeTiming();
+        EmptyItems(state, s);
         std::string data;
         for (const auto& row : rows)
             data += ToText(row[0]) + '\t' + ToText(row[1]) + '\t' + std::get<Money>(row[2]).ToString(2) + '\t' +
@@ -109,7 +114,7 @@ void BM_CopyFloor(benchmark::State& state) {
 void FillItems(Server& s) {
     Exec(s.conn.get(), "TRUNCATE bench_item");
     s.db.StartTransaction();
-    BatchInsert(s.db, "insert into bench_item(id, name, price, due) values (:id, :name, :price, :due)", Rows(0));
+    BatchInsert(s.db, kInsertSql, Rows(0));
     s.db.Commit();
 }
 
@@ -173,9 +178,13 @@ void BM_OpenReadOnly(benchmark::State& state) {
     std::size_t heldBytes = 0;
     for (auto _ : state) {
         q.Close();
+        state.PauseTiming();  // mallinfo2 walks the heap
         const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
         q.Open();
+        state.PauseTiming();
         heldBytes = mallinfo2().uordblks - before;
+        state.ResumeTiming();
         benchmark::DoNotOptimize(q.RecordCount());
     }
     state.counters["bytes_per_row"] = static_cast<double>(heldBytes) / kReadRows;

@@ -119,9 +119,9 @@ void Query::Open() {
     std::vector<Row> rows(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Row& row = rows[static_cast<std::size_t>(i)];
-        row.values.resize(static_cast<std::size_t>(columns));
+        row.values.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            row.values[static_cast<std::size_t>(c)] = pg::ReadValue(r.get(), i, c, types[static_cast<std::size_t>(c)], dates);
+            row.values.push_back(pg::ReadValue(r.get(), i, c, types[static_cast<std::size_t>(c)], dates));
     }
 
     Notify([this](QueryListener& l) { l.QueryAboutToReset(*this); });
