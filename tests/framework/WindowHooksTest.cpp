@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "ModalDriver.h"
 #include "framework/C_Consult_Form5.h"
 #include "framework/C_Single_Form5.h"
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Handlers, HandlerErrors,
                                            ThrowCase{Origem::Ativa, "FormActivate falhou"},
                                            ThrowCase{Origem::Fecha, "FormClose falhou"}, ThrowCase{Origem::Saida, "Saída falhou"}));
 
-class TitleClickErrors : public FrameworkFixture {};
+class TitleClickErrors : public WindowFixture {};
 
 TEST_F(TitleClickErrors, ASortThatFailsReachesTheErrorHandlerThoughBoundWithAPlainConnect) {
     QStringList errors;
@@ -286,7 +286,7 @@ TEST_F(TitleClickErrors, ASortThatFailsReachesTheErrorHandlerThoughBoundWithAPla
     grid->SetDataSource(&source);
     QObject::connect(grid, &ui::DBGrid::TitleClick, &janela, [&](int c) { janela.CliqueTitulo(grid, c); });
     q_.Open();
-    execSql("ALTER TABLE fw_item RENAME COLUMN valor TO valor_antigo");
+    execSql("ALTER TABLE item RENAME COLUMN valor TO valor_antigo");
     emit grid->horizontalHeader()->sectionClicked(2);
     ui::setErrorHandler({});
     ASSERT_EQ(errors.size(), 1);

@@ -1,14 +1,18 @@
 // The data-aware label over a real query: it follows the current row, its
 // edits and the query's closing, and a rebinding shows the new field.
-#include "UiDbFixture.h"
+#include "WindowFixture.h"
 #include "ui/DBText.h"
 #include "ui/DataSource.h"
 
 namespace kavri::ui::test {
 namespace {
 
-class DBTextTest : public UiDbFixture {
+class DBTextTest : public kavri::test::DataBaseFixture {
 protected:
+    void SetUp() override {
+        kavri::test::DataBaseFixture::SetUp();
+        OpenItems();
+    }
     DataSource source_{nullptr, &q_};
     DBText label;
 };

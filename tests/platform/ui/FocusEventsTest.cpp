@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "UiDbFixture.h"
+#include "WindowFixture.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -20,13 +20,16 @@
 #include "ui/DataSource.h"
 #include "ui/EventGuard.h"
 #include "ui/RadioGroup.h"
-#include "ui/ScriptedDialogs.h"
 
 namespace kavri::ui::test {
 namespace {
 
-class FocusEventsTest : public UiDbFixture {
+class FocusEventsTest : public kavri::test::WindowFixture {
 protected:
+    void SetUp() override {
+        kavri::test::WindowFixture::SetUp();
+        OpenItems();
+    }
     // Once the controls are made.
     void showWindow() {
         window.show();
@@ -46,8 +49,6 @@ protected:
     }
 
     DataSource source_{nullptr, &q_};
-    ScriptedDialogs dialogs_;
-    DialogsScope scope_{dialogs_};
     QWidget window;
     DBEdit* antes = new DBEdit(&window);
     int enters = 0;
@@ -60,7 +61,7 @@ class EveryControl : public FocusEventsTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         lista_.SQL().SetText("SELECT grupo, 'Grupo ' || grupo AS descricao FROM generate_series(10, 30, 10) grupo");
-        UiDbFixture::SetUp();
+        FocusEventsTest::SetUp();
         lista_.Open();
         switch (GetParam()) {
         case Kind::Edit: make(bound(new DBEdit(&window), "NOME")); break;
@@ -243,7 +244,7 @@ TEST_F(FocusEventsTest, AValueTypedAndSavedAtOnceRunsTheExitHandlerOnce) {
 
     EXPECT_EQ(exitsRun, 1);
     EXPECT_TRUE(nome->hasFocus());
-    EXPECT_EQ(Seen("SELECT nome FROM ui_item WHERE id = 1"), "Delta");
+    EXPECT_EQ(Seen("SELECT nome FROM item WHERE id = 1"), "Delta");
     EXPECT_TRUE(dialogs_.asks().isEmpty());
 }
 
