@@ -27,7 +27,9 @@ struct Bound {
 Result Execute(PGconn* conn, const std::string& serverSql, const std::vector<Bound>& values,
                const std::string& shownSql);
 
-FieldType TypeOfColumn(Oid type);
+// typmod: the column's type modifier (PQfmod). A numeric reads by its scale:
+// 0 an integer, 1 to 4 money, more (or none declared) an exact decimal.
+FieldType TypeOfColumn(Oid type, int typmod);
 Value ReadValue(const PGresult* r, int row, int column, FieldType type);
 std::int64_t AffectedRows(const PGresult* r);
 

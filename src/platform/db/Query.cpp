@@ -109,7 +109,7 @@ void Query::Open() {
     const int columns = PQnfields(r.get());
     const int count = PQntuples(r.get());
     std::vector<FieldType> types;
-    for (int c = 0; c < columns; ++c) types.push_back(pg::TypeOfColumn(PQftype(r.get(), c)));
+    for (int c = 0; c < columns; ++c) types.push_back(pg::TypeOfColumn(PQftype(r.get(), c), PQfmod(r.get(), c)));
     std::vector<Row> rows(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Row& row = rows[static_cast<std::size_t>(i)];

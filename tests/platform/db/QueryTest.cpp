@@ -193,7 +193,7 @@ TEST_F(QueryTest, BookmarksAndLocate) {
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
     EXPECT_TRUE(q.Locate("ID;ACTIVE", {Value(std::string("2")), Value(false)}));
     EXPECT_EQ(q.FieldByName("NAME").AsString(), "Beta");
-    EXPECT_TRUE(q.Locate("PRICE", {Value(std::string("0,01"))}));
+    EXPECT_TRUE(q.Locate("PRICE", {Value(std::string("0.01"))}));
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
 
     q.Delete();

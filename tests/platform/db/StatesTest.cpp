@@ -166,7 +166,7 @@ TEST_F(StatesTest, FieldOnChangeAndModifiedMark) {
     };
     q.Edit();
     EXPECT_FALSE(q.FieldByName("PRICE").Modified());
-    q.FieldByName("PRICE").SetAsString("0,99");
+    q.FieldByName("PRICE").SetAsString("0.99");
     EXPECT_TRUE(q.FieldByName("PRICE").Modified());
     EXPECT_FALSE(q.FieldByName("NAME").Modified());
     q.Post();
