@@ -1,6 +1,6 @@
 #pragma once
-// Fixed-point amount with four decimals (numeric columns). Money columns are
-// numeric(.,2); compare them in cents.
+// Fixed-point amount with four decimals (numeric columns of one to four
+// decimals). Money columns are numeric(.,2); compare them in cents.
 #include <compare>
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
+
+#include "db/Value.h"
 
 namespace kavri::ui {
 namespace {
@@ -92,9 +93,8 @@ QLocale ptBR() {
 
 QString FormatFloat(const QString& picture, double value) {
     if (!std::isfinite(value)) return QString::number(value);
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    return FormatDecimal(picture, std::string_view(buf, std::size_t(r.ptr - buf)));
+    // The shortest decimal that reads back as value, so 0.005 rounds up as people expect.
+    return FormatDecimal(picture, db::ToDecimal(db::Value(value)).ToString());
 }
 
 QString FormatDecimal(const QString& picture, std::string_view number) {
