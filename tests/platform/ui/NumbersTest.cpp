@@ -3,8 +3,9 @@
 // pt-BR texts to a value or the conversion error.
 #include <QTest>
 
-#include "UiDbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
+#include "db/UpdateSQL.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 #include "ui/FieldText.h"
@@ -14,7 +15,7 @@ namespace {
 
 using db::FieldType;
 
-class Numbers : public UiDbFixture {
+class Numbers : public kavri::test::DataBaseFixture {
 protected:
     // A cached query over num_item whose update finds the row by every old value, so an old value
     // that came back different from what was read finds no row and the apply fails.
@@ -169,6 +170,7 @@ TEST_F(Numbers, TypedTextsBecomeTheirValueOrTheConversionError) {
 }
 
 TEST_F(Numbers, AnIntegerFieldTakesTheGroupedTextTypedInItsEdit) {
+    OpenItems();
     DataSource source(nullptr, &q_);
     DBCalcEdit edit;
     edit.SetDataSource(&source);
@@ -177,7 +179,7 @@ TEST_F(Numbers, AnIntegerFieldTakesTheGroupedTextTypedInItsEdit) {
     QTest::keyClicks(&edit, "1.500");
     EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 1500);
     q_.Post();
-    EXPECT_EQ(Seen("SELECT grupo FROM ui_item WHERE id = 1"), "1500");
+    EXPECT_EQ(Seen("SELECT grupo FROM item WHERE id = 1"), "1500");
 }
 
 }  // namespace
