@@ -39,10 +39,11 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
     if (!AllDigits(integral) || (point != std::string_view::npos && !AllDigits(fraction))) return std::nullopt;
     while (integral.size() > 1 && integral.front() == '0') integral.remove_prefix(1);
-    std::string out(integral);
-    if (point != std::string_view::npos) out += "." + std::string(fraction);
-    Decimal d(std::move(out));
-    if (negative && !d.IsZero()) d.text_.insert(0, 1, '-');
+    Decimal d;
+    d.text_.reserve(1 + integral.size() + 1 + fraction.size());
+    d.text_.assign(negative ? "-" : "").append(integral);
+    if (point != std::string_view::npos) d.text_.append(1, '.').append(fraction);
+    if (negative && d.IsZero()) d.text_.erase(0, 1);
     return d;
 }
 

@@ -30,7 +30,6 @@ public:
     bool operator==(const Decimal& other) const { return (*this <=> other) == 0; }
 
 private:
-    explicit Decimal(std::string text) : text_(std::move(text)) {}
     std::string text_ = "0";
 };
 
