@@ -10,6 +10,7 @@
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/LocalClock.h"
 #include "framework/U_RotinasBD.h"
+#include "framework/UDeDadosParaJSON.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
 
@@ -33,6 +34,7 @@ int languageFrom(const db::ParamLines& params) {
 LibraryState State() { return g_state; }
 
 void LibInit() {
+    CriaCamposJSON();
     F_Erro = TApplication::Instance().Own(new TF_Erro());
     DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -113,6 +115,7 @@ void LibExit() {
     delete DataModule_Library;
     DataModule_Library = nullptr;
     TApplication::Instance().ReleaseRemaining();
+    LiberaCamposJSON();
     g_state = LibraryState::Released;
 }
 
