@@ -3,14 +3,14 @@
 // with the company and period of the before-print step.
 #include <QTemporaryDir>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "PdfReader.h"
 #include "host/U_InconsistenciaContabil.h"
 
 namespace kavri::test {
 namespace {
 
-class ImpressaoInconsistencia : public FrameworkFixture {};
+class ImpressaoInconsistencia : public WindowFixture {};
 
 TEST_F(ImpressaoInconsistencia, PrintsToThePrinterChosenAndNothingWhenCancelled) {
     execSql(host_.get(), "INSERT INTO kavri_fis.inconsistencia_contabilizacao_rows (session_pid, codigo_empresa, descricao_erro)"

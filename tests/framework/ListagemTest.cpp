@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "PdfReader.h"
 #include "framework/LocalClock.h"
 #include "framework/U_Listagem.h"
@@ -42,19 +42,20 @@ ui::GridColumn coluna(const char* campo, const char* titulo, int largura, bool v
     return c;
 }
 
-class Listagem : public FrameworkFixture {
+class Listagem : public WindowFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
+        WindowFixture::SetUp();
         gravaLogo("'\\x" + logoHex(Qt::darkBlue) + "'::bytea");
         SetLocalClock([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
         q_.Open();
+        q_.FieldByName("ID").DisplayFormat = "0";
         q_.FieldByName("VALOR").DisplayFormat = ",0.00";
         grid.SetDataSource(&source);
     }
     void TearDown() override {
         SetLocalClock({});
-        FrameworkFixture::TearDown();
+        WindowFixture::TearDown();
     }
 
     void gravaLogo(const std::string& logo) {
@@ -90,8 +91,8 @@ TEST_F(Listagem, PrintsTheGridsVisibleColumnsUnderTheTitle) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Listagem Itens"))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Código\\s+Nome\\s+Valor\\n")))) << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Registro"))) << "a hidden column is left out";
-    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1\\s+Carlos\\s+1.234.567,89"))));
-    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("2\\s+Ana\\s+-0,50"))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("1\\s+Alpha\\s+10,50\\n"))));
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("3\\s+Gamma\\s+123.456.789.012,99\\n"))));
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("KAVRI - Sistemas Corporativos\\s+Emissão:\\s+15/03/2024 10:20:30"
                                                                  "\\s+Página:\\s+1\\n"))))
         << texto.toStdString();

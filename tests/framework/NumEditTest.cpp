@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "framework/NumEdit.h"
 #include "ui/DataSource.h"
 #include "ui/LineEditLink.h"
@@ -169,11 +169,11 @@ TEST_F(NumEdit, AlignmentFollowsTheProperty) {
     EXPECT_EQ(edit->selectedText(), edit->text());
 }
 
-class NumEditField : public FrameworkFixture {};
+class NumEditField : public WindowFixture {};
 
 TEST_F(NumEditField, ShowsTheBoundFieldAndWritesWhatIsTyped) {
-    q_.SetCachedUpdates(true);
-    q_.Open();
+    OpenItems();
+    q_.Last();
     ui::DataSource source(nullptr, &q_);
     QWidget janela;
     auto* layout = new QVBoxLayout(&janela);
@@ -187,15 +187,15 @@ TEST_F(NumEditField, ShowsTheBoundFieldAndWritesWhatIsTyped) {
     janela.show();
     QApplication::setActiveWindow(&janela);
     depois->setFocus();
-    EXPECT_EQ(edit->DisplayText(), QStringLiteral("1.234.567,89"));
+    EXPECT_EQ(edit->DisplayText(), QStringLiteral("123.456.789.012,99"));
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("15,5"));
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_EQ(q_.State(), db::DataSetState::Edit);
     EXPECT_EQ(q_.FieldByName("VALOR").AsMoney().Cents(), 1550);
     q_.Cancel();
-    q_.Next();
-    EXPECT_DOUBLE_EQ(edit->Value(), -0.5);
+    q_.First();
+    EXPECT_DOUBLE_EQ(edit->Value(), 10.5);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "PdfReader.h"
 #include "framework/U_Listagem5.h"
 #include "framework/U_Preview.h"
@@ -224,7 +224,7 @@ TEST_F(Preview, TheButtonsAndHintsOfTheToolBar) {
     });
 }
 
-class PreviewListagem : public FrameworkFixture {};
+class PreviewListagem : public WindowFixture {};
 
 TEST_F(PreviewListagem, AListingShowsInThePreviewWindow) {
     q_.Open();
