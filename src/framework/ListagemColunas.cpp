@@ -53,9 +53,14 @@ TColunasListagem::TColunasListagem(TF_Relatorio_Default& relatorio) : relatorio_
     relatorio_.columnHeader.height = kAlturaTitulos;
     relatorio_.detail.height = kAlturaLinha;
     relatorio_.data = this;
+    relatorio_.LinhaCabecalho->pen = Qt::NoPen;
+    relatorio_.LinhaRodape->pen = Qt::NoPen;
 }
 
-void TColunasListagem::SetDataSet(const db::Query* dataSet) { dataSet_ = dataSet; }
+bool TColunasListagem::LigaAoGrid(const ui::QueryTableView& grid) {
+    dataSet_ = grid.GetDataSource() ? grid.GetDataSource()->DataSet() : nullptr;
+    return dataSet_ != nullptr;
+}
 
 void TColunasListagem::AdicionaColuna(const ColunaGrid& coluna, Qt::Alignment alinhamentoTitulo,
                                       Qt::Alignment alinhamentoDados) {

@@ -28,10 +28,12 @@ bool CampoNumerico(db::FieldType tipo);
 
 class TColunasListagem : public report::ReportData {
 public:
+    // The listing's page: its header and footer lines are not drawn.
     explicit TColunasListagem(TF_Relatorio_Default& relatorio);
 
-    // The listing's rows; nullptr leaves the listing empty.
-    void SetDataSet(const db::Query* dataSet);
+    // Takes the grid's data set for the listing's rows; false when the grid
+    // has none (the listing stays empty).
+    bool LigaAoGrid(const ui::QueryTableView& grid);
     // After the last column placed. A column that overflows the portrait
     // page turns it to landscape (the footer follows the wider page); one
     // that overflows the landscape page too is left out.

@@ -8,8 +8,6 @@ namespace kavri {
 
 class TF_Listagem : public TF_Relatorio_Default {
 public:
-    TF_Listagem();
-
     // The grid's visible columns; no data set gives an empty listing.
     void CriaRelatorio(ui::DBGrid* grid);
 

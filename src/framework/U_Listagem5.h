@@ -10,8 +10,6 @@ namespace kavri {
 
 class TF_Listagem5 : public TF_Relatorio_Default5 {
 public:
-    TF_Listagem5();
-
     // All the grid's columns, numbers aligned right.
     void CriaRelatorio(ui::DBGrid* grid);
     // A table view lists all its columns, a banded view (one with bands)
