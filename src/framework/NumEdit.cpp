@@ -51,8 +51,9 @@ void Beep() {
 BeepScope::BeepScope(std::function<void()> s) : previous_(std::move(sound())) { sound() = std::move(s); }
 BeepScope::~BeepScope() { sound() = std::move(previous_); }
 
-TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent) {
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), ui::FocusEvents(this) {
     setAlignment(qtAlignment(alignment_));
+    SetExitStep([this] { ConfereFaixa(); });
     SetValue(0);
 }
 
@@ -114,26 +115,21 @@ void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     selectAll();
     selectOnClick_ = event->reason() == Qt::MouseFocusReason;
-    if (!retomando_ && OnEnter) ui::guarded(this, OnEnter);
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Only a move to another control is an exit, not a switch of windows.
-    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason) return;
-    if (InRange()) {
-        update();
-        if (OnExit) ui::guarded(this, OnExit);
-        return;
-    }
+    update();
+}
+
+void TNumEdit::ConfereFaixa() {
+    if (InRange()) return;
     if (OnOutOfRange)
-        ui::guarded(this, OnOutOfRange);
+        OnOutOfRange();
     else
         Beep();
-    retomando_ = true;
-    setFocus();
-    retomando_ = false;
-    selectAll();
+    // Selected again when the focus comes back.
+    ui::Abort();
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent* event) {

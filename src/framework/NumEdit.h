@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <functional>
 
+#include "ui/FocusEvents.h"
+
 namespace kavri {
 
 // The beep of refused keys and out-of-range values, through a seam: a
@@ -23,7 +25,9 @@ private:
     std::function<void()> previous_;
 };
 
-class TNumEdit : public QLineEdit {
+// Its OnExit runs only when the value is within the range; out of it the
+// focus stays, with OnOutOfRange or a beep.
+class TNumEdit : public QLineEdit, public ui::FocusEvents {
     Q_OBJECT
 public:
     enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -47,9 +51,6 @@ public:
 
     // A value outside the range when the focus leaves; unset: a beep.
     std::function<void()> OnOutOfRange;
-    // After entering, and after a permitted exit.
-    std::function<void()> OnEnter;
-    std::function<void()> OnExit;
 
 protected:
     bool event(QEvent* event) override;
@@ -63,6 +64,8 @@ private:
     // The value with Decimals decimals, grouped or not.
     QString Formatted(double value, bool grouped) const;
     bool InRange() const;
+    // The exit step: out of the range the exit is refused.
+    void ConfereFaixa();
     // '-' turns the sign instead of being typed; the cursor keeps its digit.
     void TrocaSinal(int cursor);
     // Types the character, unless the text would then be wider than the box.
@@ -75,8 +78,6 @@ private:
     bool showSeparator_ = true;
     // The focus came by a click: the click selects the whole text too.
     bool selectOnClick_ = false;
-    // Taking the focus back after a refused exit is no new entry.
-    bool retomando_ = false;
 };
 
 }  // namespace kavri

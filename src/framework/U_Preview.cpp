@@ -132,32 +132,28 @@ void TF_Preview::MontaMenu() {
 }
 
 void TF_Preview::Conecta() {
-    connect(B_Sair, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_SairClick(); }));
-    connect(B_Imprime, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_ImprimeClick(); }));
-    connect(B_Primeira, &QAbstractButton::clicked, this, ui::guard(this, [this] { ppViewer1->FirstPage(); }));
-    connect(B_Anterior, &QAbstractButton::clicked, this, ui::guard(this, [this] { ppViewer1->PriorPage(); }));
-    connect(B_Proxima, &QAbstractButton::clicked, this, ui::guard(this, [this] { ppViewer1->NextPage(); }));
-    connect(B_Ultima, &QAbstractButton::clicked, this, ui::guard(this, [this] { ppViewer1->LastPage(); }));
-    connect(AdrockComboBox1, &QComboBox::activated, this, ui::guard(this, [this] { AdrockComboBox1Change(); }));
-    connect(Imprime1, &QAction::triggered, this, ui::guard(this, [this] { B_Imprime->click(); }));
-    connect(IrParaPagina1, &QAction::triggered, this, ui::guard(this, [this] { NumEdit1->setFocus(); }));
-    connect(Zoom1, &QAction::triggered, this, ui::guard(this, [this] { AdrockComboBox1->setFocus(); }));
-    connect(Sair1, &QAction::triggered, this, ui::guard(this, [this] { B_Sair->click(); }));
-    connect(ppViewer1, &report::ReportViewer::PageChanged, this, ui::guard(this, [this] { ppViewer1PageChange(); }));
-    connect(ppViewer1, &report::ReportViewer::StatusChanged, this, ui::guard(this, [this] { ppViewer1StatusChange(); }));
+    ui::connectGuarded(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
+    ui::connectGuarded(B_Imprime, &QAbstractButton::clicked, this, [this] { B_ImprimeClick(); });
+    ui::connectGuarded(B_Primeira, &QAbstractButton::clicked, this, [this] { ppViewer1->FirstPage(); });
+    ui::connectGuarded(B_Anterior, &QAbstractButton::clicked, this, [this] { ppViewer1->PriorPage(); });
+    ui::connectGuarded(B_Proxima, &QAbstractButton::clicked, this, [this] { ppViewer1->NextPage(); });
+    ui::connectGuarded(B_Ultima, &QAbstractButton::clicked, this, [this] { ppViewer1->LastPage(); });
+    ui::connectGuarded(AdrockComboBox1, &QComboBox::activated, this, [this] { AdrockComboBox1Change(); });
+    ui::connectGuarded(Imprime1, &QAction::triggered, this, [this] { B_Imprime->click(); });
+    ui::connectGuarded(IrParaPagina1, &QAction::triggered, this, [this] { NumEdit1->setFocus(); });
+    ui::connectGuarded(Zoom1, &QAction::triggered, this, [this] { AdrockComboBox1->setFocus(); });
+    ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
+    ui::connectGuarded(ppViewer1, &report::ReportViewer::PageChanged, this, [this] { ppViewer1PageChange(); });
+    ui::connectGuarded(ppViewer1, &report::ReportViewer::StatusChanged, this, [this] { ppViewer1StatusChange(); });
     NumEdit1->OnEnter = [this] { NumEdit1Enter(); };
     NumEdit1->OnExit = [this] { NumEdit1Exit(); };
-    NumEdit1->installEventFilter(this);
+    OnShow = [this] { FormShow(); };
+    OnKeyDown = [this](QKeyEvent* key) { return focusWidget() == NumEdit1 && NumEdit1KeyDown(key); };
 }
 
 void TF_Preview::Execute(const report::Report& Report) {
     ppViewer1->SetReport(&Report);
     ui::dialogs().execModal(*this);
-}
-
-void TF_Preview::showEvent(QShowEvent* event) {
-    TF_Global_Form5::showEvent(event);
-    if (!event->spontaneous()) ui::guarded(this, [this] { FormShow(); });
 }
 
 void TF_Preview::FormShow() {
@@ -174,13 +170,6 @@ void TF_Preview::NumEdit1Enter() {
 void TF_Preview::NumEdit1Exit() { VaiParaPagina(); }
 
 void TF_Preview::VaiParaPagina() { ppViewer1->GotoPage(int(NumEdit1->Value())); }
-
-bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != NumEdit1 || event->type() != QEvent::KeyPress) return TF_Global_Form5::eventFilter(watched, event);
-    bool taken = false;
-    ui::guarded(this, [&] { taken = NumEdit1KeyDown(static_cast<QKeyEvent*>(event)); });
-    return taken;
-}
 
 bool TF_Preview::NumEdit1KeyDown(QKeyEvent* key) {
     QScrollBar* v = ppViewer1->verticalScrollBar();

@@ -52,10 +52,6 @@ public:
     void ppViewer1PageChange();
     void ppViewer1StatusChange();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void MontaBarra();
     void MontaMenu();

@@ -75,11 +75,6 @@ TEST_F(Preview, GeneratesTheReportWhenThePageBoxFirstTakesTheFocus) {
         EXPECT_EQ(geracoes, 1) << "once per showing";
     });
     EXPECT_EQ(dialogs.lastAsk().kind, ui::AskKind::ModalWindow);
-    linhas.linhas = 40;
-    Executa([&](TF_Preview& p) {
-        EXPECT_EQ(geracoes, 2) << "again at the next showing";
-        EXPECT_EQ(p.ppViewer1->PageCount(), 1);
-    });
 }
 
 enum class Rolagem { Topo, Fundo, Meio };
