@@ -141,9 +141,10 @@ constexpr Chave kConvenio[] = {
 template <std::size_t N>
 std::unique_ptr<TListaCamposJSON> porColuna(const Coluna (&colunas)[N]) {
     auto lista = std::make_unique<TListaCamposJSON>();
-    for (const Coluna& c : colunas)
-        lista->emplace_back(QString::fromLatin1(c.dataSet),
-                            std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(c.dataSet), QString::fromLatin1(c.api), c.tipo));
+    for (const Coluna& c : colunas) {
+        const QString coluna = QString::fromLatin1(c.dataSet);
+        lista->emplace_back(coluna, std::make_unique<TDeDadosParaJSON>(coluna, QString::fromLatin1(c.api), c.tipo));
+    }
     return lista;
 }
 

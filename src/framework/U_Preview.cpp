@@ -72,7 +72,8 @@ TF_Preview::TF_Preview(QWidget* parent) : TF_Global_Form5(parent) {
 void TF_Preview::MontaBarra() {
     ToolBar1->setFixedHeight(kAlturaBarra);
     B_Sair = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"));
-    B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
+    B_Imprime =
+        AdicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
     for (QToolButton* b : {B_Sair, B_Imprime}) b->setFocusPolicy(Qt::NoFocus);
 
     GB_Paginacao = new QGroupBox(QStringLiteral("Paginação"), ToolBar1);

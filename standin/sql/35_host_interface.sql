@@ -233,7 +233,8 @@ BEGIN
         RETURN;
     END IF;
     DELETE FROM kavri_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_titulo;
-    INSERT INTO kavri_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor)
+    INSERT INTO kavri_fin.custo_titulo_pagar
+           (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo, valor)
         SELECT nextval('kavri_fin.sq_custo_titulo_pagar'), p_titulo, i.empenho, i.objeto,
                i.parte + CASE WHEN i.n = i.itens THEN v_valor - i.partes ELSE 0 END
           FROM (SELECT x.empenho, x.objeto, x.n, count(*) OVER () AS itens,

@@ -61,7 +61,9 @@ std::vector<Entrada> esperadoTitulo() {
     for (const QString& par : QString::fromLatin1(kTitulo).split(QStringLiteral("; "))) {
         const QStringList p = par.split(u' ');
         const QString coluna = p[0] == QStringLiteral("-") ? QString() : p[0];
-        const T tipo = coluna == QStringLiteral("VALOR") ? T::tpMoney : coluna == QStringLiteral("hibrido") ? T::tpBoolean : T::tpString;
+        const T tipo = coluna == QStringLiteral("VALOR")     ? T::tpMoney
+                       : coluna == QStringLiteral("hibrido") ? T::tpBoolean
+                                                             : T::tpString;
         out.push_back({coluna, coluna, p[1], tipo});
     }
     return out;
@@ -103,7 +105,8 @@ TEST(CamposJSON, FiveListsInOrderWithExactKeys) {
               porChave({{"ConvenioNumero", T::tpString}, {"ConvenioDescricao", T::tpString}, {"ConvenioCarteira", T::tpString},
                         {"ConvenioEspecie", T::tpString}, {"ConvenioPadraoCNAB", T::tpString},
                         {"ConvenioReiniciarDiariamente", T::tpBoolean}, {"ConvenioNumeroRemessa", T::tpString},
-                        {"ConvenioUtilizaVan", T::tpBoolean}, {"Conta", T::tpInteger}, {"ConvenioDensidaDeRemessa", T::tpInteger},
+                        {"ConvenioUtilizaVan", T::tpBoolean}, {"Conta", T::tpInteger},
+                        {"ConvenioDensidaDeRemessa", T::tpInteger},
                         {"ConvenioApiId", T::tpString}, {"ConvenioApiKey", T::tpString}, {"ConvenioApiSecret", T::tpString},
                         {"ConvenioEstacao", T::tpString}, {"ConvenioNossoNumeroBanco", T::tpBoolean}}));
 

@@ -131,7 +131,8 @@ TEST_F(Listagem, AColumnPastThePortraitWidthTurnsThePageAndOnePastTheLandscapeWi
 
     EXPECT_TRUE(PdfPageSize(arquivo).startsWith(QStringLiteral("842 x 595"))) << PdfPageSize(arquivo).toStdString();
     const QString texto = PdfPageText(arquivo, 1);
-    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Código\\s+Nome\\s+Valor\\s+Registro\\n")))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Código\\s+Nome\\s+Valor\\s+Registro\\n"))))
+        << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("Vencimento")));
     EXPECT_EQ(listagem.QRLabel4->text, QStringLiteral(" KAVRI - Sistemas Corporativos")) << "the newer frame's spelling";
     for (const PdfWord& w : PdfPageWords(arquivo, 1))
@@ -145,7 +146,7 @@ TEST_F(Listagem, AGridWithoutADataSetGivesAnEmptyListing) {
     listagem.CriaRelatorio(&semDados);
     TF_Listagem5 listagem5;
     listagem5.CriaRelatorio(&semDados5);
-    for (const TF_Relatorio_Default* r : {static_cast<TF_Relatorio_Default*>(&listagem), static_cast<TF_Relatorio_Default*>(&listagem5)}) {
+    for (const TF_Relatorio_Default* r : std::initializer_list<const TF_Relatorio_Default*>{&listagem, &listagem5}) {
         EXPECT_TRUE(r->columnHeader.items.empty());
         EXPECT_EQ(r->data->RowCount(), 0);
         const QString texto = PdfPageText(pdf(*r), 1);

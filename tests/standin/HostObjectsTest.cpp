@@ -12,7 +12,8 @@ namespace {
 constexpr const char* kLinhas = R"(
 INSERT INTO kavri_fin.indice VALUES (71, 'REAL 71'), (72, 'DOLAR 72');
 INSERT INTO kavri_fin.cotacao_indice VALUES (72, '2024-01-01', 5), (72, '2024-02-01', 4);
-INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES (71, 'Empresa 71', 71), (72, 'Empresa 72', 71);
+INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social, codigo_indice) VALUES
+    (71, 'Empresa 71', 71), (72, 'Empresa 72', 71);
 INSERT INTO kavri.usuario_empresa VALUES (session_user, 71);
 INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social, situacao) VALUES
     (7101, 'Papelaria Sete Ltda', 'A'), (7102, 'Transportes Sete Ltda', 'B');
@@ -63,8 +64,8 @@ const Chamada kChamadas[] = {
      "INSERT INTO pkg_inconsistencia_contabil.pendente (codigo_empresa) VALUES (71);"
      "SELECT pkg_inconsistencia_contabil.zera_inconsistencia(); SELECT count(*) FROM pkg_inconsistencia_contabil.pendente",
      "0"},
-    {"kavri.empresas_permitidas", "SELECT string_agg(codigo_empresa::text, ',') FROM kavri.empresas_permitidas WHERE codigo_empresa > 70",
-     "71"},
+    {"kavri.empresas_permitidas",
+     "SELECT string_agg(codigo_empresa::text, ',') FROM kavri.empresas_permitidas WHERE codigo_empresa > 70", "71"},
     {"kavri.permissao_empresa", "SELECT kavri.permissao_empresa(71) || ',' || kavri.permissao_empresa(72)", "1,0"},
     {"kavri.so_numero", "SELECT kavri.so_numero('11.222-3/x')", "112223"},
     {"kavri.formata_cnpj", "SELECT kavri.formata_cnpj('11222333000181')", "11.222.333/0001-81"},
