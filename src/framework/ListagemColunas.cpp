@@ -24,7 +24,8 @@ double direitaDaUltima(const report::Band& band) {
 }  // namespace
 
 bool CampoNumerico(db::FieldType tipo) {
-    return tipo == db::FieldType::Integer || tipo == db::FieldType::Float || tipo == db::FieldType::Money;
+    return tipo == db::FieldType::Integer || tipo == db::FieldType::Float || tipo == db::FieldType::Money ||
+           tipo == db::FieldType::Decimal;
 }
 
 QList<ColunaGrid> ColunasDoGrid(const ui::QueryTableView& grid, bool soVisiveis) {
