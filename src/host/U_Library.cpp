@@ -11,6 +11,7 @@
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/LocalClock.h"
 #include "framework/U_RotinasBD.h"
+#include "framework/UDeDadosParaJSON.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
 
@@ -35,12 +36,14 @@ LibraryState State() { return g_state; }
 
 void LibInit() {
     try {
+        CriaCamposJSON();
         F_Erro = TApplication::Instance().Own(new TF_Erro());
         DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
     } catch (...) {
         F_Erro = nullptr;
         DataModule_Library = nullptr;
         TApplication::Instance().ReleaseRemaining();
+        LiberaCamposJSON();
         throw;
     }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -116,6 +119,7 @@ void LibExit() {
     delete DataModule_Library;
     DataModule_Library = nullptr;
     TApplication::Instance().ReleaseRemaining();
+    LiberaCamposJSON();
     g_state = LibraryState::Released;
 }
 

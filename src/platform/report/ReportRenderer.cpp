@@ -57,9 +57,14 @@ struct ItemPainter {
     }
 };
 
+std::vector<PageLayout> Prepare(const Report& report) {
+    if (report.BeforePrint) report.BeforePrint();
+    return LayOut(report);
+}
+
 }  // namespace
 
-ReportRenderer::ReportRenderer(const Report& report) : report_(report), pages_(LayOut(report)) {}
+ReportRenderer::ReportRenderer(const Report& report) : report_(report), pages_(Prepare(report)) {}
 
 void ReportRenderer::PaintPage(QPainter& painter, int index) const {
     if (index < 0 || index >= PageCount()) {
