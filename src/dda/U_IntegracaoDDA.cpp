@@ -311,7 +311,7 @@ void TF_IntegracaoDDA::MontaGrid() {
         {dda, "MOEDA", "Moeda", false},
         {dda, "SITUACAO_AGENDAMENTO", "Situação Agendamento", false},
         {dda, "ID_IMPORTACAO_DDA_ITEM", "", false},
-        {titulo, "ATUALIZADO", "", false},
+        {titulo, "ATUALIZADO", " ", false},
         {titulo, "CHAVE_TIT", "Chave", false},
         {titulo, "NUMERO_TIT", "Número", false},
         {titulo, "DATA_EMISSAO_TIT", "Emissão", false},
@@ -409,6 +409,7 @@ void TF_IntegracaoDDA::B_LocalizaClick() {
     Q_IntegracaoDDA.ParamByName("layout").SetAsString(Q_ParametrosDDA.FieldByName("LAYOUT").AsString());
     Q_IntegracaoDDA.ParamByName("vencidos").SetAsInteger(chkVencidos->isChecked() ? 1 : 0);
     Q_IntegracaoDDA.Open();
+    cxGridDDA->ApplyBestFit();
     const bool temLinhas = !Q_IntegracaoDDA.IsEmpty();
     b_detalhe->setEnabled(temLinhas);
     btnVincular->setEnabled(temLinhas);

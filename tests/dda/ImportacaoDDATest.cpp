@@ -3,7 +3,9 @@
 // the duplicate question and two sessions importing one file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "DdaBanco.h"
 #include "GeradorDda.h"
@@ -103,7 +105,7 @@ TEST_F(Importacao, Cnab500StoresTheFileRecordItsSlipsAndItsText) {
               "1|237|4455|12|2026-03-10|-|2008|true");
     EXPECT_EQ(Valor("SELECT position(E'Transportes Rápidos' in arquivo) > 0 AND arquivo LIKE E'%\\r\\n'"
                     " FROM kavri_fin.importacao_dda"),
-              "true");
+              "t");
     EXPECT_EQ(Valor("SELECT string_agg(codigo_fornecedor || ':' || nome_fornecedor || ':' || valor_doc, ','"
                     " ORDER BY id_importacao_dda_item) FROM kavri_fin.importacao_dda_item"),
               "101:PAPELARIA CENTRAL SA:1250.00,104:Transportes Rápidos:4300.00");
@@ -270,6 +272,59 @@ TEST_F(Importacao, Cnab240SlipColumnsAsStored) {
     EXPECT_EQ(Valor("SELECT codigo_comunicacao || '|' || numero_retorno_banco || '|' || codigo_convenio_banco"
                     " FROM kavri_fin.importacao_dda"),
               "1|1|CONV-7788");
+}
+
+// One session importing on its own connection, database and dialogs.
+struct Sessao {
+    PgConnPtr conn = connectSuite();
+    db::Database db;
+    ui::ScriptedDialogs dialogs;
+    bool concluida = false;
+    std::string erro;
+    explicit Sessao(const char* nome) : db(nome) { db.Attach(conn.get()); }
+    void Importa(const std::string& caminho) {
+        try {
+            ImportacaoDDA(db, dialogs).Importa(LeiauteDda::Bradesco240, caminho, 1);
+            concluida = true;
+        } catch (const ui::SilentAbort&) {
+        } catch (const std::exception& e) {
+            erro = e.what();
+        }
+    }
+};
+
+TEST_F(Importacao, TwoSessionsImportingOneFileLeaveOneImport) {
+    for (const ui::Answer resposta : {ui::Answer::No, ui::Answer::Yes}) {
+        SCOPED_TRACE(resposta == ui::Answer::Yes ? "Yes" : "No");
+        Exec("DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda");
+        const std::string caminho = pasta_.Grava("concorrente.ret", Arquivo240({{SegmentoG{}, SegmentoH{}}}));
+        Sessao a("Sessao_A"), b("Sessao_B");
+        a.dialogs.answer(resposta);
+        b.dialogs.answer(resposta);
+        // Holding back every file record keeps the first session inside its
+        // transaction while the second reaches the file's lock.
+        PgConnPtr trava = connectSuite();
+        execSql(trava.get(), "BEGIN; LOCK TABLE kavri_fin.importacao_dda IN SHARE MODE");
+        std::thread ta([&] { a.Importa(caminho); });
+        std::thread tb([&] { b.Importa(caminho); });
+        int esperando = 0;
+        for (int i = 0; i < 4000 && esperando < 2; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            esperando = std::stoi(queryValue(trava.get(),
+                "SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = current_database()"));
+        }
+        execSql(trava.get(), "COMMIT");
+        ta.join();
+        tb.join();
+        ASSERT_EQ(esperando, 2) << "both sessions were inside the import at once";
+        EXPECT_EQ(a.erro + b.erro, "");
+        EXPECT_EQ(Valor("SELECT count(*) FROM kavri_fin.importacao_dda"), "1");
+        EXPECT_EQ(Valor("SELECT count(*) FROM kavri_fin.importacao_dda_item"), "1");
+        // The second to get the lock met the first's import and was asked.
+        const QStringList mensagens = a.dialogs.messageTexts() + b.dialogs.messageTexts();
+        EXPECT_EQ(mensagens.count(kavri::dda::kJaImportado), 1);
+        EXPECT_EQ(mensagens.count(kavri::dda::kImportacaoConcluida), resposta == ui::Answer::Yes ? 2 : 1);
+    }
 }
 
 }  // namespace

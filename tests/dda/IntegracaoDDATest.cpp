@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -179,7 +180,8 @@ TEST_F(Janela, ListsByFileDateDueDateCompanyAndBank) {
     j.B_Localiza->click();
     EXPECT_EQ(Linhas(), 2) << "due yesterday hidden, due today and undated shown";
     j.chkVencidos->setChecked(true);
-    j.Cmb_Empresa->setCurrentIndex(0);  // ( 00) TODAS
+    j.Cmb_Empresa->SetKeyValue(db::Value(std::int64_t{0}));
+    ASSERT_EQ(j.Cmb_Empresa->currentText(), "( 00) TODAS");
     j.B_Localiza->click();
     EXPECT_EQ(Linhas(), 5) << "companies 1 and 2, not 3";
     j.AdtInicialInstrucao->SetDate(j.AdtInicialInstrucao->Date().addDays(-7));
@@ -384,14 +386,20 @@ TEST_F(Janela, RendersItsControlsAndBands) {
          " (2, " + a + ", '77888999000104', 'Transportes Rápidos', 341, '4321', NULL, NULL, 99.9, 99.9, '31', NULL, NULL)");
     TF_IntegracaoDDA& j = Abre();
     j.resize(1400, 500);
-    const QImage imagem = j.grab().toImage();
-    const QString caminho = QDir::tempPath() + "/kavri_integracao_dda.png";
-    ASSERT_TRUE(imagem.save(caminho));
-    // The band captions take their colours.
-    bool achouVerde = false;
-    for (int y = 0; y < imagem.height() && !achouVerde; ++y)
-        for (int x = 0; x < imagem.width() && !achouVerde; ++x) achouVerde = imagem.pixelColor(x, y) == QColor(0xA7, 0xF3, 0xBA);
-    EXPECT_TRUE(achouVerde);
+    // The band captions take their colours, at the left and, scrolled, at the right.
+    const auto temCor = [](const QImage& imagem, const QColor& cor) {
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (imagem.pixelColor(x, y) == cor) return true;
+        return false;
+    };
+    const QImage esquerda = j.grab().toImage();
+    ASSERT_TRUE(esquerda.save(QDir::tempPath() + "/kavri_integracao_dda.png"));
+    EXPECT_TRUE(temCor(esquerda, QColor(0xDB, 0xDB, 0xB7)));
+    j.cxGridDDA->View()->horizontalScrollBar()->setValue(j.cxGridDDA->View()->horizontalScrollBar()->maximum());
+    const QImage direita = j.grab().toImage();
+    ASSERT_TRUE(direita.save(QDir::tempPath() + "/kavri_integracao_dda_direita.png"));
+    EXPECT_TRUE(temCor(direita, QColor(0xB4, 0xD9, 0xFE)));
 }
 
 }  // namespace
