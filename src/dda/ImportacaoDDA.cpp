@@ -64,37 +64,33 @@ constexpr const char* kSqlTexto = R"(UPDATE kavri_fin.importacao_dda
 // companies), the earliest due date first.
 constexpr const char* kSqlVinculos = R"(WITH item AS (
     SELECT * FROM json_to_recordset(:itens::json) AS x(n integer, raiz text, valor numeric, vencimento date)
-), raiz AS (
-    SELECT DISTINCT raiz FROM item WHERE raiz IS NOT NULL
 ), grupo AS (
-    SELECT r.raiz, f.codigo_fornecedor, min(f.ordem) AS ordem
-      FROM raiz r
-      JOIN (SELECT codigo_fornecedor, substr(kavri.so_numero(cgc), 1, 8) AS raiz, 1 AS ordem FROM kavri_mat.fornecedor
+    SELECT f.raiz, f.codigo_fornecedor, min(f.ordem) AS ordem
+      FROM (SELECT codigo_fornecedor, substr(kavri.so_numero(cgc), 1, 8) AS raiz, 1 AS ordem FROM kavri_mat.fornecedor
             UNION ALL
             SELECT codigo_fornecedor, substr(kavri.so_numero(cgc_matriz), 1, 8), 2 FROM kavri_mat.fornecedor) f
-        ON f.raiz = r.raiz
-     GROUP BY r.raiz, f.codigo_fornecedor
+     WHERE f.raiz IN (SELECT raiz FROM item)
+     GROUP BY f.raiz, f.codigo_fornecedor
+), primeiro AS (
+    SELECT DISTINCT ON (raiz) raiz, codigo_fornecedor FROM grupo ORDER BY raiz, ordem, codigo_fornecedor
 ), empresa AS (
     SELECT codigo_empresa FROM kavri.empresas_permitidas WHERE :empresa::integer = 0
     UNION ALL
     SELECT :empresa::integer WHERE :empresa::integer <> 0
+), titulo AS (
+    SELECT DISTINCT ON (i.n) i.n, t.sequencial_titulo_pagar, t.codigo_fornecedor
+      FROM item i
+      JOIN grupo g ON g.raiz = i.raiz
+      JOIN kavri_fin.titulo_pagar t ON t.codigo_fornecedor = g.codigo_fornecedor AND t.valor = i.valor
+     WHERE (i.vencimento IS NULL OR t.data_vencimento_original = i.vencimento)
+       AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
+       AND t.data_baixa IS NULL
+     ORDER BY i.n, t.data_vencimento, t.sequencial_titulo_pagar
 )
-SELECT i.n,
-       (SELECT g.codigo_fornecedor FROM grupo g WHERE g.raiz = i.raiz
-         ORDER BY g.ordem, g.codigo_fornecedor LIMIT 1) AS fornecedor,
-       t.sequencial_titulo_pagar,
-       t.codigo_fornecedor AS fornecedor_titulo
+SELECT i.n, p.codigo_fornecedor AS fornecedor, t.sequencial_titulo_pagar, t.codigo_fornecedor AS fornecedor_titulo
   FROM item i
-  LEFT JOIN LATERAL (
-       SELECT t.sequencial_titulo_pagar, t.codigo_fornecedor
-         FROM kavri_fin.titulo_pagar t
-        WHERE t.codigo_fornecedor IN (SELECT g.codigo_fornecedor FROM grupo g WHERE g.raiz = i.raiz)
-          AND t.valor = i.valor
-          AND (i.vencimento IS NULL OR t.data_vencimento_original = i.vencimento)
-          AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
-          AND t.data_baixa IS NULL
-        ORDER BY t.data_vencimento, t.sequencial_titulo_pagar
-        LIMIT 1) t ON true
+  LEFT JOIN primeiro p ON p.raiz = i.raiz
+  LEFT JOIN titulo t ON t.n = i.n
  ORDER BY i.n)";
 
 std::string LeBytes(const std::string& caminho) {
