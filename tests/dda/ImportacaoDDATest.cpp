@@ -8,11 +8,12 @@
 #include <thread>
 
 #include "DdaBanco.h"
+#include "ServerFailure.h"
+#include "WindowFixture.h"
 #include "GeradorDda.h"
 #include "dda/ImportacaoDDA.h"
-#include "db/Database.h"
+#include "db/DatabaseError.h"
 #include "ui/EventGuard.h"
-#include "ui/ScriptedDialogs.h"
 
 namespace kavri::test::dda {
 namespace {
@@ -20,17 +21,11 @@ namespace {
 using kavri::dda::ImportacaoDDA;
 using kavri::dda::LeiauteDda;
 
-class Importacao : public ::testing::Test {
+class Importacao : public WindowFixture {
 protected:
     void SetUp() override {
-        conn_ = connectSuite();
-        PreparaBanco(conn_.get());
-        db_ = std::make_unique<db::Database>("Data_Base");
-        db_->Attach(conn_.get());
-    }
-    void TearDown() override {
-        db_.reset();
-        conn_.reset();
+        WindowFixture::SetUp();
+        PreparaBanco(host_.get());
     }
 
     // True when the import ran to its end; false when it was refused.
@@ -43,8 +38,8 @@ protected:
             return false;
         }
     }
-    std::string Valor(const std::string& sql) { return queryValue(conn_.get(), sql); }
-    void Exec(const std::string& sql) { execSql(conn_.get(), sql); }
+    std::string Valor(const std::string& sql) { return queryValue(host_.get(), sql); }
+    void Exec(const std::string& sql) { execSql(host_.get(), sql); }
     // The stored rows, for "nothing written".
     std::string Retrato() {
         return Valor("SELECT count(*) || '/' || coalesce(string_agg(id_importacao_dda::text, ',' ORDER BY 1), '') ||"
@@ -60,10 +55,6 @@ protected:
              (baixado ? "'2026-03-01'" : "NULL") + ")");
     }
 
-    PgConnPtr conn_;
-    std::unique_ptr<db::Database> db_;
-    ui::ScriptedDialogs dialogs_;
-    ui::DialogsScope scope_{dialogs_};
     PastaArquivos pasta_;
 };
 
@@ -272,6 +263,38 @@ TEST_F(Importacao, Cnab240SlipColumnsAsStored) {
     EXPECT_EQ(Valor("SELECT codigo_comunicacao || '|' || numero_retorno_banco || '|' || codigo_convenio_banco"
                     " FROM kavri_fin.importacao_dda"),
               "1|1|CONV-7788");
+}
+
+TEST_F(Importacao, AServerFailureAnywhereInTheTransactionLeavesTheDatabaseAsItWas) {
+    const std::string arquivo = Arquivo240({{SegmentoG{}, SegmentoH{}}, {SegmentoG{}, {}}, {SegmentoG{}, {}}});
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco240, arquivo));
+    const std::string antes = Retrato();
+    struct Caso {
+        const char* nome;
+        std::function<std::unique_ptr<FailingInsert>()> insercao;
+        const char* funcao;
+    };
+    const std::vector<Caso> casos = {
+        {"second slip", [] { return std::make_unique<FailingInsert>("kavri_fin.importacao_dda_item", 2); }, nullptr},
+        {"file record", [] { return std::make_unique<FailingInsert>("kavri_fin.importacao_dda", 1); }, nullptr},
+        {"undo of the earlier import", nullptr, "pkg_importacao_dda_item.desfazer_importacao_dda(numeric)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        std::unique_ptr<FailingInsert> insercao = c.insercao ? c.insercao() : nullptr;
+        std::unique_ptr<FailingFunction> funcao = c.funcao ? std::make_unique<FailingFunction>(c.funcao) : nullptr;
+        dialogs_.clear();
+        dialogs_.answer(ui::Answer::Yes);
+        try {
+            Importa(LeiauteDda::Bradesco240, arquivo);
+            ADD_FAILURE() << "the failure did not reach the caller";
+        } catch (const db::DatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("falha provocada"), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{kavri::dda::kJaImportado}) << "no completion message";
+        EXPECT_FALSE(db_->InTransaction());
+        EXPECT_EQ(Retrato(), antes) << "the earlier import stays, nothing new";
+    }
 }
 
 // One session importing on its own connection, database and dialogs.

@@ -11,11 +11,10 @@
 #include <memory>
 
 #include "DdaBanco.h"
+#include "WindowFixture.h"
 #include "GeradorDda.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
-#include "db/Database.h"
-#include "ui/ScriptedDialogs.h"
 
 namespace kavri::test::dda {
 namespace {
@@ -75,23 +74,20 @@ std::string Arquivo240Completo(const std::string& dataArquivo) {
 
 std::string Arquivo500Simples() { return Arquivo({Cabecalho500{}.Linha(), Detalhe500{}.Linha(), Trailer500()}); }
 
-class Janela : public ::testing::Test {
+class Janela : public WindowFixture {
 protected:
     void SetUp() override {
-        conn_ = connectSuite();
-        PreparaBanco(conn_.get());
+        WindowFixture::SetUp();
+        PreparaBanco(host_.get());
         Exec("INSERT INTO kavri_fin.parametro_eletronico_dda VALUES (1, 1, 'BR', 'CNAB240', 0, 5, NULL, NULL)");
-        db_ = std::make_unique<db::Database>("Data_Base");
-        db_->Attach(conn_.get());
     }
     void TearDown() override {
         janela_.reset();
-        db_.reset();
-        conn_.reset();
+        WindowFixture::TearDown();
     }
 
-    void Exec(const std::string& sql) { execSql(conn_.get(), sql); }
-    std::string Valor(const std::string& sql) { return queryValue(conn_.get(), sql); }
+    void Exec(const std::string& sql) { execSql(host_.get(), sql); }
+    std::string Valor(const std::string& sql) { return queryValue(host_.get(), sql); }
     std::string Hoje(int dias = 0) { return Valor("SELECT (kavri.sysdate()::date + " + std::to_string(dias) + ")::text"); }
 
     TF_IntegracaoDDA& Abre() {
@@ -131,10 +127,6 @@ protected:
         janela_->b_imprime->click();
     }
 
-    PgConnPtr conn_;
-    std::unique_ptr<db::Database> db_;
-    ui::ScriptedDialogs dialogs_;
-    ui::DialogsScope scope_{dialogs_};
     PastaArquivos pasta_;
     std::unique_ptr<TF_IntegracaoDDA> janela_;
 };
