@@ -11,23 +11,18 @@
 namespace kavri::dda {
 namespace {
 
-constexpr const char* kSqlAnteriorComunicacao = R"(SELECT id_importacao_dda
+// The earlier import of the same file: same bank, code (the communication
+// code in CNAB 500, the agreement in CNAB 240), return number and file date.
+std::string SqlAnterior(bool convenio) {
+    return std::string(R"(SELECT id_importacao_dda
   FROM kavri_fin.importacao_dda
  WHERE codigo_banco = :codigo_banco
-   AND codigo_comunicacao = :codigo
+   AND )") + (convenio ? "codigo_convenio_banco" : "codigo_comunicacao") + R"( = :codigo
    AND numero_retorno_banco = :numero_retorno_banco
    AND data_arquivo = :data_arquivo
  ORDER BY id_importacao_dda
  LIMIT 1)";
-
-constexpr const char* kSqlAnteriorConvenio = R"(SELECT id_importacao_dda
-  FROM kavri_fin.importacao_dda
- WHERE codigo_banco = :codigo_banco
-   AND codigo_convenio_banco = :codigo
-   AND numero_retorno_banco = :numero_retorno_banco
-   AND data_arquivo = :data_arquivo
- ORDER BY id_importacao_dda
- LIMIT 1)";
+}
 
 constexpr const char* kSqlEmpresa = R"(SELECT codigo_empresa,
        kavri.formata_cnpj(cgc) AS cgc,
@@ -232,7 +227,7 @@ std::optional<std::int64_t> ImportacaoDDA::ProcuraAnterior(LeiauteDda leiaute, c
     db::Query q(db_);
     q.Name = "Q_ImportacaoAnterior";
     const bool convenio = leiaute != LeiauteDda::Bradesco500;
-    q.SQL().SetText(convenio ? kSqlAnteriorConvenio : kSqlAnteriorComunicacao);
+    q.SQL().SetText(SqlAnterior(convenio));
     q.ParamByName("codigo_banco").SetAsInteger(BancoDoLeiaute(leiaute));
     q.ParamByName("codigo").SetValue(convenio ? cabecalho.codigoConvenio : cabecalho.codigoComunicacao);
     q.ParamByName("numero_retorno_banco").SetAsInteger(cabecalho.numeroRetorno);

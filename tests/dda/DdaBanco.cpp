@@ -6,7 +6,7 @@
 
 namespace kavri::test::dda {
 
-void PreparaBanco(PGconn* conn) {
+void LimpaBanco(PGconn* conn) {
     execSql(conn,
             "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda;"
             "DELETE FROM kavri_fin.item_pagamento_eletronico; DELETE FROM kavri_fin.pagamento_eletronico;"
@@ -14,7 +14,13 @@ void PreparaBanco(PGconn* conn) {
             "DELETE FROM kavri_mat.nota_entrada; DELETE FROM kavri_fis.modelo_documento_efd;"
             "DELETE FROM kavri_mat.fornecedor; DELETE FROM kavri_fin.config_boleto; DELETE FROM kavri_fin.tipo_codbar;"
             "DELETE FROM kavri_fin.parametro_dda_usuario; DELETE FROM kavri_fin.parametro_eletronico_dda;"
-            "DELETE FROM kavri.usuario_empresa; DELETE FROM kavri_fis.empresa;"
+            "DELETE FROM kavri.usuario_empresa; DELETE FROM kavri_fis.empresa; DELETE FROM kavri_fin.especie_titulo;"
+            "DELETE FROM kavri_ven.entidade; DELETE FROM kavri_fin.indice; DELETE FROM kavri.config_kavri");
+}
+
+void PreparaBanco(PGconn* conn) {
+    LimpaBanco(conn);
+    execSql(conn,
             "INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social, cgc) VALUES"
             " (1, 'Comércio Exemplo Ltda', '11.222.333/0001-81'),"
             " (2, 'Exemplo Filial Norte Ltda', '11.222.333/0002-62'),"

@@ -9,7 +9,9 @@
 
 namespace kavri::test::dda {
 
-// Clears the DDA, title and supplier rows and writes the base rows.
+// Clears the DDA, title, supplier and company rows.
+void LimpaBanco(PGconn* conn);
+// LimpaBanco, then the base rows.
 void PreparaBanco(PGconn* conn);
 
 // The bar-code field rows of a bank (FEBRABAN positions).
