@@ -262,6 +262,22 @@ TEST_F(Janela, TheImportCommandsRefusalsAndDispatch) {
     EXPECT_EQ(Valor("SELECT count(*) FROM kavri_fin.importacao_dda"), "0");
 }
 
+TEST_F(Janela, ARefusedImportKeepsTheListALayoutErrorListsAgain) {
+    TF_IntegracaoDDA& j = Abre();
+    ASSERT_EQ(Linhas(), 0);
+    Itens(ArquivoImportado(1, Hoje()), 1, "NULL");  // not listed until the list is read again
+    Cabecalho240 desconhecida;
+    desconhecida.cnpj = "99999999000199";
+    Importa(Arquivo({desconhecida.Linha(), Trailer240()}));
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{kavri::dda::kCnpjDesconhecido});
+    EXPECT_EQ(Linhas(), 0);
+    Exec("UPDATE kavri_fin.parametro_eletronico_dda SET layout = 'CNAB400'");
+    j.Q_ParametrosDDA.Close();
+    j.Q_ParametrosDDA.Open();
+    Importa(Arquivo500Simples());
+    EXPECT_EQ(Linhas(), 1);
+}
+
 struct Leiaute {
     const char* tipo;
     const char* layout;
