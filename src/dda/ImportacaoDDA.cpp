@@ -212,7 +212,6 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
             GravaTexto(id, texto);
             if (lista && lista->UpdatesPending()) lista->ApplyUpdates();
             db_.Commit();
-            idImportacao_ = id;
             break;
         } catch (...) {
             if (db_.InTransaction()) db_.Rollback();

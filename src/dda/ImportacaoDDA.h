@@ -39,9 +39,6 @@ public:
     // changes, when given, are applied before the commit.
     void Importa(LeiauteDda leiaute, const std::string& caminho, int empresaTela, db::Query* lista = nullptr);
 
-    // The key of the file record written by the last successful import.
-    std::int64_t IdImportacao() const { return idImportacao_; }
-
 private:
     [[noreturn]] void Recusa(const ArquivoRecusado& recusa);
     std::optional<std::int64_t> ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho);
@@ -56,7 +53,6 @@ private:
 
     db::Database& db_;
     ui::Dialogs& dialogos_;
-    std::int64_t idImportacao_ = 0;
 };
 
 }  // namespace kavri::dda
