@@ -64,6 +64,8 @@ struct EstruturaDda {
 // layout's length, and in CNAB 240 every H must complete a G that has none
 // yet; otherwise "Estrutura do arquivo inválida!" (error icon).
 EstruturaDda LeEstrutura(std::string_view bytes, LeiauteDda leiaute);
+// The structure points into the bytes: they must outlive it.
+EstruturaDda LeEstrutura(const std::string&& bytes, LeiauteDda leiaute) = delete;
 
 struct CabecalhoDda {
     std::string cnpj;                     // as in the header, trimmed

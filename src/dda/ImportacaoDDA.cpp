@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "db/BatchInsert.h"
 #include "db/DatabaseError.h"
 #include "ui/EventGuard.h"
 
@@ -321,16 +322,16 @@ std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda
 }
 
 void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const std::vector<ItemDda>& itens) {
-    db::Query q(db_);
-    q.Name = "Q_InsereImpotacaoDDAItem";
-    q.SQL().SetText(SqlInsereItem());
-    q.ParamByName("id_importacao_dda").SetAsInteger(idImportacao);
-    std::vector<db::Param*> parametros;
-    for (const char* nome : NomesColunas()) parametros.push_back(&q.ParamByName(nome));
+    // One row of values per slip, in the order the statement names them.
+    std::vector<std::vector<db::Value>> linhas;
+    linhas.reserve(itens.size());
     for (const ItemDda& item : itens) {
-        for (std::size_t c = 0; c < parametros.size(); ++c) parametros[c]->SetValue(item.valores[c]);
-        q.ExecSQL();
+        std::vector<db::Value>& linha = linhas.emplace_back();
+        linha.reserve(item.valores.size() + 1);
+        linha.emplace_back(idImportacao);
+        linha.insert(linha.end(), item.valores.begin(), item.valores.end());
     }
+    db::BatchInsert(db_, SqlInsereItem(), linhas);
 }
 
 void ImportacaoDDA::GravaTexto(std::int64_t idImportacao, const std::string& texto) {

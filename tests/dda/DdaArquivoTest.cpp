@@ -171,7 +171,8 @@ TEST(Cnab500, HeaderFieldsAndTheReturnFileTest) {
     Cabecalho500 c;
     c.codigoComunicacao = 87654321;
     c.numeroRetorno = 42;
-    const auto e = kavri::dda::LeEstrutura(Arquivo({c.Linha(), Trailer500()}), LeiauteDda::Bradesco500);
+    const std::string bytes = Arquivo({c.Linha(), Trailer500()});
+    const auto e = kavri::dda::LeEstrutura(bytes, LeiauteDda::Bradesco500);
     const auto cab = kavri::dda::LeCabecalho(e, LeiauteDda::Bradesco500);
     EXPECT_EQ(Txt(cab.codigoComunicacao), "87654321");
     EXPECT_EQ(cab.cnpj, "011222333000181");
@@ -180,18 +181,20 @@ TEST(Cnab500, HeaderFieldsAndTheReturnFileTest) {
     EXPECT_TRUE(db::IsNull(cab.codigoConvenio));
 
     c.posicao106 = ' ';
-    EXPECT_NO_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(c.Linha(), LeiauteDda::Bradesco500),
+    const std::string branco = c.Linha();
+    EXPECT_NO_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(branco, LeiauteDda::Bradesco500),
                                             LeiauteDda::Bradesco500));
     c.posicao106 = '0';
+    const std::string remessa = c.Linha();
     try {
-        kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(c.Linha(), LeiauteDda::Bradesco500), LeiauteDda::Bradesco500);
+        kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(remessa, LeiauteDda::Bradesco500), LeiauteDda::Bradesco500);
         FAIL() << "not refused";
     } catch (const ArquivoRecusado& r) {
         EXPECT_STREQ(r.what(), kavri::dda::kNaoERetorno);
         EXPECT_EQ(r.GetIcone(), ArquivoRecusado::Icone::Aviso);
     }
     // An empty file fails on the header's numbers.
-    EXPECT_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura("", LeiauteDda::Bradesco500), LeiauteDda::Bradesco500),
+    EXPECT_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(std::string_view{}, LeiauteDda::Bradesco500), LeiauteDda::Bradesco500),
                  CampoInvalido);
 }
 
@@ -339,7 +342,8 @@ TEST(Cnab240, HeaderOfBradescoAndSantander) {
     c.convenio = "  AB-12  ";
     c.sequencia = 77;
     c.dataArquivo = "09032026";
-    const auto e = kavri::dda::LeEstrutura(Arquivo({c.Linha(), Trailer240()}), LeiauteDda::Bradesco240);
+    const std::string bytes = Arquivo({c.Linha(), Trailer240()});
+    const auto e = kavri::dda::LeEstrutura(bytes, LeiauteDda::Bradesco240);
     const auto b = kavri::dda::LeCabecalho(e, LeiauteDda::Bradesco240);
     EXPECT_EQ(b.cnpj, "11222333000181");
     EXPECT_EQ(Txt(b.codigoConvenio), "AB-12");
@@ -351,7 +355,8 @@ TEST(Cnab240, HeaderOfBradescoAndSantander) {
     EXPECT_EQ(s.numeroRetorno, 77);
 
     c.codigoRemessa = '1';
-    EXPECT_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(c.Linha(), LeiauteDda::Santander240),
+    const std::string remessa = c.Linha();
+    EXPECT_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(remessa, LeiauteDda::Santander240),
                                          LeiauteDda::Santander240),
                  ArquivoRecusado);
 }
@@ -376,7 +381,8 @@ TEST(Cnab240, GAndHPairing) {
     for (const auto& linhas : {std::vector<std::string>{cab, h.Linha(), g1.Linha()},
                                std::vector<std::string>{cab, g1.Linha(), h.Linha(), h.Linha()}}) {
         try {
-            kavri::dda::LeEstrutura(Arquivo(linhas), LeiauteDda::Bradesco240);
+            const std::string bytes = Arquivo(linhas);
+            kavri::dda::LeEstrutura(bytes, LeiauteDda::Bradesco240);
             FAIL() << "not refused";
         } catch (const ArquivoRecusado& r) {
             EXPECT_STREQ(r.what(), kavri::dda::kEstruturaInvalida);
@@ -445,10 +451,10 @@ TEST(Estrutura, LineLengthsAndBreaks) {
     }
     // 499 and 501 bytes in the middle of a CNAB 500 file.
     const std::string d = Detalhe500{}.Linha();
-    for (const std::string& meio : {d.substr(0, 499), d + "X"})
-        EXPECT_THROW(kavri::dda::LeEstrutura(Arquivo({Cabecalho500{}.Linha(), d, meio, d, Trailer500()}),
-                                             LeiauteDda::Bradesco500),
-                     ArquivoRecusado);
+    for (const std::string& meio : {d.substr(0, 499), d + "X"}) {
+        const std::string bytes = Arquivo({Cabecalho500{}.Linha(), d, meio, d, Trailer500()});
+        EXPECT_THROW(kavri::dda::LeEstrutura(bytes, LeiauteDda::Bradesco500), ArquivoRecusado);
+    }
 }
 
 TEST(Estrutura, TheStoredTextIsDecodedWithCrLfAfterEachLine) {
