@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "ImportacaoDDA.h"
@@ -164,7 +163,7 @@ QToolButton* BotaoPequeno(QWidget* pai, const char* nome, const char* dica, cons
     return b;
 }
 
-QLabel* Negrito(QLabel* l) {
+void Negrito(QLabel* l) {
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
@@ -172,7 +171,6 @@ QLabel* Negrito(QLabel* l) {
     p.setColor(QPalette::WindowText, kAzulMarinho);
     p.setColor(QPalette::ButtonText, kAzulMarinho);
     l->setPalette(p);
-    return l;
 }
 
 }  // namespace
@@ -240,8 +238,11 @@ void TF_IntegracaoDDA::MontaControles() {
     AdtFinalInstrucao->setObjectName(QStringLiteral("AdtFinalInstrucao"));
     for (ui::DateEdit* d : {AdtInicialInstrucao, AdtFinalInstrucao}) d->setFixedWidth(90);
     Label_Layout = new QLabel(QStringLiteral("Layout"), filtros);
-    lbl_Layout = Negrito(new QLabel(filtros));
+    lbl_Layout = new ui::DBText(filtros);
+    Negrito(lbl_Layout);
     lbl_Layout->setObjectName(QStringLiteral("lbl_Layout"));
+    lbl_Layout->SetDataSource(Ds_ParametrosDDA);
+    lbl_Layout->SetDataField(QStringLiteral("LAYOUT"));
     lbl_Layout->setMinimumWidth(70);
     chkVencidos = new QCheckBox(QStringLiteral("Listar Vencidos"), filtros);
     chkVencidos->setObjectName(QStringLiteral("chkVencidos"));
@@ -273,8 +274,8 @@ void TF_IntegracaoDDA::MontaControles() {
     Importar1->setObjectName(QStringLiteral("Importar1"));
     PopupMenu3->insertActions(Sair1, {Localizar1, Titulo1, Importar1});
     cxGridDDA->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cxGridDDA, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu3->popup(cxGridDDA->mapToGlobal(p)); });
+    ui::connectGuarded(cxGridDDA, &QWidget::customContextMenuRequested, this,
+                       [this](const QPoint& p) { PopupMenu3->popup(cxGridDDA->mapToGlobal(p)); });
 }
 
 void TF_IntegracaoDDA::MontaGrid() {
@@ -352,10 +353,10 @@ void TF_IntegracaoDDA::MontaGrid() {
 
 void TF_IntegracaoDDA::Conecta() {
     const auto liga = [this](QAbstractButton* b, void (TF_IntegracaoDDA::*handler)()) {
-        connect(b, &QAbstractButton::clicked, this, ui::guard(this, [this, handler] { (this->*handler)(); }));
+        ui::connectGuarded(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
     };
     const auto ligaItem = [this](QAction* a, void (TF_IntegracaoDDA::*handler)()) {
-        connect(a, &QAction::triggered, this, ui::guard(this, [this, handler] { (this->*handler)(); }));
+        ui::connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     };
     liga(b_detalhe, &TF_IntegracaoDDA::b_detalheClick);
     liga(b_imprime, &TF_IntegracaoDDA::b_imprimeClick);
@@ -367,11 +368,7 @@ void TF_IntegracaoDDA::Conecta() {
     ligaItem(Titulo1, &TF_IntegracaoDDA::b_detalheClick);
     ligaItem(Importar1, &TF_IntegracaoDDA::b_imprimeClick);
     Q_IntegracaoDDA.AfterOpen = [this](db::Query& q) { Q_IntegracaoDDAAfterOpen(q); };
-}
-
-void TF_IntegracaoDDA::showEvent(QShowEvent* event) {
-    TF_Consult_Form5::showEvent(event);
-    if (!event->spontaneous()) ui::guarded(this, [this] { FormShow(); });
+    OnShow = [this] { FormShow(); };
 }
 
 void TF_IntegracaoDDA::FormShow() {
@@ -381,7 +378,6 @@ void TF_IntegracaoDDA::FormShow() {
     Q_ParametrosDDA.Open();
     setWindowTitle(QStringLiteral("Integração DDA - ") +
                    QString::fromStdString(Q_ParametrosDDA.FieldByName("DESCRICAO_TIPO").AsString()));
-    lbl_Layout->setText(QString::fromStdString(Q_ParametrosDDA.FieldByName("LAYOUT").AsString()));
     Cmb_Empresa->SetKeyValue(db::Value(std::int64_t{EmpresaAtual()}));
     AdtInicialInstrucao->SetDate(DataHoraServidor().date().addDays(-1));
     AdtFinalInstrucao->SetDate(DataHoraServidor().date());

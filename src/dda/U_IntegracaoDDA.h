@@ -13,6 +13,7 @@
 #include "framework/C_Consult_Form5.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
+#include "ui/DBText.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/GridControl.h"
@@ -31,7 +32,7 @@ public:
     ui::DateEdit* AdtInicialInstrucao;
     ui::DateEdit* AdtFinalInstrucao;
     QLabel* Label_Layout;
-    QLabel* lbl_Layout;
+    ui::DBText* lbl_Layout;
     QCheckBox* chkVencidos;
     QToolButton* b_SelecionarTodosEtqOV;
     QToolButton* b_DesmarcarTodosEtqOv;
@@ -69,9 +70,6 @@ public:
 
     // The company chosen on screen: the current row of Q_Empresa, 0 for all.
     int EmpresaTela() const;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     enum class Marcacao { Marca, Desmarca, Inverte };
