@@ -92,7 +92,7 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
         Relatorio.columnHeader.items.push_back(texto({x[c], 0, w, 20}, cabecalhos[c], negrito));
         report::TextItem campo = texto({x[c], 0, w, 46}, {});
         campo.column = c;
-        campo.wordWrap = c == 5;
+        campo.autoHeight = c == 5;
         campo.alignment = Qt::AlignLeft | Qt::AlignTop;
         Relatorio.detail.items.push_back(campo);
     }

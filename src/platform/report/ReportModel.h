@@ -46,6 +46,9 @@ struct TextItem {
     QFont font;
     QColor color = Qt::black;
     bool wordWrap = false;
+    // A memo: wraps and grows the band downward until its whole text shows;
+    // the band's items below it move down with it.
+    bool autoHeight = false;
 };
 
 struct LineItem {
