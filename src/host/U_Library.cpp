@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QLocale>
 #include <stdexcept>
+#include <utility>
 
 #include "Application.h"
 #include "U_DataModule_Library.h"
 #include "U_Erro.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/LocalClock.h"
+#include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_RotinasBD.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
@@ -33,6 +37,9 @@ int languageFrom(const db::ParamLines& params) {
 LibraryState State() { return g_state; }
 
 void LibInit() {
+    F_PesquisaGlobal = TApplication::Instance().Own(new TF_PesquisaGlobal());
+    F_PesquisaGlobal2 = TApplication::Instance().Own(new TF_PesquisaGlobal2());
+    F_PesquisaGlobal5 = TApplication::Instance().Own(new TF_PesquisaGlobal5());
     F_Erro = TApplication::Instance().Own(new TF_Erro());
     DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -108,6 +115,9 @@ void LibExit() {
     TApplication::Instance().ReleaseAll<TF_IntegracaoDDA>();
     F_IntegracaoDDA = nullptr;
     ui::setErrorHandler({});
+    delete std::exchange(F_PesquisaGlobal, nullptr);
+    delete std::exchange(F_PesquisaGlobal2, nullptr);
+    delete std::exchange(F_PesquisaGlobal5, nullptr);
     delete F_Erro;
     F_Erro = nullptr;
     delete DataModule_Library;

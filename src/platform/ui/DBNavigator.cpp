@@ -1,0 +1,54 @@
+#include "DBNavigator.h"
+
+#include <QHBoxLayout>
+
+#include "EventGuard.h"
+
+namespace kavri::ui {
+
+DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Insert = new QToolButton(this);
+    Insert->setObjectName(QStringLiteral("Insert"));
+    Insert->setText(QStringLiteral("+"));
+    Insert->setToolTip(QStringLiteral("Inserir registro"));
+    Delete = new QToolButton(this);
+    Delete->setObjectName(QStringLiteral("Delete"));
+    Delete->setText(QStringLiteral("−"));
+    Delete->setToolTip(QStringLiteral("Excluir registro"));
+    layout->addWidget(Insert);
+    layout->addWidget(Delete);
+    connect(Insert, &QAbstractButton::clicked, this, guard(this, [this] {
+                if (db::Query* q = source_ ? source_->DataSet() : nullptr) q->Insert();
+            }));
+    connect(Delete, &QAbstractButton::clicked, this, guard(this, [this] {
+                if (db::Query* q = source_ ? source_->DataSet() : nullptr) q->Delete();
+            }));
+    follow();
+}
+
+void DBNavigator::SetDataSource(DataSource* source) {
+    for (const auto& c : connections_) disconnect(c);
+    connections_.clear();
+    source_ = source;
+    if (source) {
+        auto again = [this] { follow(); };
+        connections_ << connect(source, &DataSource::reset, this, again)
+                     << connect(source, &DataSource::dataSetChanged, this, again)
+                     << connect(source, &DataSource::rowInserted, this, again)
+                     << connect(source, &DataSource::rowRemoved, this, again)
+                     << connect(source, &DataSource::stateChanged, this, again);
+    }
+    follow();
+}
+
+void DBNavigator::follow() {
+    const db::Query* q = source_ ? source_->DataSet() : nullptr;
+    const bool active = q && q->Active();
+    Insert->setEnabled(active);
+    Delete->setEnabled(active && (!q->IsEmpty() || q->State() == db::DataSetState::Insert));
+}
+
+}  // namespace kavri::ui
