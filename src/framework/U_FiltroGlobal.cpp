@@ -120,6 +120,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     grade2->addWidget(B_Remove, 2, 1);
     grade2->addWidget(ckDesc, 3, 1);
     grade2->addWidget(ListFieldOrderSelect, 1, 2, 4, 1);
+    grade2->setRowStretch(4, 1);
     PageControl1->addTab(classificacao, QStringLiteral("Classificação"));
 
     auto liga = [this](QPushButton* b, std::function<void()> f) {
