@@ -77,11 +77,16 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(true);
-    if (closeAfter >= 0)
-        QTimer::singleShot(closeAfter, &app, [] {
+    // Ticks until the windows are closed: a tick that comes while the library
+    // is still loading (a busy machine) finds no window and no loop to quit.
+    QTimer closer;
+    if (closeAfter >= 0) {
+        QObject::connect(&closer, &QTimer::timeout, &app, [] {
             for (QWidget* w : QApplication::topLevelWidgets()) w->close();
             QApplication::quit();
         });
+        closer.start(closeAfter);
+    }
 
     try {
         kavri::host::HostSession session(conninfo);

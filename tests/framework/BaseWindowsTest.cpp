@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "framework/C_Consult_Form5.h"
 #include "framework/C_Filter.h"
 #include "framework/C_Single_Form.h"
@@ -38,10 +38,11 @@ std::unique_ptr<QDialog> criaJanela(Janela j) {
     return nullptr;
 }
 
-class EnterKey : public FrameworkFixture, public ::testing::WithParamInterface<EnterCase> {
+class EnterKey : public WindowFixture, public ::testing::WithParamInterface<EnterCase> {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
+        WindowFixture::SetUp();
+        q_.SQL().SetText("SELECT id, nome, valor, vencimento, registro FROM item");
         q_.Open();
         janela = criaJanela(GetParam().janela);
         QWidget* client = janela->findChild<QWidget*>("Panel_Client");
@@ -149,10 +150,10 @@ TEST(ExitCommands, EscapeClicksTheExitButtonWhichCloses) {
     EXPECT_EQ(janela.B_Sair->toolTip(), "Fechar a tela");
 }
 
-class TitleClick : public FrameworkFixture {
+class TitleClick : public WindowFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
+        WindowFixture::SetUp();
         grid = new ui::DBGrid(janela.Panel_Client);
         grid->SetDataSource(&source);
         QObject::connect(grid, &ui::DBGrid::TitleClick, &janela, [this](int c) { janela.CliqueTitulo(grid, c); });
@@ -177,28 +178,28 @@ protected:
 TEST_F(TitleClick, WithoutMarkersTheWhereAndOrderByMarkersAreAppended) {
     q_.Open();
     clickTitle(2);
-    EXPECT_EQ(q_.SQL().Text(), "SELECT * FROM fw_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"valor\"\n");
+    EXPECT_EQ(q_.SQL().Text(), "SELECT * FROM item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"valor\"\n");
     EXPECT_TRUE(q_.Active());
-    EXPECT_EQ(nome(0), "Ana");
-    EXPECT_EQ(nome(1), "Carlos");
+    EXPECT_EQ(nome(0), "Beta");
+    EXPECT_EQ(nome(1), "Alpha");
 }
 
 TEST_F(TitleClick, TwoClicksLeaveOneMarkerAndTheSecondColumnsClause) {
     q_.Open();
     clickTitle(2);
     clickTitle(1);
-    EXPECT_EQ(q_.SQL().Text(), "SELECT * FROM fw_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
-    EXPECT_EQ(nome(0), "Ana");
+    EXPECT_EQ(q_.SQL().Text(), "SELECT * FROM item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
+    EXPECT_EQ(nome(0), "Alpha");
     clickTitle(1);
-    EXPECT_EQ(nome(0), "Ana") << "always ascending";
+    EXPECT_EQ(nome(0), "Alpha") << "always ascending";
 }
 
 TEST_F(TitleClick, AMarkerOnTheFirstLineIsKept) {
-    q_.SQL().SetText("/* Clausula ORDER BY */ SELECT * FROM fw_item");
+    q_.SQL().SetText("/* Clausula ORDER BY */ SELECT * FROM item");
     q_.Open();
     clickTitle(0);
     EXPECT_EQ(q_.SQL().Text(),
-              "/* Clausula ORDER BY */ SELECT * FROM fw_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"id\"\n");
+              "/* Clausula ORDER BY */ SELECT * FROM item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"id\"\n");
 }
 
 TEST_F(TitleClick, LocalizaTakesTheFocusOffEveryControl) {

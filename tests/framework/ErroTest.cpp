@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "db/DatabaseError.h"
 #include "framework/C_Single_Form5.h"
 #include "host/U_Erro.h"
@@ -16,10 +16,10 @@
 namespace kavri::test {
 namespace {
 
-class ErroTest : public FrameworkFixture {
+class ErroTest : public WindowFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
+        WindowFixture::SetUp();
         erro = std::make_unique<TF_Erro>();
         ui::setErrorHandler([this](QObject* s, const std::exception& e) { erro->Translate(s, e); });
         dialogs_.onModal = [this](QDialog& w) {
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         ui::setErrorHandler({});
         erro.reset();
-        FrameworkFixture::TearDown();
+        WindowFixture::TearDown();
     }
     void exec(const std::string& sql) {
         db::Query q("Data_Base");
@@ -65,7 +65,7 @@ TEST_F(ErroTest, AnErrorInAButtonHandlerShowsTheHostsTranslatedText) {
     TF_Single_Form5 janela;
     auto* gravar = janela.AdicionaBotao("B_Grava", "&Grava", "");
     QObject::connect(gravar, &QAbstractButton::clicked, &janela, ui::guard(&janela, [this] {
-                         exec("INSERT INTO fw_item (id) VALUES (1)");
+                         exec("INSERT INTO item (id) VALUES (1)");
                      }));
     gravar->click();
     EXPECT_EQ(exibidas, QStringList{"Registro já cadastrado."});
@@ -80,8 +80,8 @@ TEST_F(ErroTest, AnUnknownTextIsShownAsItIs) {
 
 TEST_F(ErroTest, WhenTheTranslationFailsTheOriginalTextIsShown) {
     db_->SetDatabaseName("Outra");
-    raise("duplicate key value violates unique constraint \"fw_item_pkey\"");
-    EXPECT_EQ(exibidas, QStringList{"duplicate key value violates unique constraint \"fw_item_pkey\""});
+    raise("duplicate key value violates unique constraint \"item_pkey\"");
+    EXPECT_EQ(exibidas, QStringList{"duplicate key value violates unique constraint \"item_pkey\""});
     EXPECT_EQ(dialogs_.asks().size(), 1) << "one window, no second error";
 }
 

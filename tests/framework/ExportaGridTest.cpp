@@ -6,7 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "FrameworkFixture.h"
+#include "WindowFixture.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/DataSource.h"
 #include "ui/EventGuard.h"
@@ -23,7 +23,7 @@ struct EscolhaCase {
     const char* esperado;  // relative to the folder; empty: nothing chosen
 };
 
-class EscolheArquivo : public FrameworkFixture, public ::testing::WithParamInterface<EscolhaCase> {};
+class EscolheArquivo : public WindowFixture, public ::testing::WithParamInterface<EscolhaCase> {};
 
 TEST_P(EscolheArquivo, ReturnsTheNameWithTheChosenTypesExtension) {
     const auto& c = GetParam();
@@ -56,16 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
                       EscolhaCase{"dados.xls", 1, "dados.xls", ui::Answer::Yes, "dados.xls"},
                       EscolhaCase{"dados", 1, "dados.xls", ui::Answer::No, ""}));
 
-TEST_F(FrameworkFixture, CancellingTheSaveDialogChoosesNothing) {
+TEST_F(WindowFixture, CancellingTheSaveDialogChoosesNothing) {
     EXPECT_EQ(EscolheArquivoExportacao(), QString());
     EXPECT_EQ(dialogs_.asks().size(), 1);
 }
 
-class ExportaGridTest : public FrameworkFixture {
+class ExportaGridTest : public WindowFixture {
 protected:
     void SetUp() override {
-        FrameworkFixture::SetUp();
-        q_.SQL().SetText("SELECT * FROM fw_item ORDER BY id");
+        WindowFixture::SetUp();
+        execSql("UPDATE item SET valor = -0.5 WHERE id = 2; UPDATE item SET nome = NULL WHERE id = 3");
+        q_.SQL().SetText("SELECT * FROM item ORDER BY id");
         q_.Open();
         grid.SetDataSource(&source);
         grid.AddColumn(ui::ColumnOf("ID", "Código"));
@@ -139,9 +140,9 @@ TEST_F(ExportaGridTest, TheTableHoldsTheShownColumnsAndEveryRowWithTheirKinds) {
 TEST_F(ExportaGridTest, BothFormatsReadBackWithTheSameCells) {
     const QString expected =
         "Código|Nome|Valor|Vencimento|Registro\n"
-        "1.00|Carlos|1234567.89|2024-01-31|2024-01-31 08:30:00\n"
-        "2.00|Ana|-0.50|2024-02-29|\n"
-        "3.00||||\n";
+        "1.00|Alpha|10.50|2024-01-31|2024-01-31 08:30:00\n"
+        "2.00|Beta|-0.50|2024-02-29|\n"
+        "3.00||123456789012.99||\n";
     for (const char* tipo : {"xls", "xlsx"}) {
         SCOPED_TRACE(tipo);
         QTemporaryDir dir;

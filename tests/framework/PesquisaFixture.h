@@ -6,20 +6,14 @@
 #include <functional>
 #include <set>
 
-#include <gtest/gtest.h>
-
-#include "TestDb.h"
-#include "db/Database.h"
-#include "db/Query.h"
-#include "ui/ScriptedDialogs.h"
+#include "WindowFixture.h"
 
 namespace kavri::test {
 
-// The table is made once per suite: the tests only read it (and check that
-// nothing they did changed it).
-class PesquisaFixture : public ::testing::Test {
+class PesquisaFixture : public WindowFixture {
 protected:
-    static void SetUpTestSuite() {
+    void SetUp() override {
+        WindowFixture::SetUp();
         execSql(
             "DROP TABLE IF EXISTS pesq_item;"
             "CREATE TABLE pesq_item (id integer PRIMARY KEY, nome varchar(40), valor numeric(14,2), data date);"
@@ -30,15 +24,6 @@ protected:
             " (4, 'O''BRIEN', 10.00, NULL),"
             " (5, NULL, 0, '2024-01-05'),"
             " (6, 'ANA_100%', 5, '2024-12-31')");
-    }
-    void SetUp() override {
-        host_ = connectSuite();
-        db_ = std::make_unique<db::Database>("Data_Base");
-        db_->Attach(host_.get());
-    }
-    void TearDown() override {
-        db_.reset();
-        host_.reset();
     }
 
     // The modal run shows the window offscreen, runs the user's steps and
@@ -61,11 +46,6 @@ protected:
         if (marca.IsSet()) q.GotoBookmark(marca);
         return r;
     }
-
-    PgConnPtr host_;
-    std::unique_ptr<db::Database> db_;
-    ui::ScriptedDialogs dialogs_;
-    ui::DialogsScope scope_{dialogs_};
 
     static std::string tabela() { return queryValue("SELECT string_agg(id || ':' || coalesce(nome, '-'), ',' ORDER BY id) FROM pesq_item"); }
 };

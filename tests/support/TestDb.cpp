@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <random>
 #include <stdexcept>
 
 namespace kavri::test {
@@ -35,9 +36,14 @@ struct SuiteDatabase {
     std::string conninfo;
     SuiteDatabase() {
         const std::string tmpl = env("KAVRI_TEMPLATE_DB", "kavri_template");
-        name = "t_" + std::to_string(getpid()) + "_" + std::to_string(std::rand() % 100000);
+        // Every test case runs as a process of its own, many at once: the pid
+        // keeps live names apart, the random part a reused pid from a name a
+        // killed process left behind.
+        name = "t_" + std::to_string(getpid()) + "_" + std::to_string(std::random_device{}() % 1000000);
         auto admin = connectTo("postgres");
-        exec(admin.get(), "CREATE DATABASE " + name + " TEMPLATE " + tmpl);
+        // A file copy of the small template is several times quicker than
+        // the default copy through the WAL, which counts once per test case.
+        exec(admin.get(), "CREATE DATABASE " + name + " TEMPLATE " + tmpl + " STRATEGY FILE_COPY");
         conninfo = "dbname=" + name;
     }
     ~SuiteDatabase() {

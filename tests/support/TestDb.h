@@ -1,5 +1,5 @@
 #pragma once
-// Each test executable gets one private database, cloned from the stand-in
+// Each test process gets one private database, cloned from the stand-in
 // template that the test command loads, and dropped when the run ends.
 #include <libpq-fe.h>
 #include <memory>

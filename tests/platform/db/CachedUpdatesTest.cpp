@@ -1,41 +1,41 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
 
 namespace kavri::db::test {
 namespace {
 
-class CachedUpdatesTest : public DbFixture {
+class CachedUpdatesTest : public kavri::test::DataBaseFixture {
 protected:
     void SetUp() override {
-        DbFixture::SetUp();
-        upd.ModifySQL().Add("update db_item set id = :id, name = :name, price = :price");
+        kavri::test::DataBaseFixture::SetUp();
+        upd.ModifySQL().Add("update item set id = :id, nome = :nome, valor = :valor");
         upd.ModifySQL().Add("where id = :OLD_id");
-        upd.InsertSQL().Add("insert into db_item(id, name, price) values (:ID, :NAME, :PRICE)");
-        upd.DeleteSQL().Add("delete from db_item where id = :old_ID");
+        upd.InsertSQL().Add("insert into item(id, nome, valor) values (:ID, :NOME, :VALOR)");
+        upd.DeleteSQL().Add("delete from item where id = :old_ID");
         q.Name = "Q_Item";
         q.SetCachedUpdates(true);
         q.SetUpdateObject(&upd);
-        q.SQL().Add("select id, name, price from db_item order by id");
+        q.SQL().Add("select id, nome, valor from item order by id");
         q.Open();
     }
-    // Rows of the table as "id:name:price;..."
+    // Rows of the table as "id:nome:valor;..."
     static std::string Stored() {
-        return Seen("select string_agg(id || ':' || coalesce(name, '-') || ':' || coalesce(price::text, '-'), ';'"
-                    " order by id) from db_item");
+        return Seen("select string_agg(id || ':' || coalesce(nome, '-') || ':' || coalesce(valor::text, '-'), ';'"
+                    " order by id) from item");
     }
     void ChangeSome() {
         q.Edit();
-        q.FieldByName("NAME").SetAsString("Alpha2");
-        q.FieldByName("PRICE").SetAsMoney(Money::FromCents(1999));
+        q.FieldByName("NOME").SetAsString("Alpha2");
+        q.FieldByName("VALOR").SetAsMoney(Money::FromCents(1999));
         q.Post();
         q.Next();
         q.Delete();  // Beta
         q.Append();
         q.FieldByName("ID").SetAsInteger(4);
-        q.FieldByName("NAME").SetAsString("Delta");
+        q.FieldByName("NOME").SetAsString("Delta");
         q.Post();
     }
 
@@ -57,7 +57,7 @@ TEST_F(CachedUpdatesTest, EditsStayInMemoryUntilApplied) {
     EXPECT_FALSE(q.UpdatesPending());
     EXPECT_EQ(Stored(), kChanged);
     q.First();
-    EXPECT_EQ(q.FieldByName("NAME").OldValue(), Value(std::string("Alpha2")));
+    EXPECT_EQ(q.FieldByName("NOME").OldValue(), Value(std::string("Alpha2")));
 }
 
 TEST_F(CachedUpdatesTest, ApplyingTwiceWritesOnce) {
@@ -79,7 +79,7 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheOriginalRows) {
     EXPECT_FALSE(q.UpdatesPending());
     std::string rows;
     for (q.First(); !q.Eof(); q.Next())
-        rows += q.FieldByName("ID").AsString() + ":" + q.FieldByName("NAME").AsString() + ";";
+        rows += q.FieldByName("ID").AsString() + ":" + q.FieldByName("NOME").AsString() + ";";
     EXPECT_EQ(rows, "1:Alpha;2:Beta;3:Gamma;");
     q.ApplyUpdates();
     EXPECT_EQ(Stored(), kOriginal);
@@ -89,7 +89,7 @@ TEST_F(CachedUpdatesTest, FailedApplyLeavesTheRowsPending) {
     ChangeSome();
     q.Append();
     q.FieldByName("ID").SetAsInteger(3);  // the key exists: the insert fails
-    q.FieldByName("NAME").SetAsString("Duplicate");
+    q.FieldByName("NOME").SetAsString("Duplicate");
     q.Post();
     db_->StartTransaction();
     EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
@@ -124,12 +124,12 @@ TEST_F(CachedUpdatesTest, OldValuesFindTheRowWhenTheKeyChanges) {
     q.Post();
     q.ApplyUpdates();
     q.CommitUpdates();
-    EXPECT_EQ(Seen("select name from db_item where id = 70"), "Alpha");
+    EXPECT_EQ(Seen("select nome from item where id = 70"), "Alpha");
     q.Edit();
     q.FieldByName("ID").SetAsInteger(71);
     q.Post();
     q.ApplyUpdates();
-    EXPECT_EQ(Seen("select name from db_item where id = 71"), "Alpha");
+    EXPECT_EQ(Seen("select nome from item where id = 71"), "Alpha");
 }
 
 TEST_F(CachedUpdatesTest, EditAfterApplyWritesFromTheWrittenValues) {
@@ -141,13 +141,13 @@ TEST_F(CachedUpdatesTest, EditAfterApplyWritesFromTheWrittenValues) {
     q.FieldByName("ID").SetAsInteger(81);
     q.Post();
     q.ApplyUpdates();
-    EXPECT_EQ(Seen("select string_agg(id::text, ',' order by id) from db_item"), "2,3,81");
+    EXPECT_EQ(Seen("select string_agg(id::text, ',' order by id) from item"), "2,3,81");
 }
 
 TEST_F(CachedUpdatesTest, RowTouchedByNobodyFails) {
-    kavri::test::execSql("delete from db_item where id = 1");
+    kavri::test::execSql("delete from item where id = 1");
     q.Edit();
-    q.FieldByName("NAME").SetAsString("Lost");
+    q.FieldByName("NOME").SetAsString("Lost");
     q.Post();
     EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
     EXPECT_TRUE(q.UpdatesPending());
@@ -157,16 +157,16 @@ TEST_F(CachedUpdatesTest, KindWithoutStatementIsSkipped) {
     upd.DeleteSQL().Clear();
     q.Delete();
     q.Edit();
-    q.FieldByName("NAME").SetAsString("B2");
+    q.FieldByName("NOME").SetAsString("B2");
     q.Post();
     q.ApplyUpdates();
     EXPECT_EQ(Stored(), "1:Alpha:10.50;2:B2:0.01;3:Gamma:123456789012.99");
 }
 
 TEST_F(CachedUpdatesTest, ParameterNamingNoFieldRaises) {
-    upd.ModifySQL().SetText("update db_item set name = :NOME where id = :OLD_ID");
+    upd.ModifySQL().SetText("update item set nome = :NAME where id = :OLD_ID");
     q.Edit();
-    q.FieldByName("NAME").SetAsString("x");
+    q.FieldByName("NOME").SetAsString("x");
     q.Post();
     EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
 }
@@ -174,7 +174,7 @@ TEST_F(CachedUpdatesTest, ParameterNamingNoFieldRaises) {
 TEST_F(CachedUpdatesTest, PendingRowsWithoutUpdateObjectRaise) {
     q.SetUpdateObject(nullptr);
     q.Edit();
-    q.FieldByName("NAME").SetAsString("x");
+    q.FieldByName("NOME").SetAsString("x");
     q.Post();
     EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
     q.CommitUpdates();  // closing the cache without writing is allowed
@@ -191,12 +191,12 @@ TEST_F(CachedUpdatesTest, WithoutCacheTheUpdateObjectWritesAtOnce) {
     q.CancelUpdates();
     q.SetCachedUpdates(false);
     q.Edit();
-    q.FieldByName("NAME").SetAsString("Direct");
+    q.FieldByName("NOME").SetAsString("Direct");
     q.Post();
-    EXPECT_EQ(Seen("select name from db_item where id = 1"), "Direct");
+    EXPECT_EQ(Seen("select nome from item where id = 1"), "Direct");
     q.Last();
     q.Delete();
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 3"), "0");
+    EXPECT_EQ(Seen("select count(*) from item where id = 3"), "0");
     q.Edit();
     q.FieldByName("ID").SetAsInteger(1);
     EXPECT_THROW(q.Post(), DatabaseError);
@@ -205,10 +205,10 @@ TEST_F(CachedUpdatesTest, WithoutCacheTheUpdateObjectWritesAtOnce) {
 
 TEST_F(CachedUpdatesTest, EditorSaveProtocolAfterAFailure) {
     q.BeforePost = [](Query& ds) {
-        if (ds.FieldByName("PRICE").AsMoney() < Money()) throw DatabaseError("Valor negativo");
+        if (ds.FieldByName("VALOR").AsMoney() < Money()) throw DatabaseError("Valor negativo");
     };
     q.Edit();
-    q.FieldByName("PRICE").SetAsMoney(Money::FromCents(-5));
+    q.FieldByName("VALOR").SetAsMoney(Money::FromCents(-5));
     auto save = [&] {
         if (!db_->InTransaction()) db_->StartTransaction();
         try {
@@ -224,10 +224,10 @@ TEST_F(CachedUpdatesTest, EditorSaveProtocolAfterAFailure) {
     };
     EXPECT_THROW(save(), DatabaseError);
     EXPECT_EQ(q.State(), DataSetState::Edit);
-    EXPECT_EQ(q.FieldByName("PRICE").AsMoney(), Money::FromCents(-5));
-    q.FieldByName("PRICE").SetAsMoney(Money::FromCents(5));
+    EXPECT_EQ(q.FieldByName("VALOR").AsMoney(), Money::FromCents(-5));
+    q.FieldByName("VALOR").SetAsMoney(Money::FromCents(5));
     save();
-    EXPECT_EQ(Seen("select price from db_item where id = 1"), "0.05");
+    EXPECT_EQ(Seen("select valor from item where id = 1"), "0.05");
     EXPECT_FALSE(q.UpdatesPending());
 }
 

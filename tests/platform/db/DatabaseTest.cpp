@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 
 namespace kavri::db::test {
 namespace {
 
-class DatabaseTest : public DbFixture {};
+class DatabaseTest : public kavri::test::DataBaseFixture {};
 
 TEST_F(DatabaseTest, AliasFoundWithoutRegardToCase) {
     EXPECT_EQ(Database::FindByAlias("data_base"), db_.get());
@@ -73,26 +73,26 @@ TEST_F(DatabaseTest, BadParamsRaiseWithTheServersText) {
 TEST_F(DatabaseTest, TransactionSpansStatementsUntilCommit) {
     db_->StartTransaction();
     EXPECT_TRUE(db_->InTransaction());
-    db_->ExecSQL("insert into db_item(id, name) values (10, 'T1')");
-    db_->ExecSQL("update db_item set name = 'T2' where id = 10");
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 10"), "0");
+    db_->ExecSQL("insert into item(id, nome) values (10, 'T1')");
+    db_->ExecSQL("update item set nome = 'T2' where id = 10");
+    EXPECT_EQ(Seen("select count(*) from item where id = 10"), "0");
     db_->Commit();
     EXPECT_FALSE(db_->InTransaction());
-    EXPECT_EQ(Seen("select name from db_item where id = 10"), "T2");
+    EXPECT_EQ(Seen("select nome from item where id = 10"), "T2");
 }
 
 TEST_F(DatabaseTest, RollbackUndoesEveryStatement) {
     db_->StartTransaction();
-    db_->ExecSQL("delete from db_item");
-    db_->ExecSQL("insert into db_item(id) values (11)");
+    db_->ExecSQL("delete from item");
+    db_->ExecSQL("insert into item(id) values (11)");
     db_->Rollback();
-    EXPECT_EQ(Seen("select count(*) from db_item"), "3");
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 11"), "0");
+    EXPECT_EQ(Seen("select count(*) from item"), "3");
+    EXPECT_EQ(Seen("select count(*) from item where id = 11"), "0");
 }
 
 TEST_F(DatabaseTest, WithoutTransactionEachStatementCommits) {
-    db_->ExecSQL("insert into db_item(id) values (12)");
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 12"), "1");
+    db_->ExecSQL("insert into item(id) values (12)");
+    EXPECT_EQ(Seen("select count(*) from item where id = 12"), "1");
 }
 
 TEST_F(DatabaseTest, TransactionMisuse) {
@@ -105,17 +105,17 @@ TEST_F(DatabaseTest, TransactionMisuse) {
 
 TEST_F(DatabaseTest, CommitAfterAFailedStatementRaisesAndRollsBack) {
     db_->StartTransaction();
-    db_->ExecSQL("insert into db_item(id) values (13)");
-    EXPECT_THROW(db_->ExecSQL("insert into db_item(id) values (13)"), DatabaseError);
+    db_->ExecSQL("insert into item(id) values (13)");
+    EXPECT_THROW(db_->ExecSQL("insert into item(id) values (13)"), DatabaseError);
     EXPECT_TRUE(db_->InTransaction());
     EXPECT_THROW(db_->Commit(), DatabaseError);
     EXPECT_FALSE(db_->InTransaction());
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 13"), "0");
+    EXPECT_EQ(Seen("select count(*) from item where id = 13"), "0");
 }
 
 TEST_F(DatabaseTest, CloseDatasetsClosesQueriesOnTheAlias) {
     Query byAlias("DATA_base");
-    byAlias.SQL().Add("select * from db_item");
+    byAlias.SQL().Add("select * from item");
     Query direct(*db_);
     direct.SQL().Add("select 1 as one");
     byAlias.Open();
@@ -147,13 +147,13 @@ TEST_F(DatabaseTest, QueriesOutliveTheirDatabase) {
 
 TEST_F(DatabaseTest, ErrorsCarryServerMessageAndStatement) {
     Query q("Data_Base");
-    q.SQL().Add("select no_such_column from db_item");
+    q.SQL().Add("select no_such_column from item");
     try {
         q.Open();
         FAIL() << "opened";
     } catch (const DatabaseError& e) {
         EXPECT_NE(e.Message().find("no_such_column"), std::string::npos);
-        EXPECT_EQ(e.Statement(), "select no_such_column from db_item\n");
+        EXPECT_EQ(e.Statement(), "select no_such_column from item\n");
         EXPECT_EQ(e.SqlState(), "42703");
     }
     try {

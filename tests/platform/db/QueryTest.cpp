@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
 
 namespace kavri::db::test {
 namespace {
 
-class QueryTest : public DbFixture {
+class QueryTest : public kavri::test::DataBaseFixture {
 protected:
     void OpenItems(Query& q, const char* order = "order by id") {
         q.SQL().Clear();
-        q.SQL().Add("select * from db_item");
+        q.SQL().Add("select * from item");
         q.SQL().Add(order);
         q.Open();
     }
@@ -21,38 +21,38 @@ TEST_F(QueryTest, ColumnTypesAndValues) {
     Query q("Data_Base");
     OpenItems(q);
     ASSERT_EQ(q.RecordCount(), 3);
-    EXPECT_EQ(q.FieldByName("ID").DataType(), FieldType::Integer);
-    EXPECT_EQ(q.FieldByName("NAME").DataType(), FieldType::String);
-    EXPECT_EQ(q.FieldByName("NAME").Size(), 40);
-    EXPECT_EQ(q.FieldByName("PRICE").DataType(), FieldType::Money);
-    EXPECT_EQ(q.FieldByName("DUE").DataType(), FieldType::Date);
-    EXPECT_EQ(q.FieldByName("STAMP").DataType(), FieldType::DateTime);
-    EXPECT_EQ(q.FieldByName("PICTURE").DataType(), FieldType::Blob);
-    EXPECT_EQ(q.FieldByName("ACTIVE").DataType(), FieldType::Boolean);
-    EXPECT_EQ(q.FieldByName("RATIO").DataType(), FieldType::Float);
+    EXPECT_EQ(q.FieldByName("GRUPO").DataType(), FieldType::Integer);
+    EXPECT_EQ(q.FieldByName("NOME").DataType(), FieldType::String);
+    EXPECT_EQ(q.FieldByName("NOME").Size(), 40);
+    EXPECT_EQ(q.FieldByName("VALOR").DataType(), FieldType::Money);
+    EXPECT_EQ(q.FieldByName("VENCIMENTO").DataType(), FieldType::Date);
+    EXPECT_EQ(q.FieldByName("REGISTRO").DataType(), FieldType::DateTime);
+    EXPECT_EQ(q.FieldByName("FOTO").DataType(), FieldType::Blob);
+    EXPECT_EQ(q.FieldByName("MARCADO").DataType(), FieldType::Boolean);
+    EXPECT_EQ(q.FieldByName("TAXA").DataType(), FieldType::Float);
 
     EXPECT_EQ(q.FieldByName("id").AsInteger(), 1);
-    EXPECT_EQ(q.FieldByName("Name").AsString(), "Alpha");
-    EXPECT_EQ(q.FieldByName("price").AsMoney().Cents(), 1050);
-    EXPECT_EQ(q.FieldByName("due").AsDate(), Date::FromYmd(2024, 1, 31));
-    EXPECT_EQ(q.FieldByName("stamp").AsDateTime(), DateTime::FromParts(2024, 1, 31, 8, 30));
-    EXPECT_EQ(q.FieldByName("stamp").AsString(), "31/01/2024 08:30:00");
-    EXPECT_TRUE(q.FieldByName("active").AsBoolean());
-    EXPECT_DOUBLE_EQ(q.FieldByName("ratio").AsFloat(), 0.5);
-    EXPECT_TRUE(q.FieldByName("picture").IsNull());
-    EXPECT_EQ(q.FieldAt(1).FieldName(), "name");
+    EXPECT_EQ(q.FieldByName("Nome").AsString(), "Alpha");
+    EXPECT_EQ(q.FieldByName("valor").AsMoney().Cents(), 1050);
+    EXPECT_EQ(q.FieldByName("vencimento").AsDate(), Date::FromYmd(2024, 1, 31));
+    EXPECT_EQ(q.FieldByName("registro").AsDateTime(), DateTime::FromParts(2024, 1, 31, 8, 30));
+    EXPECT_EQ(q.FieldByName("registro").AsString(), "31/01/2024 08:30:00");
+    EXPECT_TRUE(q.FieldByName("marcado").AsBoolean());
+    EXPECT_DOUBLE_EQ(q.FieldByName("taxa").AsFloat(), 0.5);
+    EXPECT_TRUE(q.FieldByName("foto").IsNull());
+    EXPECT_EQ(q.FieldAt(1).FieldName(), "nome");
     EXPECT_EQ(q.FindField("nothing"), nullptr);
     EXPECT_THROW(q.FieldByName("nothing"), DatabaseError);
     q.Last();
-    EXPECT_EQ(q.FieldByName("PRICE").AsMoney().Cents(), 12345678901299);
-    EXPECT_TRUE(q.FieldByName("DUE").IsNull());
+    EXPECT_EQ(q.FieldByName("VALOR").AsMoney().Cents(), 12345678901299);
+    EXPECT_TRUE(q.FieldByName("VENCIMENTO").IsNull());
 }
 
 TEST_F(QueryTest, ParametersAreBoundByNameWithoutCase) {
     Query q("Data_Base");
-    q.SQL().Add("select id from db_item");
-    q.SQL().Add("where (id = :ID or :id = 0) and due <= :Limite::date -- :not_a_param");
-    q.SQL().Add("and name <> ':x' order by id");
+    q.SQL().Add("select id from item");
+    q.SQL().Add("where (id = :ID or :id = 0) and vencimento <= :Limite::date -- :not_a_param");
+    q.SQL().Add("and nome <> ':x' order by id");
     ASSERT_EQ(q.ParamCount(), 2);
     q.ParamByName("id").SetAsInteger(0);
     q.ParamByName("LIMITE").SetAsDate(Date::FromYmd(2024, 2, 1));
@@ -69,39 +69,39 @@ TEST_F(QueryTest, ParametersAreBoundByNameWithoutCase) {
 
 TEST_F(QueryTest, ValuesAreNeverSplicedIntoTheSql) {
     Query q("Data_Base");
-    q.SQL().Add("select count(*) as n from db_item where name = :name");
-    q.ParamByName("name").SetAsString("x' or '1'='1");
+    q.SQL().Add("select count(*) as n from item where nome = :nome");
+    q.ParamByName("nome").SetAsString("x' or '1'='1");
     q.Open();
     EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
 }
 
 TEST_F(QueryTest, EmptyTextIsBoundAsNull) {
     Query q("Data_Base");
-    q.SQL().Add("insert into db_item(id, name, note) values (:id, :name, :note)");
+    q.SQL().Add("insert into item(id, nome, obs) values (:id, :nome, :obs)");
     q.ParamByName("id").SetAsInteger(20);
-    q.ParamByName("name").SetAsString("");
-    q.ParamByName("note").SetValue(Value(std::string()));
+    q.ParamByName("nome").SetAsString("");
+    q.ParamByName("obs").SetValue(Value(std::string()));
     q.ExecSQL();
     EXPECT_EQ(q.RowsAffected(), 1);
-    EXPECT_EQ(Seen("select count(*) from db_item where id = 20 and name is null and note is null"), "1");
+    EXPECT_EQ(Seen("select count(*) from item where id = 20 and nome is null and obs is null"), "1");
 }
 
 TEST_F(QueryTest, MoneyRoundTripsWithoutLoss) {
     const char* amounts[] = {"0.01", "0.10", "-0.07", "999999999999.99", "123456789012.35", "1234.56"};
     Query ins("Data_Base");
-    ins.SQL().Add("insert into db_item(id, price) values (:id, :price)");
+    ins.SQL().Add("insert into item(id, valor) values (:id, :valor)");
     int id = 100;
     for (const char* a : amounts) {
         ins.ParamByName("id").SetAsInteger(id++);
-        ins.ParamByName("price").SetAsMoney(*Money::Parse(a));
+        ins.ParamByName("valor").SetAsMoney(*Money::Parse(a));
         ins.ExecSQL();
     }
     Query q("Data_Base");
-    q.SQL().Add("select price, price::text as shown from db_item where id >= 100 order by id");
+    q.SQL().Add("select valor, valor::text as shown from item where id >= 100 order by id");
     q.Open();
     for (const char* a : amounts) {
         SCOPED_TRACE(a);
-        EXPECT_EQ(q.FieldByName("PRICE").AsMoney(), *Money::Parse(a));
+        EXPECT_EQ(q.FieldByName("VALOR").AsMoney(), *Money::Parse(a));
         EXPECT_EQ(q.FieldByName("SHOWN").AsString(), a);
         q.Next();
     }
@@ -111,17 +111,17 @@ TEST_F(QueryTest, MoneyRoundTripsWithoutLoss) {
 TEST_F(QueryTest, BytesAndDatesRoundTrip) {
     const Bytes bytes{0, 1, 2, 0xFF, '\\', '\'', 0};
     Query ins("Data_Base");
-    ins.SQL().Add("insert into db_item(id, picture, due, stamp) values (30, :p, :d, :s)");
+    ins.SQL().Add("insert into item(id, foto, vencimento, registro) values (30, :p, :d, :s)");
     ins.ParamByName("p").SetAsBytes(bytes);
     ins.ParamByName("d").SetAsDate(Date::FromYmd(1999, 12, 31));
     ins.ParamByName("s").SetAsDateTime(DateTime::FromParts(2024, 2, 29, 23, 59, 59, 123456));
     ins.ExecSQL();
     Query q("Data_Base");
-    q.SQL().Add("select picture, due, stamp from db_item where id = 30");
+    q.SQL().Add("select foto, vencimento, registro from item where id = 30");
     q.Open();
-    EXPECT_EQ(q.FieldByName("picture").AsBytes(), bytes);
-    EXPECT_EQ(q.FieldByName("due").AsDate(), Date::FromYmd(1999, 12, 31));
-    EXPECT_EQ(q.FieldByName("stamp").AsDateTime(), DateTime::FromParts(2024, 2, 29, 23, 59, 59, 123456));
+    EXPECT_EQ(q.FieldByName("foto").AsBytes(), bytes);
+    EXPECT_EQ(q.FieldByName("vencimento").AsDate(), Date::FromYmd(1999, 12, 31));
+    EXPECT_EQ(q.FieldByName("registro").AsDateTime(), DateTime::FromParts(2024, 2, 29, 23, 59, 59, 123456));
 }
 
 TEST_F(QueryTest, ServerCapitalNamesAndDuplicates) {
@@ -162,7 +162,7 @@ TEST_F(QueryTest, NavigationBofEof) {
     EXPECT_EQ(q.RecNo(), 3);
 
     Query empty("Data_Base");
-    empty.SQL().Add("select * from db_item where false");
+    empty.SQL().Add("select * from item where false");
     empty.Open();
     EXPECT_TRUE(empty.Bof());
     EXPECT_TRUE(empty.Eof());
@@ -183,17 +183,17 @@ TEST_F(QueryTest, BookmarksAndLocate) {
     q.FieldByName("ID").SetAsInteger(50);
     q.Post();
     q.GotoBookmark(beta);
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Beta");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Beta");
 
-    EXPECT_TRUE(q.Locate("name", {Value(std::string("gamma"))}, {.caseInsensitive = true}));
+    EXPECT_TRUE(q.Locate("nome", {Value(std::string("gamma"))}, {.caseInsensitive = true}));
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);
-    EXPECT_FALSE(q.Locate("name", {Value(std::string("gamma"))}));
+    EXPECT_FALSE(q.Locate("nome", {Value(std::string("gamma"))}));
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 3);
-    EXPECT_TRUE(q.Locate("NAME", {Value(std::string("Alp"))}, {.partialKey = true}));
+    EXPECT_TRUE(q.Locate("NOME", {Value(std::string("Alp"))}, {.partialKey = true}));
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
-    EXPECT_TRUE(q.Locate("ID;ACTIVE", {Value(std::string("2")), Value(false)}));
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Beta");
-    EXPECT_TRUE(q.Locate("PRICE", {Value(std::string("0,01"))}));
+    EXPECT_TRUE(q.Locate("ID;MARCADO", {Value(std::string("2")), Value(false)}));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Beta");
+    EXPECT_TRUE(q.Locate("VALOR", {Value(std::string("0,01"))}));
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
 
     q.Delete();
@@ -203,20 +203,20 @@ TEST_F(QueryTest, BookmarksAndLocate) {
 
 TEST_F(QueryTest, ChangingTheSqlClosesAndKeepsParameterValues) {
     Query q("Data_Base");
-    q.SQL().Add("select id from db_item where id = :id");
+    q.SQL().Add("select id from item where id = :id");
     q.ParamByName("id").SetAsInteger(3);
     q.Open();
-    q.SQL().Add("and name = :name");
+    q.SQL().Add("and nome = :nome");
     EXPECT_FALSE(q.Active());
-    q.ParamByName("name").SetAsString("Gamma");
+    q.ParamByName("nome").SetAsString("Gamma");
     q.Open();
     EXPECT_EQ(q.RecordCount(), 1);
 }
 
 TEST_F(QueryTest, SwitchedOffPassageTakesItsParameterAlong) {
     Query q("Data_Base");
-    q.SQL().Add("select id from db_item where id > :desde");
-    q.SQL().Add("/*NOME(I)*/ and name = :nome and to_char(stamp, 'HH24:MI') = '08:30' /*NOME(F)*/");
+    q.SQL().Add("select id from item where id > :desde");
+    q.SQL().Add("/*NOME(I)*/ and nome = :nome and to_char(registro, 'HH24:MI') = '08:30' /*NOME(F)*/");
     q.SQL().Add("order by id");
     q.ParamByName("desde").SetAsInteger(0);
     q.ParamByName("nome").SetAsString("Alpha");
@@ -235,7 +235,7 @@ TEST_F(QueryTest, SwitchedOffPassageTakesItsParameterAlong) {
 
 TEST_F(QueryTest, OpenOfAStatementWithoutRowsRaises) {
     Query q("Data_Base");
-    q.SQL().Add("update db_item set name = name where id = 1");
+    q.SQL().Add("update item set nome = nome where id = 1");
     EXPECT_THROW(q.Open(), DatabaseError);
     EXPECT_FALSE(q.Active());
     q.ExecSQL();

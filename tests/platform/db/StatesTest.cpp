@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DbFixture.h"
+#include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
 
@@ -8,13 +8,13 @@ namespace kavri::db::test {
 namespace {
 
 // Records the events of a query, in order.
-class StatesTest : public DbFixture {
+class StatesTest : public kavri::test::DataBaseFixture {
 protected:
     void SetUp() override {
-        DbFixture::SetUp();
+        kavri::test::DataBaseFixture::SetUp();
         q.Name = "Q_Item";
         q.SetCachedUpdates(true);
-        q.SQL().Add("select id, name, price from db_item order by id");
+        q.SQL().Add("select id, nome, valor from item order by id");
         auto log = [this](const char* name) { return [this, name](Query&) { events.push_back(name); }; };
         q.BeforeOpen = log("BeforeOpen");
         q.AfterOpen = log("AfterOpen");
@@ -57,20 +57,20 @@ TEST_F(StatesTest, EditPostAndCancel) {
     q.Edit();
     EXPECT_EQ(q.State(), DataSetState::Edit);
     EXPECT_EQ(Take(), (Events{"BeforeEdit", "AfterEdit"}));
-    q.FieldByName("NAME").SetAsString("Changed");
+    q.FieldByName("NOME").SetAsString("Changed");
     EXPECT_TRUE(q.Modified());
-    EXPECT_EQ(q.FieldByName("NAME").OldValue(), Value(std::string("Alpha")));
+    EXPECT_EQ(q.FieldByName("NOME").OldValue(), Value(std::string("Alpha")));
     q.Post();
     EXPECT_EQ(Take(), (Events{"BeforePost", "AfterPost"}));
     EXPECT_EQ(q.State(), DataSetState::Browse);
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Changed");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Changed");
     EXPECT_EQ(q.GetUpdateStatus(), UpdateStatus::Modified);
 
     q.Edit();
-    q.FieldByName("NAME").SetAsString("Again");
+    q.FieldByName("NOME").SetAsString("Again");
     q.Cancel();
     EXPECT_EQ(Take(), (Events{"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel"}));
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Changed");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Changed");
 }
 
 TEST_F(StatesTest, InsertAppendAndCancelOfInsert) {
@@ -82,8 +82,8 @@ TEST_F(StatesTest, InsertAppendAndCancelOfInsert) {
     EXPECT_EQ(q.State(), DataSetState::Insert);
     EXPECT_EQ(q.RecNo(), 2);
     EXPECT_EQ(q.RecordCount(), 4);
-    EXPECT_TRUE(q.FieldByName("NAME").IsNull());
-    EXPECT_TRUE(q.FieldByName("NAME").OldValue() == Value{});
+    EXPECT_TRUE(q.FieldByName("NOME").IsNull());
+    EXPECT_TRUE(q.FieldByName("NOME").OldValue() == Value{});
     q.Cancel();
     EXPECT_EQ(q.RecordCount(), 3);
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
@@ -100,18 +100,18 @@ TEST_F(StatesTest, InsertAppendAndCancelOfInsert) {
 TEST_F(StatesTest, MovingAwayPostsAChangedRowAndCancelsAnUnchangedOne) {
     q.Open();
     q.Edit();
-    q.FieldByName("NAME").SetAsString("Moved");
+    q.FieldByName("NOME").SetAsString("Moved");
     q.Next();
     EXPECT_EQ(q.State(), DataSetState::Browse);
     q.First();
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Moved");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Moved");
     q.Insert();
     q.Next();
     EXPECT_EQ(q.RecordCount(), 3);
 }
 
 TEST_F(StatesTest, EditOfAnEmptyQueryInserts) {
-    q.SQL().Set(0, "select id, name, price from db_item where false");
+    q.SQL().Set(0, "select id, nome, valor from item where false");
     q.Open();
     q.Edit();
     EXPECT_EQ(q.State(), DataSetState::Insert);
@@ -120,16 +120,16 @@ TEST_F(StatesTest, EditOfAnEmptyQueryInserts) {
 TEST_F(StatesTest, FailingBeforePostKeepsTheEdit) {
     q.Open();
     q.BeforePost = [](Query& ds) {
-        if (ds.FieldByName("NAME").IsNull()) throw std::runtime_error("Nome obrigatório");
+        if (ds.FieldByName("NOME").IsNull()) throw std::runtime_error("Nome obrigatório");
     };
     q.Edit();
-    q.FieldByName("NAME").SetAsString("");
-    EXPECT_TRUE(q.FieldByName("NAME").IsNull());
+    q.FieldByName("NOME").SetAsString("");
+    EXPECT_TRUE(q.FieldByName("NOME").IsNull());
     EXPECT_THROW(q.Post(), std::runtime_error);
     EXPECT_EQ(q.State(), DataSetState::Edit);
-    q.FieldByName("NAME").SetAsString("Ok");
+    q.FieldByName("NOME").SetAsString("Ok");
     q.Post();
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "Ok");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Ok");
 }
 
 TEST_F(StatesTest, DeleteRemovesTheRow) {
@@ -145,12 +145,12 @@ TEST_F(StatesTest, DeleteRemovesTheRow) {
 
 TEST_F(StatesTest, SettingADataFieldNeedsEditOrInsert) {
     q.Open();
-    EXPECT_THROW(q.FieldByName("NAME").SetAsString("x"), DatabaseError);
+    EXPECT_THROW(q.FieldByName("NOME").SetAsString("x"), DatabaseError);
 }
 
 TEST_F(StatesTest, ReadOnlyQueryRefusesChanges) {
     Query ro("Data_Base");
-    ro.SQL().Add("select * from db_item");
+    ro.SQL().Add("select * from item");
     ro.Open();
     EXPECT_THROW(ro.Edit(), DatabaseError);
     EXPECT_THROW(ro.Insert(), DatabaseError);
@@ -160,28 +160,28 @@ TEST_F(StatesTest, ReadOnlyQueryRefusesChanges) {
 TEST_F(StatesTest, FieldOnChangeAndModifiedMark) {
     q.Open();
     int changes = 0;
-    q.FieldByName("PRICE").OnChange = [&](Field& f) {
+    q.FieldByName("VALOR").OnChange = [&](Field& f) {
         ++changes;
         EXPECT_EQ(f.AsMoney(), Money::FromCents(99));
     };
     q.Edit();
-    EXPECT_FALSE(q.FieldByName("PRICE").Modified());
-    q.FieldByName("PRICE").SetAsString("0,99");
-    EXPECT_TRUE(q.FieldByName("PRICE").Modified());
-    EXPECT_FALSE(q.FieldByName("NAME").Modified());
+    EXPECT_FALSE(q.FieldByName("VALOR").Modified());
+    q.FieldByName("VALOR").SetAsString("0,99");
+    EXPECT_TRUE(q.FieldByName("VALOR").Modified());
+    EXPECT_FALSE(q.FieldByName("NOME").Modified());
     q.Post();
-    EXPECT_FALSE(q.FieldByName("PRICE").Modified());
+    EXPECT_FALSE(q.FieldByName("VALOR").Modified());
     EXPECT_EQ(changes, 1);
 }
 
 TEST_F(StatesTest, OnChangeSurvivesReopen) {
     int changes = 0;
     q.Open();
-    q.FieldByName("NAME").OnChange = [&](Field&) { ++changes; };
+    q.FieldByName("NOME").OnChange = [&](Field&) { ++changes; };
     q.Close();
     q.Open();
     q.Edit();
-    q.FieldByName("name").SetAsString("x");
+    q.FieldByName("nome").SetAsString("x");
     EXPECT_EQ(changes, 1);
 }
 
@@ -191,7 +191,7 @@ TEST_F(StatesTest, CalculatedAndDisplayFields) {
     int calcs = 0;
     q.OnCalcFields = [&](Query& ds) {
         ++calcs;
-        ds.FieldByName("DOBRO").SetAsMoney(ds.FieldByName("PRICE").AsMoney() * 2);
+        ds.FieldByName("DOBRO").SetAsMoney(ds.FieldByName("VALOR").AsMoney() * 2);
     };
     q.Open();
     EXPECT_EQ(calcs, 3);
@@ -203,7 +203,7 @@ TEST_F(StatesTest, CalculatedAndDisplayFields) {
     EXPECT_EQ(q.State(), DataSetState::Browse);
     EXPECT_THROW(doubled.SetAsInteger(1), DatabaseError);
     q.Edit();
-    q.FieldByName("PRICE").SetAsMoney(Money::FromCents(500));
+    q.FieldByName("VALOR").SetAsMoney(Money::FromCents(500));
     EXPECT_EQ(doubled.AsMoney(), Money::FromCents(1000));
     q.Post();
     EXPECT_EQ(label.AsString(), "shown only");
@@ -237,7 +237,7 @@ TEST_F(StatesTest, ListenerFollowsTheQuery) {
     q.Open();
     q.Next();
     q.Edit();
-    q.FieldByName("NAME").SetAsString("x");
+    q.FieldByName("NOME").SetAsString("x");
     q.Post();
     q.Append();
     q.Cancel();
@@ -262,24 +262,24 @@ TEST_F(StatesTest, ListenerFollowsTheQuery) {
 TEST_F(StatesTest, RefreshRowReplacesValuesWithoutWriting) {
     q.Open();
     q.Edit();
-    q.FieldByName("NAME").SetAsString("typed");
+    q.FieldByName("NOME").SetAsString("typed");
     Query fresh("Data_Base");
-    fresh.SQL().Add("select id, 'stored' as name, 77.70 as price from db_item where id = 1");
+    fresh.SQL().Add("select id, 'stored' as nome, 77.70 as valor from item where id = 1");
     fresh.Open();
     Take();
     q.RefreshRowFrom(fresh, RowMatch::ByName);
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(q.State(), DataSetState::Browse);
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "stored");
-    EXPECT_EQ(q.FieldByName("PRICE").AsMoney(), Money::FromCents(7770));
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "stored");
+    EXPECT_EQ(q.FieldByName("VALOR").AsMoney(), Money::FromCents(7770));
     EXPECT_FALSE(q.UpdatesPending());
-    EXPECT_EQ(Seen("select name from db_item where id = 1"), "Alpha");
+    EXPECT_EQ(Seen("select nome from item where id = 1"), "Alpha");
 
     Query byPosition("Data_Base");
     byPosition.SQL().Add("select 1, 'other', 1.00");
     byPosition.Open();
     q.RefreshRowFrom(byPosition, RowMatch::ByPosition);
-    EXPECT_EQ(q.FieldByName("NAME").AsString(), "other");
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "other");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "UiDbFixture.h"
+#include "WindowFixture.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -19,10 +19,11 @@
 namespace kavri::ui::test {
 namespace {
 
-class DataControls : public UiDbFixture {
+class DataControls : public kavri::test::WindowFixture {
 protected:
     void SetUp() override {
-        UiDbFixture::SetUp();
+        kavri::test::WindowFixture::SetUp();
+        OpenItems();
         lista_.SQL().SetText("SELECT grupo, 'Grupo ' || grupo AS descricao FROM generate_series(10, 30, 10) grupo");
         lista_.Open();
         bind(nome, "NOME");
@@ -53,8 +54,6 @@ protected:
     DataSource source_{nullptr, &q_};
     db::Query lista_{"Data_Base"};
     DataSource listaSource_{nullptr, &lista_};
-    ScriptedDialogs dialogs_;
-    DialogsScope scope_{dialogs_};
     QWidget window;
     DBEdit* nome = new DBEdit(&window);
     DBCalcEdit* valor = new DBCalcEdit(&window);
@@ -78,9 +77,9 @@ struct Shown {
 };
 
 TEST_F(DataControls, ScrollingShowsEachRowInEveryControl) {
-    const Shown rows[] = {{"Alpha", "1234,50", "31/01/2024", "primeira", true, 0, "A", 0},
+    const Shown rows[] = {{"Alpha", "10,50", "31/01/2024", "primeira", true, 0, "A", 0},
                           {"Beta", "0,01", "29/02/2024", "", false, 1, "B", 1},
-                          {"Gamma", "99,99", "", "terceira", false, -1, "", -1}};
+                          {"Gamma", "123456789012,99", "", "terceira", false, -1, "", -1}};
     for (const Shown& r : rows) {
         SCOPED_TRACE(r.nome);
         EXPECT_EQ(nome->text(), r.nome);
@@ -117,7 +116,7 @@ TEST_F(DataControls, TypingWritesTheFieldsAndThePostReachesTheDatabase) {
     EXPECT_EQ(nome->text(), "Delta") << "writing one control keeps the others";
 
     q_.Post();
-    EXPECT_EQ(Seen("SELECT nome || ';' || valor || ';' || vencimento || ';' || obs FROM ui_item WHERE id = 1"),
+    EXPECT_EQ(Seen("SELECT nome || ';' || valor || ';' || vencimento || ';' || obs FROM item WHERE id = 1"),
               "Delta;2500.75;2024-03-15;nova");
 }
 

@@ -3,7 +3,7 @@
 #include <QHeaderView>
 #include <QTest>
 
-#include "UiDbFixture.h"
+#include "WindowFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/GridControl.h"
 #include "ui/ScriptedDialogs.h"
@@ -11,17 +11,16 @@
 namespace kavri::ui::test {
 namespace {
 
-class Grid : public UiDbFixture {
+class Grid : public kavri::test::WindowFixture {
 protected:
     void SetUp() override {
-        UiDbFixture::SetUp();
+        kavri::test::WindowFixture::SetUp();
+        OpenItems();
         grid.SetDataSource(&source_);
     }
     QString cell(int row, int column) const { return grid.Model()->index(row, column).data().toString(); }
 
     DataSource source_{nullptr, &q_};
-    ScriptedDialogs dialogs_;
-    DialogsScope scope_{dialogs_};
     GridControl grid;
 };
 
@@ -49,15 +48,15 @@ TEST_F(Grid, ColumnsShowTheirFieldsWithFormatsAndHiddenColumnsStayOut) {
 
     EXPECT_EQ(grid.VisibleColumns(), (QList<int>{1, 2, 3}));
     EXPECT_EQ(grid.Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "Valor");
-    EXPECT_EQ(cell(0, 2), "1.234,50");
+    EXPECT_EQ(cell(0, 2), "10,50");
     EXPECT_EQ(cell(1, 3), "29/02/2024");
-    EXPECT_EQ(grid.FooterText(2), "1.334,50");
+    EXPECT_EQ(grid.FooterText(2), "123.456.789.023,50");
     EXPECT_EQ(grid.FooterText(3), "Total:2") << "a count leaves NULLs out";
 
     q_.Edit();
     q_.FieldByName("VALOR").SetAsMoney(db::Money::FromCents(100));
     EXPECT_EQ(cell(0, 2), "1,00") << "the row shows the change at once";
-    EXPECT_EQ(grid.FooterText(2), "101,00");
+    EXPECT_EQ(grid.FooterText(2), "123.456.789.014,00");
 }
 
 TEST_F(Grid, ACheckColumnWritesItsValuesAndRunsItsChangeStep) {
@@ -79,7 +78,7 @@ TEST_F(Grid, ACheckColumnWritesItsValuesAndRunsItsChangeStep) {
     ASSERT_TRUE(m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(changed, std::vector<int>{1});
     EXPECT_EQ(q_.RecNo(), 2);
-    EXPECT_EQ(Seen("SELECT ativo FROM ui_item WHERE id = 2"), "S");
+    EXPECT_EQ(Seen("SELECT ativo FROM item WHERE id = 2"), "S");
     EXPECT_EQ(m->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
 }
 
@@ -142,7 +141,7 @@ TEST_F(Grid, BandsColourTheirColumnHeaders) {
 
 TEST_F(Grid, ATitleClickSortsTheQueryThroughItsOrderByMarker) {
     q_.Close();
-    q_.SQL().SetText("SELECT * FROM ui_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY id");
+    q_.SQL().SetText("SELECT * FROM item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY id");
     q_.Open();
     grid.SetSortByTitleClick(true);
     grid.AddColumn(ColumnOf("ID", "Id"));
@@ -152,10 +151,10 @@ TEST_F(Grid, ATitleClickSortsTheQueryThroughItsOrderByMarker) {
     QHeaderView* h = grid.View()->horizontalHeader();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(1) + h->sectionSize(1) / 2, h->height() / 2));
     EXPECT_EQ(cell(0, 2), "Beta");
-    EXPECT_EQ(cell(2, 2), "Alpha");
+    EXPECT_EQ(cell(2, 2), "Gamma");
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
     EXPECT_EQ(q_.SQL().Text(),
-              "SELECT * FROM ui_item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
+              "SELECT * FROM item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
     EXPECT_EQ(cell(0, 2), "Alpha");
 }
 

@@ -1,0 +1,86 @@
+#include "ServerFailure.h"
+
+#include <stdexcept>
+#include <vector>
+
+#include "TestDb.h"
+
+namespace kavri::test {
+namespace {
+
+// The rows of a query with bound text parameters, every column as text.
+std::vector<std::string> row(PGconn* c, const char* sql, const std::vector<std::string>& params) {
+    std::vector<const char*> values;
+    for (const std::string& p : params) values.push_back(p.c_str());
+    PGresult* r = PQexecParams(c, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) {
+        std::string err = PQresultErrorMessage(r);
+        PQclear(r);
+        throw std::runtime_error("server failure set-up: " + err);
+    }
+    std::vector<std::string> out;
+    for (int i = 0; i < PQnfields(r); ++i) out.emplace_back(PQgetvalue(r, 0, i));
+    PQclear(r);
+    return out;
+}
+
+std::string literal(PGconn* c, const std::string& text) {
+    char* q = PQescapeLiteral(c, text.c_str(), text.size());
+    if (!q) throw std::runtime_error(PQerrorMessage(c));
+    std::string out = q;
+    PQfreemem(q);
+    return out;
+}
+
+std::string raiseStatement(PGconn* c, const RaisedError& e) {
+    return "RAISE EXCEPTION USING ERRCODE = " + literal(c, e.sqlState) + ", MESSAGE = " + literal(c, e.message) + ";";
+}
+
+}  // namespace
+
+FailingInsert::FailingInsert(const std::string& table, int n, RaisedError error) {
+    auto c = connectSuite();
+    const auto names = row(c.get(),
+                           "SELECT $1::regclass::text, 'kavri_falha_' || $1::regclass::oid,"
+                           " quote_ident(n.nspname) FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace"
+                           " WHERE k.oid = $1::regclass",
+                           {table});
+    table_ = names[0];
+    name_ = names[2] + "." + names[1];
+    execSql(c.get(), "CREATE SEQUENCE " + name_ + ";"
+                     "CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $falha$ BEGIN"
+                     " IF nextval(" + literal(c.get(), name_) + ") = " + std::to_string(n) + " THEN " +
+                     raiseStatement(c.get(), error) + " END IF; RETURN NEW; END $falha$;"
+                     "CREATE TRIGGER " + names[1] + " BEFORE INSERT ON " + table_ +
+                     " FOR EACH ROW EXECUTE FUNCTION " + name_ + "()");
+}
+
+FailingInsert::~FailingInsert() {
+    try {
+        execSql("DROP FUNCTION " + name_ + "() CASCADE; DROP SEQUENCE " + name_);
+    } catch (...) {
+    }
+}
+
+FailingFunction::FailingFunction(const std::string& signature, RaisedError error) {
+    auto c = connectSuite();
+    const auto f = row(c.get(),
+                       "SELECT pg_get_functiondef(p.oid), quote_ident(n.nspname) || '.' || quote_ident(p.proname),"
+                       " pg_get_function_arguments(p.oid), p.prokind, coalesce(pg_get_function_result(p.oid), '')"
+                       " FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE p.oid = $1::regprocedure",
+                       {signature});
+    original_ = f[0];
+    const bool procedure = f[3] == "p";
+    execSql(c.get(), std::string("CREATE OR REPLACE ") + (procedure ? "PROCEDURE " : "FUNCTION ") + f[1] + "(" +
+                         f[2] + ")" + (procedure ? "" : " RETURNS " + f[4]) +
+                         " LANGUAGE plpgsql AS $falha$ BEGIN " + raiseStatement(c.get(), error) + " END $falha$");
+}
+
+FailingFunction::~FailingFunction() {
+    try {
+        execSql(original_);
+    } catch (...) {
+    }
+}
+
+}  // namespace kavri::test

@@ -1,0 +1,42 @@
+#pragma once
+// Makes the suite database fail where a test needs it: at the n-th insert
+// into a table, or in every call of a function. Each undoes itself when it
+// goes out of scope.
+#include <string>
+
+namespace kavri::test {
+
+struct RaisedError {
+    std::string sqlState = "P0001";
+    std::string message = "falha provocada";
+};
+
+// A trigger that raises at the n-th row inserted into table from now on
+// (counted across statements and transactions; the other rows go in).
+class FailingInsert {
+public:
+    FailingInsert(const std::string& table, int n, RaisedError error = {});
+    ~FailingInsert();
+    FailingInsert(const FailingInsert&) = delete;
+    FailingInsert& operator=(const FailingInsert&) = delete;
+
+private:
+    std::string table_;
+    std::string name_;
+};
+
+// Replaces the body of a function or procedure, named with its argument
+// types ("pkg_kavri.set_empresa(numeric)"), by one that raises; the
+// original definition comes back at the end of the scope.
+class FailingFunction {
+public:
+    FailingFunction(const std::string& signature, RaisedError error = {});
+    ~FailingFunction();
+    FailingFunction(const FailingFunction&) = delete;
+    FailingFunction& operator=(const FailingFunction&) = delete;
+
+private:
+    std::string original_;
+};
+
+}  // namespace kavri::test
