@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "db/Pg.h"
 #include "db/Query.h"
+#include "db/Savepoint.h"
 #include "db/SqlParams.h"
 
 namespace kavri::db {
@@ -14,14 +15,6 @@ namespace {
 std::vector<Database*>& Registry() {
     static std::vector<Database*> all;
     return all;
-}
-
-// Results are read in ISO form; dates typed as text are day first, as the
-// host's sessions read them.
-void EnsureIsoDates(PGconn* conn) {
-    const char* style = PQparameterStatus(conn, "DateStyle");
-    if (style && std::string_view(style) == "ISO, DMY") return;
-    pg::Execute(conn, "SET DateStyle TO ISO, DMY", {}, "SET DateStyle TO ISO, DMY");
 }
 
 }  // namespace
@@ -54,7 +47,6 @@ void Database::Attach(PGconn* handle) {
     Close();
     conn_ = handle;
     owned_ = false;
-    EnsureIsoDates(conn_);
 }
 
 void Database::Detach() {
@@ -89,7 +81,6 @@ void Database::Open() {
     conn_ = conn;
     owned_ = true;
     try {
-        EnsureIsoDates(conn_);
         if (AfterConnect) AfterConnect(*this);
     } catch (...) {
         PQfinish(conn_);
@@ -140,6 +131,51 @@ bool Database::InTransaction() const {
 }
 
 void Database::ExecSQL(const std::string& sql) { pg::Execute(Handle(), sql, {}, sql); }
+
+void Database::RunAtomically(const std::function<void()>& step) {
+    if (!InTransaction()) {
+        StartTransaction();
+        try {
+            step();
+            Commit();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+        return;
+    }
+    Savepoint savepoint(*this);
+    step();  // a failure unwinds through the savepoint, which rolls back
+    savepoint.Release();
+}
+
+bool Database::IgnoreErrors(const std::function<void()>& step) {
+    try {
+        RunAtomically(step);
+        return true;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void Database::RunReadOnly(const std::function<void()>& step) {
+    if (!InTransaction()) {
+        StartTransaction();
+        try {
+            ExecSQL("SET TRANSACTION READ ONLY");
+            step();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+        Rollback();
+        return;
+    }
+    Savepoint savepoint(*this);
+    ExecSQL("SET TRANSACTION READ ONLY");
+    step();
+    savepoint.Rollback();
+}
 
 void Database::Register(Query* q) {
     if (std::find(queries_.begin(), queries_.end(), q) == queries_.end()) queries_.push_back(q);

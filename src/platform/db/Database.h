@@ -65,6 +65,25 @@ public:
     // Runs one statement without parameters; raises DatabaseError on failure.
     void ExecSQL(const std::string& sql);
 
+    // Runs step all or nothing: in a transaction of its own (committed at the
+    // end) when none is in progress, inside a Savepoint of the caller's
+    // otherwise. On failure what the step wrote is undone, the caller's
+    // transaction stays usable, and the failure propagates.
+    void RunAtomically(const std::function<void()>& step);
+    // For a step whose error is ignored, the next step running: runs it as
+    // RunAtomically does and returns false on a DatabaseError, with what the
+    // step wrote undone and the caller's transaction still usable. Other
+    // exceptions propagate.
+    bool IgnoreErrors(const std::function<void()>& step);
+    // Runs step so that it can write nothing: every write it attempts raises
+    // (SQLSTATE 25006) and whatever else it changed (a setting, a temporary
+    // table) is undone at the end. Outside a transaction in a read-only one
+    // of its own; inside a caller's in a savepoint made read-only (PostgreSQL
+    // lets a transaction turn read-only at any point and gives the savepoint's
+    // end back the mode before it), rolled back to at the end, so the caller's
+    // transaction and its writes go on untouched, also when the step fails.
+    void RunReadOnly(const std::function<void()>& step);
+
 private:
     friend class Query;
     void Register(Query* q);

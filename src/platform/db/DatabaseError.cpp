@@ -14,4 +14,9 @@ DatabaseError::DatabaseError(const std::string& message, std::string statement, 
       statement_(std::move(statement)),
       sqlState_(std::move(sqlState)) {}
 
+BatchError::BatchError(std::size_t row, const DatabaseError& cause)
+    : DatabaseError("Row " + std::to_string(row + 1) + ": " + cause.Message(), cause.Statement(), cause.SqlState()),
+      row_(row),
+      cause_(cause) {}
+
 }  // namespace kavri::db

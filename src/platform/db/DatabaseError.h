@@ -24,4 +24,19 @@ private:
     std::string sqlState_;
 };
 
+// A row of a batch that failed: the message starts "Row n: " (n counted from
+// 1); Row() is the index among the batch's rows and Cause() the failure as
+// the server (or the layer) gave it.
+class BatchError : public DatabaseError {
+public:
+    BatchError(std::size_t row, const DatabaseError& cause);
+
+    std::size_t Row() const { return row_; }
+    const DatabaseError& Cause() const { return cause_; }
+
+private:
+    std::size_t row_;
+    DatabaseError cause_;
+};
+
 }  // namespace kavri::db

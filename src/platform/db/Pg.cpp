@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "db/DatabaseError.h"
 
 namespace kavri::db::pg {
 
@@ -36,36 +35,46 @@ std::string ServerText(const Value& v) {
 
 }  // namespace
 
-Result Execute(PGconn* conn, const std::string& serverSql, const std::vector<Bound>& values,
-               const std::string& shownSql) {
+Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql) {
     const std::size_t n = values.size();
-    std::vector<std::string> texts(n);
-    std::vector<const char*> pointers(n, nullptr);
-    std::vector<int> lengths(n, 0);
-    std::vector<int> formats(n, 0);
-    std::vector<Oid> types(n, 0);
+    Encoded e{std::vector<std::string>(n), std::vector<const char*>(n, nullptr), std::vector<int>(n, 0),
+              std::vector<int>(n, 0), std::vector<Oid>(n, 0)};
     for (std::size_t i = 0; i < n; ++i) {
         const Value v = ConvertTo(values[i].value, values[i].type);
-        types[i] = OidOf(IsNull(v) ? values[i].type : TypeOf(v));
+        e.types[i] = OidOf(IsNull(v) ? values[i].type : TypeOf(v));
         if (IsNull(v)) continue;
         if (const auto* b = std::get_if<Bytes>(&v)) {
-            texts[i].assign(b->begin(), b->end());
-            formats[i] = 1;
+            e.texts[i].assign(b->begin(), b->end());
+            e.formats[i] = 1;
         } else {
-            texts[i] = ServerText(v);
+            e.texts[i] = ServerText(v);
+            if (e.texts[i].find('\0') != std::string::npos)
+                throw DatabaseError("Parameter $" + std::to_string(i + 1) +
+                                        " holds a NUL character, which a text sent to the server cannot carry",
+                                    shownSql);
         }
-        pointers[i] = texts[i].data();
-        lengths[i] = static_cast<int>(texts[i].size());
+        e.pointers[i] = e.texts[i].data();
+        e.lengths[i] = static_cast<int>(e.texts[i].size());
     }
-    Result r(PQexecParams(conn, serverSql.c_str(), static_cast<int>(n), types.data(), pointers.data(),
-                          lengths.data(), formats.data(), 0));
+    return e;
+}
+
+Result Execute(PGconn* conn, const std::string& serverSql, const std::vector<Bound>& values,
+               const std::string& shownSql) {
+    const Encoded e = Encode(values, shownSql);
+    Result r(PQexecParams(conn, serverSql.c_str(), static_cast<int>(values.size()), e.types.data(),
+                          e.pointers.data(), e.lengths.data(), e.formats.data(), 0));
     const auto status = r ? PQresultStatus(r.get()) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY) return r;
-    const char* primary = r ? PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-    const char* state = r ? PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+    throw ErrorOf(conn, r.get(), shownSql);
+}
+
+DatabaseError ErrorOf(PGconn* conn, const PGresult* r, const std::string& shownSql) {
+    const char* primary = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
     std::string message = primary ? primary : PQerrorMessage(conn);
     while (!message.empty() && message.back() == '\n') message.pop_back();
-    throw DatabaseError(message, shownSql, state ? state : "");
+    return DatabaseError(message, shownSql, state ? state : "");
 }
 
 FieldType TypeOfColumn(Oid type) {
@@ -82,7 +91,7 @@ FieldType TypeOfColumn(Oid type) {
     }
 }
 
-Value ReadValue(const PGresult* r, int row, int column, FieldType type) {
+Value ReadValue(const PGresult* r, int row, int column, FieldType type, DateStyle dates) {
     if (PQgetisnull(r, row, column)) return Value{};
     const char* text = PQgetvalue(r, row, column);
     const int length = PQgetlength(r, row, column);
@@ -106,12 +115,12 @@ Value ReadValue(const PGresult* r, int row, int column, FieldType type) {
             return *m;
         }
         case FieldType::Date: {
-            auto d = Date::Parse(std::string_view(text, static_cast<std::size_t>(length)));
+            auto d = ReadServerDate(std::string_view(text, static_cast<std::size_t>(length)), dates);
             if (!d) Unreadable(r, column, text);
             return *d;
         }
         case FieldType::DateTime: {
-            auto d = DateTime::Parse(std::string_view(text, static_cast<std::size_t>(length)));
+            auto d = ReadServerDateTime(std::string_view(text, static_cast<std::size_t>(length)), dates);
             if (!d) Unreadable(r, column, text);
             return *d;
         }

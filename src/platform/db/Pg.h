@@ -8,6 +8,8 @@
 
 #include <libpq-fe.h>
 
+#include "db/DatabaseError.h"
+#include "db/ServerDates.h"
 #include "db/Value.h"
 
 namespace kavri::db::pg {
@@ -22,13 +24,28 @@ struct Bound {
     FieldType type;
 };
 
+// Values in libpq's form: texts (bytes in binary), with the type sent.
+struct Encoded {
+    std::vector<std::string> texts;
+    std::vector<const char*> pointers;  // nullptr for NULL
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+};
+// Raises DatabaseError (with shownSql) for a text holding a NUL character:
+// libpq would cut it there.
+Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql);
+
 // Runs serverSql ($1..$n) with values; raises DatabaseError carrying the
 // server's message and the statement as written (shownSql).
 Result Execute(PGconn* conn, const std::string& serverSql, const std::vector<Bound>& values,
                const std::string& shownSql);
+// The DatabaseError of a failed result (or of the connection when r is null).
+DatabaseError ErrorOf(PGconn* conn, const PGresult* r, const std::string& shownSql);
 
 FieldType TypeOfColumn(Oid type);
-Value ReadValue(const PGresult* r, int row, int column, FieldType type);
+// dates is the session's DateStyle (DateStyleOf) when the result was made.
+Value ReadValue(const PGresult* r, int row, int column, FieldType type, DateStyle dates);
 std::int64_t AffectedRows(const PGresult* r);
 
 }  // namespace kavri::db::pg

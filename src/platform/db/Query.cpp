@@ -102,7 +102,12 @@ void Query::Open() {
     Database* db = RequireDatabase();
     std::vector<pg::Bound> values;
     for (const auto& p : params_) values.push_back({p->AsValue(), p->DataType()});
-    pg::Result r = pg::Execute(db->Handle(), parsed_.serverSql, values, sql_.Text());
+    pg::Result r;
+    auto run = [&] { r = pg::Execute(db->Handle(), parsed_.serverSql, values, sql_.Text()); };
+    if (readOnlyOpen_)
+        db->RunReadOnly(run);
+    else
+        run();
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw DatabaseError("Query " + Name + ": the statement returns no rows", sql_.Text());
 
@@ -110,12 +115,13 @@ void Query::Open() {
     const int count = PQntuples(r.get());
     std::vector<FieldType> types;
     for (int c = 0; c < columns; ++c) types.push_back(pg::TypeOfColumn(PQftype(r.get(), c)));
+    const pg::DateStyle dates = pg::DateStyleOf(db->Handle());
     std::vector<Row> rows(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         Row& row = rows[static_cast<std::size_t>(i)];
-        row.values.resize(static_cast<std::size_t>(columns));
+        row.values.reserve(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c)
-            row.values[static_cast<std::size_t>(c)] = pg::ReadValue(r.get(), i, c, types[static_cast<std::size_t>(c)]);
+            row.values.push_back(pg::ReadValue(r.get(), i, c, types[static_cast<std::size_t>(c)], dates));
     }
 
     Notify([this](QueryListener& l) { l.QueryAboutToReset(*this); });
@@ -147,9 +153,7 @@ void Query::Open() {
     deleted_.clear();
     for (Row& row : rows) {
         row.id = nextRowId_++;
-        row.original = row.values;
         row.values.resize(fields_.size());
-        row.original.resize(fields_.size());
     }
     rows_ = std::move(rows);
     rowsAffected_ = count;
@@ -252,7 +256,7 @@ const Value& Query::FieldOldValue(const Field& f) const {
     if (!Active() || current_ < 0) return NullValue();
     if (f.Kind() != FieldKind::Data) return FieldValue(f);
     if (state_ == DataSetState::Insert && calcRow_ < 0) return NullValue();
-    return CurrentRow().original[static_cast<std::size_t>(f.Index())];
+    return CurrentRow().Original()[static_cast<std::size_t>(f.Index())];
 }
 
 bool Query::FieldModified(const Field& f) const {
@@ -273,7 +277,9 @@ void Query::SetFieldValue(Field& f, const Value& v) {
         throw DatabaseError("Query " + Name + ": calculated field '" + f.FieldName() + "' is set in OnCalcFields");
     if (f.Kind() == FieldKind::Data && state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         throw DatabaseError("Query " + Name + ": dataset not in edit or insert mode");
-    CurrentRow().values[index] = ConvertTo(v, f.DataType());
+    Row& row = CurrentRow();
+    if (f.Kind() == FieldKind::Data && row.original.empty()) row.original = row.values;
+    row.values[index] = ConvertTo(v, f.DataType());
     if (f.Kind() == FieldKind::Data) {
         modified_ = true;
         fieldModified_[index] = true;
@@ -341,8 +347,14 @@ void Query::CheckBrowseMode() {
     }
 }
 
+void Query::SetReadOnly(bool on) {
+    if (on == readOnly_) return;
+    readOnly_ = on;
+    Notify([this](QueryListener& l) { l.ReadOnlyChanged(*this, readOnly_); });
+}
+
 void Query::CheckWritable() const {
-    if (!cachedUpdates_ && !updateObject_)
+    if (readOnly_ || (!cachedUpdates_ && !updateObject_))
         throw DatabaseError("Query " + Name + ": cannot modify a read-only dataset");
 }
 

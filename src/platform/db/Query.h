@@ -107,6 +107,20 @@ public:
     Param& ParamByName(std::string_view name);  // raises when missing
     Param* FindParam(std::string_view name);
 
+    // --- read-only --------------------------------------------------------------
+    // The user's changes refused: Edit, Insert, Append, Delete, Post and an
+    // ApplyUpdates with rows pending raise; listeners hear of each switch
+    // (data-aware controls stop taking input). A row already in edit keeps
+    // taking the program's field values; it can then only be cancelled.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool on);
+    // Open runs the statement through Database::RunReadOnly, so that SQL
+    // carrying a typed criterion cannot write (a function that inserts, a
+    // nextval): the write raises and nothing is changed, nor is a caller's
+    // transaction disturbed.
+    bool ReadOnlyOpen() const { return readOnlyOpen_; }
+    void SetReadOnlyOpen(bool on) { readOnlyOpen_ = on; }
+
     // --- running --------------------------------------------------------------
     void Open();
     void Close();
@@ -180,10 +194,12 @@ public:
     UpdateSQL* UpdateObject() const { return updateObject_; }
     void SetUpdateObject(UpdateSQL* updateObject) { updateObject_ = updateObject; }
     // Posts a pending edit, then writes every changed, inserted and deleted
-    // row not yet written (deletions first, then rows in order). Outside a
-    // transaction it runs in one of its own. On failure nothing counts as
-    // written and the failure propagates. Raises when rows are pending and
-    // there is no update object.
+    // row not yet written (deletions first, then rows in order), all or
+    // nothing (Database::RunAtomically): outside a transaction in one of its
+    // own, inside a caller's in a savepoint. Each write must touch exactly
+    // one row. On failure nothing of this apply is stored or counts as
+    // written, the caller's transaction goes on, and the failure propagates.
+    // Raises when rows are pending and there is no update object.
     void ApplyUpdates();
     // Clears the cache: the current values become the original ones.
     void CommitUpdates();
@@ -215,9 +231,12 @@ private:
     struct Row {
         std::uint64_t id = 0;
         std::vector<Value> values;    // one per field
-        std::vector<Value> original;  // data fields as read or last committed
+        // Data fields as read or last committed; empty while they are the
+        // values themselves, so that rows never changed are held once.
+        std::vector<Value> original;
         UpdateStatus status = UpdateStatus::Unmodified;
         bool written = false;         // applied since the last CommitUpdates
+        const std::vector<Value>& Original() const { return original.empty() ? values : original; }
     };
 
     Database* RequireDatabase() const;
@@ -261,6 +280,8 @@ private:
     bool eof_ = true;
     bool modified_ = false;
     bool cachedUpdates_ = false;
+    bool readOnly_ = false;
+    bool readOnlyOpen_ = false;
     int dataFieldCount_ = 0;
     std::vector<bool> fieldModified_;
     std::int64_t rowsAffected_ = 0;

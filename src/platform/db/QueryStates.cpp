@@ -177,6 +177,7 @@ void Query::BeginNewRow(bool append) {
 void Query::Post() {
     CheckActive();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
+    CheckWritable();
     Run(BeforePost);
     Row& row = rows_[static_cast<std::size_t>(current_)];
     const bool inserting = state_ == DataSetState::Insert;
@@ -193,7 +194,7 @@ void Query::Post() {
         }
     } else {
         WriteRow(row, inserting ? UpdateKind::Insert : UpdateKind::Modify);
-        row.original = row.values;
+        row.original.clear();
     }
     state_ = DataSetState::Browse;
     editBackup_.reset();

@@ -1,9 +1,12 @@
-// Cached updates of a query, written row by row through its update object.
+// Cached updates of a query, written through its update object: one row at a
+// time without a cache, pipelined in one batch by ApplyUpdates.
 #include <algorithm>
+#include <optional>
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/Pg.h"
+#include "db/Pipeline.h"
 #include "db/Query.h"
 
 namespace kavri::db {
@@ -14,12 +17,64 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
-// A write that reports no row touched lost its target (changed or removed
-// meanwhile); a statement of another kind (a function call) is not checked.
-bool TouchedNothing(const PGresult* r) {
+const char* KindName(UpdateKind kind) {
+    switch (kind) {
+        case UpdateKind::Modify: return "modify";
+        case UpdateKind::Insert: return "insert";
+        case UpdateKind::Delete: return "delete";
+    }
+    return "";
+}
+
+struct UpdateStatement {
+    std::string sql;
+    ParsedSql parsed;
+};
+
+UpdateStatement StatementFor(const UpdateSQL& updateObject, UpdateKind kind, const std::string& queryName) {
+    std::string sql = updateObject.SQL(kind).Text();
+    if (IsBlank(sql))
+        throw DatabaseError("Update object " + updateObject.Name() + " has no " + KindName(kind) +
+                            " statement for a row of query " + queryName);
+    ParsedSql parsed = ParseParams(sql);
+    return {std::move(sql), std::move(parsed)};
+}
+
+// ":name" binds the row's value of field name, ":OLD_name" its original one.
+std::vector<pg::Bound> RowValues(const Query& q, const std::vector<Value>& values, const std::vector<Value>& original,
+                                 const UpdateStatement& st) {
+    std::vector<pg::Bound> out;
+    out.reserve(st.parsed.names.size());
+    for (const auto& name : st.parsed.names) {
+        const bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
+        const Field* f = old ? q.FindField(std::string_view(name).substr(4)) : nullptr;
+        if (!f || f->Kind() != FieldKind::Data) {
+            f = q.FindField(name);
+            if (f && f->Kind() != FieldKind::Data) f = nullptr;
+            if (!f)
+                throw DatabaseError("Update object " + q.UpdateObject()->Name() + ": parameter '" + name +
+                                        "' names no field of query " + q.Name,
+                                    st.sql);
+            out.push_back({values[static_cast<std::size_t>(f->Index())], f->DataType()});
+        } else {
+            out.push_back({original[static_cast<std::size_t>(f->Index())], f->DataType()});
+        }
+    }
+    return out;
+}
+
+// A write meant for one row: one that reports no row touched lost its target
+// (changed or removed meanwhile), one that touched several had no unique key.
+// A statement of another kind (a function call) is not checked.
+void CheckOneRowTouched(const PGresult* r, const std::string& sql) {
     const std::string_view status = PQcmdStatus(const_cast<PGresult*>(r));
-    const bool writes = status.starts_with("UPDATE") || status.starts_with("DELETE") || status.starts_with("INSERT");
-    return writes && pg::AffectedRows(r) == 0;
+    if (!status.starts_with("UPDATE") && !status.starts_with("DELETE") && !status.starts_with("INSERT")) return;
+    const std::int64_t touched = pg::AffectedRows(r);
+    if (touched == 0)
+        throw DatabaseError("Update failed: the record was not found (changed or deleted by another user)", sql);
+    if (touched != 1)
+        throw DatabaseError("Update failed: " + std::to_string(touched) + " records were touched where one was meant",
+                            sql);
 }
 
 }  // namespace
@@ -43,55 +98,51 @@ UpdateStatus Query::GetUpdateStatus() const {
 
 void Query::WriteRow(Row& row, UpdateKind kind) {
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
-    const std::string sql = updateObject_->SQL(kind).Text();
-    if (IsBlank(sql)) return;
-    const ParsedSql parsed = ParseParams(sql);
-    std::vector<pg::Bound> values;
-    for (const auto& name : parsed.names) {
-        const bool old = name.size() > 4 && SameName(std::string_view(name).substr(0, 4), "OLD_");
-        const Field* f = old ? FindField(std::string_view(name).substr(4)) : nullptr;
-        if (!f || f->Kind() != FieldKind::Data) {
-            f = FindField(name);
-            if (f && f->Kind() != FieldKind::Data) f = nullptr;
-            if (!f)
-                throw DatabaseError("Update object " + updateObject_->Name() + ": parameter '" + name +
-                                        "' names no field of query " + Name,
-                                    sql);
-            values.push_back({row.values[static_cast<std::size_t>(f->Index())], f->DataType()});
-        } else {
-            values.push_back({row.original[static_cast<std::size_t>(f->Index())], f->DataType()});
-        }
-    }
+    const UpdateStatement st = StatementFor(*updateObject_, kind, Name);
     Database* db = RequireDatabase();
-    pg::Result r = pg::Execute(db->Handle(), parsed.serverSql, values, sql);
-    if (TouchedNothing(r.get()))
-        throw DatabaseError("Update failed: the record was not found (changed or deleted by another user)", sql);
+    pg::Result r = pg::Execute(db->Handle(), st.parsed.serverSql, RowValues(*this, row.values, row.Original(), st), st.sql);
+    CheckOneRowTouched(r.get(), st.sql);
 }
 
 void Query::ApplyUpdates() {
     CheckBrowseMode();
     if (!cachedUpdates_) throw DatabaseError("Query " + Name + ": cached updates are not enabled");
-    std::vector<Row*> deletes;
-    std::vector<Row*> writes;
+    struct Work {
+        Row* row;
+        UpdateKind kind;
+    };
+    std::vector<Work> work;
     for (Row& r : deleted_)
-        if (!r.written) deletes.push_back(&r);
+        if (!r.written) work.push_back({&r, UpdateKind::Delete});
     for (Row& r : rows_)
-        if (r.status != UpdateStatus::Unmodified && !r.written) writes.push_back(&r);
-    if (deletes.empty() && writes.empty()) return;
+        if (r.status != UpdateStatus::Unmodified && !r.written)
+            work.push_back({&r, r.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify});
+    if (work.empty()) return;
+    CheckWritable();
     if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
-    Database* db = RequireDatabase();
-    const bool ownTransaction = !db->InTransaction();
-    if (ownTransaction) db->StartTransaction();
-    try {
-        for (Row* r : deletes) WriteRow(*r, UpdateKind::Delete);
-        for (Row* r : writes) WriteRow(*r, r->status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify);
-        if (ownTransaction) db->Commit();
-    } catch (...) {
-        if (ownTransaction) db->Rollback();
-        throw;
+    std::optional<UpdateStatement> statements[3];
+    for (const Work& w : work) {
+        auto& st = statements[static_cast<int>(w.kind)];
+        if (!st) st = StatementFor(*updateObject_, w.kind, Name);
     }
-    for (Row* r : deletes) r->written = true;
-    for (Row* r : writes) r->written = true;
+    Database* db = RequireDatabase();
+    db->RunAtomically([&] {
+        try {
+            pg::RunBatch(
+                db->Handle(), work.size(),
+                [&](std::size_t i) {
+                    const UpdateStatement& st = *statements[static_cast<int>(work[i].kind)];
+                    return pg::BatchItem{&st.parsed.serverSql, &st.sql,
+                                         RowValues(*this, work[i].row->values, work[i].row->Original(), st)};
+                },
+                [&](std::size_t i, const PGresult* r) {
+                    CheckOneRowTouched(r, statements[static_cast<int>(work[i].kind)]->sql);
+                });
+        } catch (const BatchError& e) {
+            throw e.Cause();  // the server's own message, as a single write gives it
+        }
+    });
+    for (const Work& w : work) w.row->written = true;
 }
 
 void Query::CommitUpdates() {
@@ -101,8 +152,8 @@ void Query::CommitUpdates() {
         const bool editing = i == current_ && state_ != DataSetState::Browse;
         if (editing && state_ == DataSetState::Insert) continue;
         Row& committed = editing ? *editBackup_ : r;
-        committed.original = committed.values;
-        r.original = committed.values;
+        if (editing) r.original = committed.values;  // the row in edit differs from what was committed
+        committed.original.clear();
         committed.status = r.status = UpdateStatus::Unmodified;
         committed.written = r.written = false;
     }
@@ -119,7 +170,7 @@ void Query::CancelUpdates() {
     deleted_.clear();
     std::sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) { return a.id < b.id; });
     for (Row& r : rows_) {
-        std::copy_n(r.original.begin(), dataFieldCount_, r.values.begin());
+        if (!r.original.empty()) std::copy_n(r.original.begin(), dataFieldCount_, r.values.begin());
         r.status = UpdateStatus::Unmodified;
         r.written = false;
     }
@@ -146,7 +197,7 @@ void Query::RefreshRowFrom(const Query& source, RowMatch match) {
             from = source.fields_[static_cast<std::size_t>(i)].get();
         if (!from) continue;
         row.values[static_cast<std::size_t>(i)] = ConvertTo(from->AsValue(), f.DataType());
-        row.original[static_cast<std::size_t>(i)] = row.values[static_cast<std::size_t>(i)];
+        if (!row.original.empty()) row.original[static_cast<std::size_t>(i)] = row.values[static_cast<std::size_t>(i)];
     }
     row.status = UpdateStatus::Unmodified;
     row.written = false;

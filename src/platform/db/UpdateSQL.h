@@ -1,7 +1,8 @@
 #pragma once
 // The update object of a query with cached updates (Upd_...): one statement
 // per kind of change. ":column" binds the row's new value, ":OLD_column" its
-// original value; names ignore case. A kind with no statement is skipped.
+// original value; names ignore case. Writing a row of a kind with no statement
+// raises: a change is never dropped as if written.
 #include <string>
 
 #include "db/SqlLines.h"

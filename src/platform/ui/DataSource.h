@@ -29,6 +29,7 @@ signals:
     void rowChanged(int row);
     void scrolled(int row);
     void stateChanged(db::DataSetState state);
+    void readOnlyChanged(bool readOnly);
 
 private:
     void QueryAboutToReset(db::Query&) override { emit aboutToReset(); }
@@ -40,6 +41,7 @@ private:
     void RowChanged(db::Query&, int row) override { emit rowChanged(row); }
     void Scrolled(db::Query&, int row) override { emit scrolled(row); }
     void StateChanged(db::Query&, db::DataSetState state) override { emit stateChanged(state); }
+    void ReadOnlyChanged(db::Query&, bool readOnly) override { emit readOnlyChanged(readOnly); }
     void QueryDestroyed(db::Query&) override;
 
     db::Query* dataSet_ = nullptr;

@@ -15,6 +15,7 @@ void FieldDataLink::SetDataSource(DataSource* source) {
                      << connect(source_, &DataSource::dataSetChanged, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::scrolled, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::stateChanged, this, &FieldDataLink::refresh)
+                     << connect(source_, &DataSource::readOnlyChanged, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::rowRemoved, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::rowInserted, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::rowChanged, this, &FieldDataLink::rowChanged)
@@ -44,7 +45,7 @@ bool FieldDataLink::hasRow() const {
 
 bool FieldDataLink::canModify() const {
     const db::Field* f = field();
-    return f && !f->ReadOnly;
+    return f && !f->ReadOnly && (f->Kind() != db::FieldKind::Data || !f->DataSet().ReadOnly());
 }
 
 void FieldDataLink::write(const std::function<void(db::Field&)>& set) {

@@ -27,7 +27,8 @@ public:
     db::Field* field() const;
     // The query has a current row to show.
     bool hasRow() const;
-    // Writing is possible: a field, not read-only.
+    // Writing is possible: a field, not read-only, nor a data field of a
+    // read-only query.
     bool canModify() const;
     // Edit state first (for data fields in browse), then the value; raises
     // what the dataset layer raises. No refresh comes back to the control.

@@ -153,16 +153,6 @@ TEST_F(CachedUpdatesTest, RowTouchedByNobodyFails) {
     EXPECT_TRUE(q.UpdatesPending());
 }
 
-TEST_F(CachedUpdatesTest, KindWithoutStatementIsSkipped) {
-    upd.DeleteSQL().Clear();
-    q.Delete();
-    q.Edit();
-    q.FieldByName("NOME").SetAsString("B2");
-    q.Post();
-    q.ApplyUpdates();
-    EXPECT_EQ(Stored(), "1:Alpha:10.50;2:B2:0.01;3:Gamma:123456789012.99");
-}
-
 TEST_F(CachedUpdatesTest, ParameterNamingNoFieldRaises) {
     upd.ModifySQL().SetText("update item set nome = :NAME where id = :OLD_ID");
     q.Edit();

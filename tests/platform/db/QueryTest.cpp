@@ -60,6 +60,7 @@ TEST_F(QueryTest, ParametersAreBoundByNameWithoutCase) {
     EXPECT_EQ(q.RecordCount(), 1);
     q.Close();
     q.ParamByName("Id").SetAsInteger(2);
+    kavri::test::execSql(host_.get(), "SET DateStyle TO ISO, DMY");  // as the host's sessions read typed dates
     q.ParamByName("limite").SetAsString("31/12/2024");
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1);

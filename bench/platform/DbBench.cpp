@@ -1,0 +1,213 @@
+// The dataset layer's bulk paths, each beside its floor on the same server:
+// a batch insert against COPY, a cached apply against one UPDATE ... FROM
+// (VALUES ...), and the open of a query that cannot be edited against a bare
+// PQexecParams. Needs a server (PGHOST, PGPORT): run inside a private cluster
+// from scripts/pg-cluster.sh.
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "db/BatchInsert.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+
+namespace {
+
+using namespace kavri::db;
+
+constexpr int kWriteRows = 10000;
+constexpr int kReadRows = 200000;
+
+struct ConnDeleter {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+
+void Exec(PGconn* conn, const std::string& sql) {
+    std::unique_ptr<PGresult, decltype(&PQclear)> r(PQexec(conn, sql.c_str()), &PQclear);
+    const auto status = PQresultStatus(r.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQresultErrorMessage(r.get()) + std::string("in: ") + sql);
+}
+
+// One connection for the whole run, attached like the host's.
+struct Server {
+    std::unique_ptr<PGconn, ConnDeleter> conn{PQconnectdb("dbname=postgres")};
+    Database db{"Data_Base"};
+    Server() {
+        if (PQstatus(conn.get()) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(conn.get()));
+        PQsetNoticeProcessor(conn.get(), [](void*, const char*) {}, nullptr);
+        Exec(conn.get(),
+             "DROP TABLE IF EXISTS bench_item, bench_big;"
+             "CREATE TABLE bench_item (id integer PRIMARY KEY, name varchar(40), price numeric(14,2), due date);"
+             "CREATE TABLE bench_big AS SELECT g AS id, 'Name ' || g AS name, (g % 100000) / 100.0 AS price,"
+             " date '2024-01-01' + g % 1000 AS due, md5(g::text) AS note FROM generate_series(1, " +
+                 std::to_string(kReadRows) + ") g;"
+             "ANALYZE bench_big");
+        db.Attach(conn.get());
+    }
+};
+
+Server& TheServer() {
+    static Server server;
+    return server;
+}
+
+constexpr const char* kInsertSql = "insert into bench_item(id, name, price, due) values (:id, :name, :price, :due)";
+
+// Empties the write table outside the timed part.
+void EmptyItems(benchmark::State& state, Server& s) {
+    state.PauseTiming();
+    Exec(s.conn.get(), "TRUNCATE bench_item");
+    state.ResumeTiming();
+}
+
+std::vector<std::vector<Value>> Rows(int round) {
+    std::vector<std::vector<Value>> rows;
+    rows.reserve(kWriteRows);
+    for (int i = 0; i < kWriteRows; ++i)
+        rows.push_back({Value(std::int64_t{i}), Value("Item " + std::to_string(i) + "/" + std::to_string(round)),
+                        Value(Money::FromCents(i * 7 + round)), Value(Date::FromYmd(2024, 1, 1).AddDays(i % 900))});
+    return rows;
+}
+
+void BM_BatchInsert(benchmark::State& state) {
+    Server& s = TheServer();
+    const auto rows = Rows(0);
+    for (auto _ : state) {
+        EmptyItems(state, s);
+        s.db.StartTransaction();
+        BatchInsert(s.db, kInsertSql, rows);
+        s.db.Commit();
+    }
+    state.SetItemsProcessed(state.iterations() * kWriteRows);
+}
+
+// Floor: the same rows as COPY text, built and sent in the timed part.
+void BM_CopyFloor(benchmark::State& state) {
+    Server& s = TheServer();
+    const auto rows = Rows(0);
+    for (auto _ : state) {
+        EmptyItems(state, s);
+        std::string data;
+        for (const auto& row : rows)
+            data += ToText(row[0]) + '\t' + ToText(row[1]) + '\t' + std::get<Money>(row[2]).ToString(2) + '\t' +
+                    std::get<Date>(row[3]).ToIso() + '\n';
+        Exec(s.conn.get(), "BEGIN");
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexec(s.conn.get(), "COPY bench_item(id, name, price, due) FROM STDIN"), &PQclear);
+        if (PQputCopyData(s.conn.get(), data.data(), static_cast<int>(data.size())) != 1 ||
+            PQputCopyEnd(s.conn.get(), nullptr) != 1)
+            throw std::runtime_error(PQerrorMessage(s.conn.get()));
+        while (PGresult* end = PQgetResult(s.conn.get())) PQclear(end);
+        Exec(s.conn.get(), "COMMIT");
+    }
+    state.SetItemsProcessed(state.iterations() * kWriteRows);
+}
+
+void FillItems(Server& s) {
+    Exec(s.conn.get(), "TRUNCATE bench_item");
+    s.db.StartTransaction();
+    BatchInsert(s.db, kInsertSql, Rows(0));
+    s.db.Commit();
+}
+
+void BM_ApplyModified(benchmark::State& state) {
+    Server& s = TheServer();
+    FillItems(s);
+    UpdateSQL upd("Upd_Item");
+    upd.ModifySQL().SetText("update bench_item set name = :name, price = :price where id = :OLD_id");
+    Query q(s.db);
+    q.Name = "Q_Item";
+    q.SetCachedUpdates(true);
+    q.SetUpdateObject(&upd);
+    q.SQL().SetText("select id, name, price, due from bench_item order by id");
+    q.Open();
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++round;
+        for (q.First(); !q.Eof(); q.Next()) {
+            q.Edit();
+            q.FieldByName("NAME").SetAsString("Item " + q.FieldByName("ID").AsString() + "/" + std::to_string(round));
+            q.FieldByName("PRICE").SetAsMoney(Money::FromCents(q.FieldByName("ID").AsInteger() * 7 + round));
+            q.Post();
+        }
+        state.ResumeTiming();
+        s.db.StartTransaction();
+        q.ApplyUpdates();
+        s.db.Commit();
+        q.CommitUpdates();
+    }
+    state.SetItemsProcessed(state.iterations() * kWriteRows);
+}
+
+// Floor: the same changes as one statement, its VALUES built in the timed part.
+void BM_UpdateFromValuesFloor(benchmark::State& state) {
+    Server& s = TheServer();
+    FillItems(s);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        std::string sql = "update bench_item set name = v.name, price = v.price from (values ";
+        for (int i = 0; i < kWriteRows; ++i) {
+            if (i) sql += ',';
+            sql += "(" + std::to_string(i) + ", 'Item " + std::to_string(i) + "/" + std::to_string(round) + "', " +
+                   Money::FromCents(i * 7 + round).ToString(2) + "::numeric)";
+        }
+        sql += ") v(id, name, price) where bench_item.id = v.id";
+        Exec(s.conn.get(), "BEGIN");
+        Exec(s.conn.get(), sql);
+        Exec(s.conn.get(), "COMMIT");
+    }
+    state.SetItemsProcessed(state.iterations() * kWriteRows);
+}
+
+constexpr const char* kReadSql = "select id, name, price, due, note from bench_big";
+
+void BM_OpenReadOnly(benchmark::State& state) {
+    Server& s = TheServer();
+    Query q(s.db);
+    q.SQL().SetText(kReadSql);
+    std::size_t heldBytes = 0;
+    for (auto _ : state) {
+        q.Close();
+        state.PauseTiming();  // mallinfo2 walks the heap
+        const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
+        q.Open();
+        state.PauseTiming();
+        heldBytes = mallinfo2().uordblks - before;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(q.RecordCount());
+    }
+    state.counters["bytes_per_row"] = static_cast<double>(heldBytes) / kReadRows;
+    state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+
+void BM_PQexecParamsFloor(benchmark::State& state) {
+    Server& s = TheServer();
+    for (auto _ : state) {
+        std::unique_ptr<PGresult, decltype(&PQclear)> r(
+            PQexecParams(s.conn.get(), kReadSql, 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
+        if (PQntuples(r.get()) != kReadRows) throw std::runtime_error("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BatchInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyModified)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpdateFromValuesFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenReadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PQexecParamsFloor)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
