@@ -59,6 +59,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_FiltroGlobal"));
     setWindowTitle(QStringLiteral("Filtro"));
     Query1.Name = "Query1";
+    // The criterion is SQL the user wrote: the check can write nothing.
+    Query1.SetReadOnlyOpen(true);
     auto* layout = new QVBoxLayout(Panel_Client);
     PageControl1 = new QTabWidget(Panel_Client);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -332,6 +334,8 @@ void TF_FiltroGlobal::B_OKClick() {
                                   QString::fromUtf8(e.what()));
         ui::Abort();
     }
+    // The main query will carry the typed criterion: its opens too can write nothing.
+    if (!criterio.isEmpty()) MTable->SetReadOnlyOpen(true);
     aceito_ = true;
     done(QDialog::Accepted);
 }

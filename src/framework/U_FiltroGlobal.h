@@ -4,7 +4,7 @@
 // buttons that append a column, an operator and a value, and picks sort
 // columns; OK checks the wrapped query on the server (read-only, so a
 // criterion cannot write) and hands back the new SQL and the parameters it
-// carries. It also runs hidden, adding an extra condition given in code.
+// carries; the main query is switched to read-only opens, for the same reason. It also runs hidden, adding an extra condition given in code.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>

@@ -75,6 +75,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TFilter(parent) {
         q.FieldByName("OPERADOR").OnChange = [this](db::Field&) { OPERADORChange(); };
     };
     QryTeste.Name = "QryTeste";
+    // A failing check must not break a transaction of the caller's.
+    QryTeste.SetReadOnlyOpen(true);
     DS_Criterio = new ui::DataSource(this, &Q_Criterio);
 
     auto* layout = new QVBoxLayout(Panel_Client);

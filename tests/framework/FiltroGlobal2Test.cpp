@@ -152,6 +152,18 @@ TEST_F(FiltroGlobal2, ALaterFilterAfterNoRowsFollowsTheRemainingLines) {
     EXPECT_EQ(ordem(), (std::vector<int>{2, 1}));
 }
 
+TEST_F(FiltroGlobal2, ARefusedCheckLeavesTheCallersTransactionUsable) {
+    db_->StartTransaction();
+    db_->ExecSQL("UPDATE pesq_item SET nome = 'ANA' WHERE id = 6");
+    acrescenta({{"E", "valor", "IGUAL", "abc"}});
+    durante([&](QDialog&) { filtro->B_OK->click(); });
+    filtro->Filtro(principal);
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Erro no Critério de Seleção!"});
+    db_->ExecSQL("UPDATE pesq_item SET valor = 6 WHERE id = 6");
+    db_->Commit();
+    EXPECT_EQ(queryValue("SELECT nome || valor FROM pesq_item WHERE id = 6"), "ANA6.00");
+}
+
 TEST_F(FiltroGlobal2, CancelChangesNothing) {
     acrescenta({{"E", "id", "IGUAL", "1"}});
     filtro->Filtro(principal);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "PesquisaFixture.h"
+#include "db/DatabaseError.h"
 #include "framework/U_FiltroGlobal.h"
 
 namespace kavri::test {
@@ -205,6 +206,33 @@ TEST_F(FiltroGlobal, ACriterionTheServerRefusesKeepsTheDialogOpen) {
     filtro.MemoWhere->clear();
     EXPECT_EQ(filtro.Filtro(principal, true), principal.SQL().Text()) << "the hidden run applies nothing";
     EXPECT_EQ(dialogs_.messageTexts().size(), 1);
+}
+
+TEST_F(FiltroGlobal, ACriterionThatWouldWriteChangesNothing) {
+    execSql(
+        "CREATE FUNCTION pesq_escreve() RETURNS integer LANGUAGE plpgsql AS $$"
+        " BEGIN INSERT INTO pesq_item VALUES (99, 'INTRUSO', 0, NULL); RETURN 1; END $$");
+    filtro.MemoWhere->setPlainText("\"id\" = pesq_escreve()");
+    const std::string sql = filtro.Filtro(principal, true);
+    ASSERT_EQ(sql, filtro.ResultCommand);
+    EXPECT_TRUE(principal.ReadOnlyOpen());
+    // the entry window's open of the returned SQL
+    principal.Close();
+    principal.SQL().SetText(sql);
+    principal.ParamByName("maximo").SetAsInteger(6);
+    try {
+        principal.Open();
+        ADD_FAILURE() << "the write went through";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.SqlState(), "25006");
+    }
+    EXPECT_EQ(tabela(), "1:JOÃO DA SILVA,2:Joao Souza,3:MARIA SILVA,4:O'BRIEN,5:-,6:ANA_100%");
+}
+
+TEST_F(FiltroGlobal, AnExtraConditionAloneLeavesTheOpensAsTheyWere) {
+    filtro.CONDICAO_EXTRA = "\"id\" < 3";
+    filtro.Filtro(principal, true);
+    EXPECT_FALSE(principal.ReadOnlyOpen());
 }
 
 }  // namespace

@@ -39,14 +39,15 @@ void DBNavigator::SetDataSource(DataSource* source) {
                      << connect(source, &DataSource::dataSetChanged, this, again)
                      << connect(source, &DataSource::rowInserted, this, again)
                      << connect(source, &DataSource::rowRemoved, this, again)
-                     << connect(source, &DataSource::stateChanged, this, again);
+                     << connect(source, &DataSource::stateChanged, this, again)
+                     << connect(source, &DataSource::readOnlyChanged, this, again);
     }
     follow();
 }
 
 void DBNavigator::follow() {
     const db::Query* q = source_ ? source_->DataSet() : nullptr;
-    const bool active = q && q->Active();
+    const bool active = q && q->Active() && !q->ReadOnly();
     Insert->setEnabled(active);
     Delete->setEnabled(active && (!q->IsEmpty() || q->State() == db::DataSetState::Insert));
 }

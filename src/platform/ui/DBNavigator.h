@@ -1,7 +1,8 @@
 #pragma once
 // The record navigator, with the buttons that insert a record before the
 // current one and delete the current one (without asking). Each button is
-// enabled when its action is possible on the data source's query.
+// enabled when its action is possible on the data source's query (none
+// while the query is read-only).
 #include <QToolButton>
 #include <QWidget>
 #include <QPointer>
