@@ -36,16 +36,7 @@ void DBCtrlGrid::SetDataSource(DataSource* source) {
     for (const auto& c : connections_) disconnect(c);
     connections_.clear();
     source_ = source;
-    if (source) {
-        auto again = [this] { follow(); };
-        connections_ << connect(source, &DataSource::reset, this, again)
-                     << connect(source, &DataSource::dataSetChanged, this, again)
-                     << connect(source, &DataSource::rowInserted, this, again)
-                     << connect(source, &DataSource::rowRemoved, this, again)
-                     << connect(source, &DataSource::rowChanged, this, again)
-                     << connect(source, &DataSource::scrolled, this, again)
-                     << connect(source, &DataSource::stateChanged, this, again);
-    }
+    if (source) connections_ = FollowEveryChange(source, this, [this] { follow(); });
     follow();
 }
 
