@@ -14,7 +14,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent) {
     b_imprime = AdicionaBotao(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir os dados da consulta"));
     b_grafico = AdicionaBotao(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"), QStringLiteral("Exibir o gráfico da consulta"));
     b_grafico->hide();
-    connect(B_Localiza, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_LocalizaClick(); }));
+    ui::connectGuarded(B_Localiza, &QAbstractButton::clicked, this, [this] { B_LocalizaClick(); });
 }
 
 void TF_Consult_Form5::B_LocalizaClick() {
@@ -22,9 +22,11 @@ void TF_Consult_Form5::B_LocalizaClick() {
 }
 
 void TF_Consult_Form5::CliqueTitulo(ui::QueryTableView* grid, int column) {
-    db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
-    const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
-    if (q && f) ui::SortByTitleClick(*q, f->FieldName());
+    ui::guarded(grid, [&] {
+        db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
+        const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
+        if (q && f) ui::SortByTitleClick(*q, f->FieldName());
+    });
 }
 
 }  // namespace kavri

@@ -18,7 +18,8 @@ public:
 
     // Takes the focus off every control; descendants then run their search.
     virtual void B_LocalizaClick();
-    // Bound by descendants to a grid's title click: sorts its query by the column.
+    // Bound by descendants to a grid's title click: sorts its query by the
+    // column. Guards itself, so it may be bound with a plain connect.
     void CliqueTitulo(ui::QueryTableView* grid, int column);
 };
 

@@ -8,9 +8,8 @@ namespace kavri {
 TFilter::TFilter(QWidget* parent) : TF_ToolBarForm(parent, Estilo{{67, 25}, false, false}) {
     B_OK = AdicionaBotao(QStringLiteral("B_OK"), QStringLiteral("&OK"), {});
     B_Cancela = AdicionaBotao(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), {});
-    connect(B_OK, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_OKClick(); }));
-    connect(B_Cancela, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_CancelaClick(); }));
-    new ui::KeyPreview(this, [this](QKeyEvent* key) { return FormKeyPress(key); });
+    ui::connectGuarded(B_OK, &QAbstractButton::clicked, this, [this] { B_OKClick(); });
+    ui::connectGuarded(B_Cancela, &QAbstractButton::clicked, this, [this] { B_CancelaClick(); });
 }
 
 void TFilter::B_OKClick() { close(); }

@@ -2,7 +2,6 @@
 // The filter dialogs' base: OK and Cancel, and Enter moving on except in
 // memos and data grids.
 #include "C_Global_Form.h"
-#include "ui/KeyPreview.h"
 
 namespace kavri {
 
@@ -16,7 +15,7 @@ public:
 
     virtual void B_OKClick();
     virtual void B_CancelaClick();
-    virtual bool FormKeyPress(QKeyEvent* key);
+    bool FormKeyPress(QKeyEvent* key) override;
 };
 
 }  // namespace kavri

@@ -1,5 +1,7 @@
 #include "C_Global_Form.h"
 
+#include <QCloseEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -51,12 +53,55 @@ TF_ToolBarForm::TF_ToolBarForm(QWidget* parent, const Estilo& estilo) : QDialog(
     Panel_Client = new QWidget(this);
     Panel_Client->setObjectName(QStringLiteral("Panel_Client"));
     layout->addWidget(Panel_Client, 1);
+
+    new ui::KeyPreview(this, [this](QKeyEvent* key) {
+        if (auto handler = OnKeyDown; handler && handler(key)) return true;
+        return FormKeyPress(key);
+    });
+}
+
+bool TF_ToolBarForm::FormKeyPress(QKeyEvent*) { return false; }
+
+bool TF_ToolBarForm::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        if (auto handler = OnActivate) ui::guarded(this, handler);
+    return handled;
+}
+
+void TF_ToolBarForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        if (auto handler = OnShow) ui::guarded(this, handler);
+}
+
+bool TF_ToolBarForm::PodeFechar() {
+    bool pode = false;
+    ui::guarded(this, [&] {
+        bool canClose = true;
+        if (auto query = OnCloseQuery) query(canClose);
+        if (!canClose) return;
+        CloseAction action = CloseAction::Hide;
+        if (auto handler = OnClose) handler(action);
+        pode = action != CloseAction::None;
+    });
+    return pode;
+}
+
+void TF_ToolBarForm::closeEvent(QCloseEvent* event) {
+    if (!PodeFechar()) return event->ignore();
+    fechando_ = true;
+    QDialog::closeEvent(event);
+    fechando_ = false;
+}
+
+void TF_ToolBarForm::done(int result) {
+    if (fechando_ || PodeFechar()) QDialog::done(result);
 }
 
 TF_ToolBarForm::Saida TF_ToolBarForm::MontaJanelaSimples(const QString& dicaBotao, const QString& legendaItem,
                                                         std::function<void()> aoClicarBotao,
-                                                        std::function<void()> aoEscolherItem,
-                                                        std::function<bool(QKeyEvent*)> aoTeclar) {
+                                                        std::function<void()> aoEscolherItem) {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     Saida s;
     s.botao = AdicionaBotao(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), dicaBotao);
@@ -67,10 +112,10 @@ TF_ToolBarForm::Saida TF_ToolBarForm::MontaJanelaSimples(const QString& dicaBota
     s.item->setShortcut(Qt::Key_Escape);
     addAction(s.item);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this, menu = s.menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
-    connect(s.botao, &QAbstractButton::clicked, this, ui::guard(this, std::move(aoClicarBotao)));
-    connect(s.item, &QAction::triggered, this, ui::guard(this, std::move(aoEscolherItem)));
-    new ui::KeyPreview(this, std::move(aoTeclar));
+    ui::connectGuarded(this, &QWidget::customContextMenuRequested, this,
+                       [this, menu = s.menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
+    ui::connectGuarded(s.botao, &QAbstractButton::clicked, this, std::move(aoClicarBotao));
+    ui::connectGuarded(s.item, &QAction::triggered, this, std::move(aoEscolherItem));
     return s;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The plain windows' frame: a white tool bar strip across the top
 // (Panel_ToolBar with Panel_TopToolBar, ToolBar1 and Bevel_Panel) above the
-// window's own controls (Panel_Client). TF_Global_Form also closes on B_SairClick.
+// window's own controls (Panel_Client), and the window's assignable event
+// handlers. TF_Global_Form also closes on B_SairClick.
 #include <QAction>
 #include <QDialog>
 #include <QFrame>
@@ -12,6 +13,9 @@
 class QKeyEvent;
 
 namespace kavri {
+
+// What a close handler leaves to happen: None keeps the window open.
+enum class CloseAction { None, Hide };
 
 // Tool bar buttons are placed by hand, left to right, in the order of their
 // tags (OrganizaBotoesToolBar); the tag is the widget property "tag".
@@ -27,19 +31,40 @@ public:
     QFrame* Bevel_Panel;
     QWidget* Panel_Client;
 
+    // The window's event handlers; an empty one is detached, assigning it
+    // again re-attaches it. Each runs inside the error guard.
+    // OnShow: each time the window is shown (also by exec).
+    std::function<void()> OnShow;
+    // OnActivate: each time the window becomes the active one.
+    std::function<void()> OnActivate;
+    // OnCloseQuery, then OnClose: when the window is asked to close (close(),
+    // done(), accept(), reject(), Esc, the title bar). canClose false, the
+    // action None or a handler that raises keeps the window open.
+    std::function<void(bool& canClose)> OnCloseQuery;
+    std::function<void(CloseAction& action)> OnClose;
+    // OnKeyDown: every key pressed in the window, before its control and
+    // before FormKeyPress; true swallows the key, so does a handler that raises.
+    std::function<bool(QKeyEvent* key)> OnKeyDown;
+
+    // The window's key rules, for the keys OnKeyDown let pass; true swallows
+    // the key. None here.
+    virtual bool FormKeyPress(QKeyEvent* key);
+
     // A flat button at the right end of ToolBar1, tagged with its position.
     QToolButton* AdicionaBotao(const QString& name, const QString& caption, const QString& hint);
 
+    void done(int result) override;
+
 protected:
-    // The single windows' frame: window flags, the key preview, the exit
-    // button and the context menu whose exit item answers Esc.
+    // The single windows' frame: window flags, the exit button and the
+    // context menu whose exit item answers Esc.
     struct Saida {
         QToolButton* botao;
         QMenu* menu;
         QAction* item;
     };
     Saida MontaJanelaSimples(const QString& dicaBotao, const QString& legendaItem, std::function<void()> aoClicarBotao,
-                             std::function<void()> aoEscolherItem, std::function<bool(QKeyEvent*)> aoTeclar);
+                             std::function<void()> aoEscolherItem);
 
     struct Estilo {
         QSize botao{70, 26};
@@ -48,8 +73,16 @@ protected:
     };
     explicit TF_ToolBarForm(QWidget* parent, const Estilo& estilo);
 
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Runs OnCloseQuery and OnClose; true when the window may close.
+    bool PodeFechar();
+
     Estilo estilo_;
+    bool fechando_ = false;  // a close already agreed reaches done() through QDialog::closeEvent
 };
 
 class TF_Global_Form : public TF_ToolBarForm {

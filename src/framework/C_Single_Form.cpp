@@ -8,7 +8,7 @@ namespace kavri {
 
 TF_Single_Form::TF_Single_Form(QWidget* parent) : TF_Global_Form(parent) {
     const Saida saida = MontaJanelaSimples(QStringLiteral("Cerra la pantalla"), QStringLiteral("&Salir"), [this] { B_SairClick(); },
-                                           [this] { Sair1Click(); }, [this](QKeyEvent* key) { return FormKeyPress(key); });
+                                           [this] { Sair1Click(); });
     B_Sair = saida.botao;
     PopupMenu3 = saida.menu;
     Sair1 = saida.item;

@@ -18,7 +18,7 @@ public:
     QAction* Sair1;
 
     virtual void Sair1Click();
-    virtual bool FormKeyPress(QKeyEvent* key);
+    bool FormKeyPress(QKeyEvent* key) override;
 
 protected:
     void FormCreate();

@@ -8,7 +8,7 @@ namespace kavri {
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     const Saida saida = MontaJanelaSimples(QStringLiteral("Fechar a tela"), QStringLiteral("&Sair"), [this] { B_SairClick(); },
-                                           [this] { Sair1Click(); }, [this](QKeyEvent* key) { return FormKeyPress(key); });
+                                           [this] { Sair1Click(); });
     B_Sair = saida.botao;
     PopupMenu3 = saida.menu;
     Sair1 = saida.item;

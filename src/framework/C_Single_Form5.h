@@ -19,7 +19,7 @@ public:
 
     virtual void B_SairClick();
     virtual void Sair1Click();
-    virtual bool FormKeyPress(QKeyEvent* key);
+    bool FormKeyPress(QKeyEvent* key) override;
 
 protected:
     void FormCreate();

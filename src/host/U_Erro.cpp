@@ -63,9 +63,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(Memo1->mapToGlobal(p)); });
 
-    connect(SpeedButton1, &QAbstractButton::clicked, this, ui::guard(this, [this] { SpeedButton1Click(); }));
-    connect(Fechar1, &QAction::triggered, this, ui::guard(this, [this] { SpeedButton1Click(); }));
-    connect(Copiarinformaestcnicas1, &QAction::triggered, this, ui::guard(this, [this] { Copiarinformaestcnicas1Click(); }));
+    ui::connectGuarded(SpeedButton1, &QAbstractButton::clicked, this, [this] { SpeedButton1Click(); });
+    ui::connectGuarded(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    ui::connectGuarded(Copiarinformaestcnicas1, &QAction::triggered, this, [this] { Copiarinformaestcnicas1Click(); });
     resize(420, 180);
 }
 

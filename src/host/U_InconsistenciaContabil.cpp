@@ -30,7 +30,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
     B_Imprime = AdicionaBotao(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"), QStringLiteral("Imprimir o relatório"));
-    connect(B_Imprime, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_ImprimeClick(); }));
+    ui::connectGuarded(B_Imprime, &QAbstractButton::clicked, this, [this] { B_ImprimeClick(); });
 
     Q_Inconsistencia.Name = "Q_Inconsistencia";
     Q_Inconsistencia.SQL().Add("select i.*,");

@@ -5,14 +5,14 @@
 
 namespace kavri::ui {
 
-DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), link_(new FieldDataLink(this)) {
+DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { show(); };
-    connect(this, &QAbstractButton::clicked, this, guard(this, [this](bool checked) {
-                link_->write([&](db::Field& f) {
-                    if (f.DataType() == db::FieldType::Boolean) f.SetAsBoolean(checked);
-                    else f.SetAsString(fromQ(checked ? valueChecked_ : valueUnchecked_));
-                });
-            }));
+    connectGuarded(this, &QAbstractButton::clicked, this, [this](bool checked) {
+        link_->write([&](db::Field& f) {
+            if (f.DataType() == db::FieldType::Boolean) f.SetAsBoolean(checked);
+            else f.SetAsString(fromQ(checked ? valueChecked_ : valueUnchecked_));
+        });
+    });
 }
 
 void DBCheckBox::SetValues(const QString& checked, const QString& unchecked) {

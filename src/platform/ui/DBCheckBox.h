@@ -3,10 +3,11 @@
 #include <QCheckBox>
 
 #include "FieldDataLink.h"
+#include "FocusEvents.h"
 
 namespace kavri::ui {
 
-class DBCheckBox : public QCheckBox {
+class DBCheckBox : public QCheckBox, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBCheckBox(QWidget* parent = nullptr);

@@ -8,16 +8,16 @@
 
 namespace kavri::ui {
 
-DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), link_(new FieldDataLink(this)) {
+DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { show(); };
     // Only the user's choices and typing write: filling the list does not.
     auto write = [this](const QString& text) {
         if (!showing_ && !readOnly_) link_->write([&](db::Field& f) { f.SetAsString(fromQ(text)); });
     };
-    connect(this, &QComboBox::activated, this, guard(this, [this, write] { write(currentText()); }));
-    connect(this, &QComboBox::editTextChanged, this, guard(this, [this, write](const QString& text) {
-                if (lineEdit() && lineEdit()->hasFocus()) write(text);
-            }));
+    connectGuarded(this, &QComboBox::activated, this, [this, write] { write(currentText()); });
+    connectGuarded(this, &QComboBox::editTextChanged, this, [this, write](const QString& text) {
+        if (lineEdit() && lineEdit()->hasFocus()) write(text);
+    });
 }
 
 void DBComboBox::setReadOnly(bool readOnly) {

@@ -4,10 +4,11 @@
 #include <QComboBox>
 
 #include "FieldDataLink.h"
+#include "FocusEvents.h"
 
 namespace kavri::ui {
 
-class DBComboBox : public QComboBox {
+class DBComboBox : public QComboBox, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBComboBox(QWidget* parent = nullptr);

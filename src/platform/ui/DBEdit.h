@@ -1,12 +1,14 @@
 #pragma once
-// Data-aware edit box, date edit and calculator (numeric) edit.
+// Data-aware edit box, date edit and calculator (numeric) edit, each with
+// its enter and exit events.
 #include <QLineEdit>
 
+#include "FocusEvents.h"
 #include "LineEditLink.h"
 
 namespace kavri::ui {
 
-class DBEdit : public QLineEdit {
+class DBEdit : public QLineEdit, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBEdit(QWidget* parent = nullptr);
@@ -19,7 +21,7 @@ private:
 };
 
 // The pack's date edit: a date typed through the mask "99/99/9999".
-class DateEdit : public QLineEdit {
+class DateEdit : public QLineEdit, public FocusEvents {
     Q_OBJECT
 public:
     explicit DateEdit(QWidget* parent = nullptr);
@@ -41,7 +43,7 @@ private:
 };
 
 // The pack's data-aware calculator edit: a number, aligned right.
-class DBCalcEdit : public QLineEdit {
+class DBCalcEdit : public QLineEdit, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBCalcEdit(QWidget* parent = nullptr);

@@ -7,17 +7,18 @@
 
 namespace kavri::ui {
 
-DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent), link_(new FieldDataLink(this)) {
+DBLookupComboBox::DBLookupComboBox(QWidget* parent)
+    : QComboBox(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { showField(); };
-    connect(this, &QComboBox::activated, this, guard(this, [this](int index) { choose(index); }));
+    connectGuarded(this, &QComboBox::activated, this, [this](int index) { choose(index); });
 }
 
 void DBLookupComboBox::SetListSource(DataSource* source) {
     if (list_) list_->disconnect(this);
     list_ = source;
     if (list_) {
-        connect(list_, &DataSource::reset, this, &DBLookupComboBox::fillList);
-        connect(list_, &DataSource::dataSetChanged, this, &DBLookupComboBox::fillList);
+        connectGuarded(list_, &DataSource::reset, this, [this] { fillList(); });
+        connectGuarded(list_, &DataSource::dataSetChanged, this, [this] { fillList(); });
     }
     fillList();
 }

@@ -5,10 +5,11 @@
 #include <QComboBox>
 
 #include "FieldDataLink.h"
+#include "FocusEvents.h"
 
 namespace kavri::ui {
 
-class DBLookupComboBox : public QComboBox {
+class DBLookupComboBox : public QComboBox, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBLookupComboBox(QWidget* parent = nullptr);

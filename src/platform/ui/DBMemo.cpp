@@ -5,13 +5,13 @@
 
 namespace kavri::ui {
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(new FieldDataLink(this)) {
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { show(); };
-    connect(this, &QPlainTextEdit::textChanged, this, guard(this, [this] {
-                if (showing_) return;
-                const QString text = toPlainText();
-                link_->write([&](db::Field& f) { f.SetAsString(fromQ(text)); });
-            }));
+    connectGuarded(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (showing_) return;
+        const QString text = toPlainText();
+        link_->write([&](db::Field& f) { f.SetAsString(fromQ(text)); });
+    });
 }
 
 void DBMemo::show() {

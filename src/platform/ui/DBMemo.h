@@ -3,10 +3,11 @@
 #include <QPlainTextEdit>
 
 #include "FieldDataLink.h"
+#include "FocusEvents.h"
 
 namespace kavri::ui {
 
-class DBMemo : public QPlainTextEdit {
+class DBMemo : public QPlainTextEdit, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);

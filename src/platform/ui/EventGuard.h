@@ -3,7 +3,7 @@
 // goes to the handler installed at start-up (the error window); SilentAbort,
 // raised after a handler has shown its own message, is dropped.
 //
-//   connect(B_Sair, &QAbstractButton::clicked, this, guard(this, [this] { B_SairClick(); }));
+//   connectGuarded(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
 //   void keyPressEvent(QKeyEvent* e) override { guarded(this, [&] { FormKeyPress(e); }); }
 #include <QObject>
 #include <functional>
@@ -57,6 +57,14 @@ auto guard(QObject* sender, F f) {
                 f();
         });
     };
+}
+
+// The way handlers are bound: the signal runs f inside guarded(), with the
+// signal's sender as the error's sender, while context lives. f may take the
+// signal's arguments or none.
+template <class Sender, class Signal, class F>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, const QObject* context, F f) {
+    return QObject::connect(sender, signal, context, guard(sender, std::move(f)));
 }
 
 }  // namespace kavri::ui

@@ -1,5 +1,6 @@
 #include "FieldDataLink.h"
 
+#include "EventGuard.h"
 #include "FieldText.h"
 
 namespace kavri::ui {
@@ -64,7 +65,7 @@ void FieldDataLink::write(const std::function<void(db::Field&)>& set) {
 }
 
 void FieldDataLink::refresh() {
-    if (!writing_ && onDataChange) onDataChange();
+    if (!writing_ && onDataChange) guarded(parent(), onDataChange);
 }
 
 void FieldDataLink::rowChanged(int row) {

@@ -82,7 +82,7 @@ GridControl::GridControl(QWidget* parent)
     bands_->hide();
     footer_->hide();
     setFocusProxy(view_);
-    connect(view_, &QueryTableView::TitleClick, this, guard(this, [this](int column) { titleClicked(column); }));
+    connectGuarded(view_, &QueryTableView::TitleClick, this, [this](int column) { titleClicked(column); });
 }
 
 void GridControl::SetDataSource(DataSource* source) {

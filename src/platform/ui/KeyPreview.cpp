@@ -20,7 +20,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     QWidget* focused = window_->focusWidget();
     // Only the first delivery: a key the control ignores travels on to its parents.
     if (focused ? w != focused : w != window_) return false;
-    bool swallowed = false;
+    // A handler that raised has not dealt with the key: the control must not get it either.
+    bool swallowed = true;
     guarded(window_, [&] { swallowed = handler_(static_cast<QKeyEvent*>(event)); });
     return swallowed;
 }

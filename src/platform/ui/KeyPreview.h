@@ -1,7 +1,8 @@
 #pragma once
 // A window that previews every key: key presses meant for any control of the
 // window reach the handler first; a handler returning true swallows the key.
-// The handler runs inside the event guard.
+// The handler runs inside the event guard; a key whose handler raised is
+// swallowed.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>

@@ -1,6 +1,5 @@
 #include "LineEditLink.h"
 
-#include <QEvent>
 #include <QRegularExpression>
 
 #include "EventGuard.h"
@@ -10,8 +9,7 @@ namespace kavri::ui {
 
 LineEditLink::LineEditLink(QLineEdit* edit) : FieldDataLink(edit), edit_(edit) {
     onDataChange = [this] { show(); };
-    connect(edit_, &QLineEdit::textEdited, this, guard(edit_, [this] { typed(); }));
-    edit_->installEventFilter(this);
+    connectGuarded(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
 }
 
 QString LineEditLink::typedText() const {
@@ -42,15 +40,10 @@ void LineEditLink::typed() {
     if (value) write([&](db::Field& fd) { fd.SetValue(*value); });
 }
 
-bool LineEditLink::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::FocusOut) guarded(edit_, [this] { finished(); });
-    return false;
-}
-
-void LineEditLink::finished() {
+void LineEditLink::UpdateRecord() {
     if (!pendingInvalid_ || !field()) return;
-    pendingInvalid_ = false;
     write([&](db::Field& fd) { SetFieldText(fd, typedText()); });
+    pendingInvalid_ = false;
 }
 
 }  // namespace kavri::ui

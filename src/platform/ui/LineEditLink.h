@@ -1,8 +1,8 @@
 #pragma once
 // Binds a one-line edit (an edit box, a date edit, a numeric edit) to a
 // field: shows the field's text, writes each typed text that converts to the
-// field's type at once, and refuses, when the edit loses the focus, a text
-// that does not.
+// field's type at once, and refuses in UpdateRecord (the edit's exit step) a
+// text that does not.
 #include <QLineEdit>
 
 #include "FieldDataLink.h"
@@ -14,13 +14,13 @@ class LineEditLink : public FieldDataLink {
 public:
     explicit LineEditLink(QLineEdit* edit);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Writes a typed text that has not reached the field yet; raises the
+    // conversion error when it does not convert to the field's type.
+    void UpdateRecord();
 
 private:
     void show();
     void typed();
-    void finished();
     QString typedText() const;
 
     QLineEdit* edit_;

@@ -8,7 +8,8 @@
 
 namespace kavri::ui {
 
-CustomRadioGroup::CustomRadioGroup(QWidget* parent) : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
+CustomRadioGroup::CustomRadioGroup(QWidget* parent)
+    : QGroupBox(parent), FocusEvents(this), buttons_(new QButtonGroup(this)) {
     new QVBoxLayout(this);
     connect(buttons_, &QButtonGroup::idClicked, this, &CustomRadioGroup::itemChosen);
 }
@@ -46,13 +47,13 @@ void CustomRadioGroup::SetItemIndex(int index) {
 
 DBRadioGroup::DBRadioGroup(QWidget* parent) : CustomRadioGroup(parent), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { show(); };
-    connect(this, &CustomRadioGroup::itemChosen, this, guard(this, [this](int index) {
-                if (readOnly_) {
-                    show();
-                    return;
-                }
-                link_->write([&](db::Field& f) { f.SetAsString(fromQ(valueOf(index))); });
-            }));
+    connectGuarded(this, &CustomRadioGroup::itemChosen, this, [this](int index) {
+        if (readOnly_) {
+            show();
+            return;
+        }
+        link_->write([&](db::Field& f) { f.SetAsString(fromQ(valueOf(index))); });
+    });
 }
 
 QString DBRadioGroup::valueOf(int index) const {

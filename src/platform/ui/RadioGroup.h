@@ -1,15 +1,17 @@
 #pragma once
 // Radio groups: a framed list of options with one chosen (ItemIndex, -1 for
-// none). DBRadioGroup keeps the chosen option's value in a field.
+// none). DBRadioGroup keeps the chosen option's value in a field. The focus
+// on any option is the group's: its enter and exit events are the group's.
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QStringList>
 
 #include "FieldDataLink.h"
+#include "FocusEvents.h"
 
 namespace kavri::ui {
 
-class CustomRadioGroup : public QGroupBox {
+class CustomRadioGroup : public QGroupBox, public FocusEvents {
     Q_OBJECT
 public:
     explicit CustomRadioGroup(QWidget* parent = nullptr);

@@ -155,7 +155,7 @@ TEST_F(DataControls, AnUnfinishedDateIsRefusedWhenLeavingTheField) {
     EXPECT_EQ(q_.FieldByName("VENCIMENTO").AsDate(), db::Date::FromYmd(2024, 1, 31)) << "nothing written yet";
     EXPECT_TRUE(vencimento->hasFocus());
     nome->setFocus();
-    EXPECT_TRUE(nome->hasFocus());
+    EXPECT_TRUE(vencimento->hasFocus()) << "the refused text keeps the focus in its field";
     ASSERT_EQ(dialogs_.asks().size(), 1);
     EXPECT_EQ(dialogs_.lastAsk().messageKind, MessageKind::Error);
     EXPECT_TRUE(dialogs_.lastAsk().text.contains("31/99")) << dialogs_.lastAsk().text.toStdString();
