@@ -183,19 +183,27 @@ void TF_DetailGrid::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid::Grava() {
     if (saidaNaGravacao_) ExecutaOnExit();
+    EmTransacao(
+        [this] {
+            if (editando(MainTable)) MainTable->Post();
+            MainTable->ApplyUpdates();
+            OnCommit(0);
+        },
+        [this] { Altera(); });
+    MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid::EmTransacao(const std::function<void()>& passos, const std::function<void()>& aoFalhar) {
     db::Database& db = *MainTable->GetDatabase();
     if (!db.InTransaction()) db.StartTransaction();
     try {
-        if (editando(MainTable)) MainTable->Post();
-        MainTable->ApplyUpdates();
-        OnCommit(0);
+        passos();
         if (db.InTransaction()) db.Commit();
     } catch (...) {
         if (db.InTransaction()) db.Rollback();
-        Altera();
+        aoFalhar();
         throw;
     }
-    MainTable->CommitUpdates();
 }
 
 void TF_DetailGrid::Exclui(db::Query& query, bool perguntar, int resposta) {
@@ -209,18 +217,13 @@ void TF_DetailGrid::Exclui(db::Query& query, bool perguntar, int resposta) {
     if (perguntar)
         resposta = int(ui::dialogs().message(ui::MessageKind::Question, TextoExcluir(), ui::MessageButtons::YesNo));
     if (resposta != int(ui::Answer::Yes)) return;
-    db::Database& db = *MainTable->GetDatabase();
-    if (!db.InTransaction()) db.StartTransaction();
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        OnCommit(1);
-        if (db.InTransaction()) db.Commit();
-    } catch (...) {
-        if (db.InTransaction()) db.Rollback();
-        Cancela();
-        throw;
-    }
+    EmTransacao(
+        [this] {
+            MainTable->Delete();
+            MainTable->ApplyUpdates();
+            OnCommit(1);
+        },
+        [this] { Cancela(); });
     MainTable->CommitUpdates();
 }
 

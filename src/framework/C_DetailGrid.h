@@ -106,6 +106,9 @@ protected:
     virtual void FimConsulta(bool gravaAntes, bool novoAntes) = 0;
 
 private:
+    // The steps in the database's transaction (a caller's taken over, else one
+    // of its own), committed; on failure rolled back, aoFalhar run and the failure passed on.
+    void EmTransacao(const std::function<void()>& passos, const std::function<void()>& aoFalhar);
     void LeDireitos();
     void RestauraEstados();
     void EntraSomenteLeitura();

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "NumeroDigitado.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -237,7 +236,8 @@ QString TF_FiltroGlobal::FormataValorCampo(const QString& valor) const {
         return QStringLiteral("TO_DATE(") + literal(ui::FormatDate(data)) + QStringLiteral(", 'DD-MM-YYYY')");
     }
     default:
-        return NumeroDigitado(valor).value_or(valor);
+        if (const std::optional<std::string> numero = ui::ParseNumber(valor)) return QString::fromStdString(*numero);
+        return valor;
     }
 }
 
