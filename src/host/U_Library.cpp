@@ -4,12 +4,16 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <stdexcept>
+#include <utility>
 
 #include "Application.h"
 #include "U_DataModule_Library.h"
 #include "U_Erro.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "framework/LocalClock.h"
+#include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/UDeDadosParaJSON.h"
 #include "ui/Dialogs.h"
@@ -37,9 +41,15 @@ LibraryState State() { return g_state; }
 void LibInit() {
     try {
         CriaCamposJSON();
+        F_PesquisaGlobal = TApplication::Instance().Own(new TF_PesquisaGlobal());
+        F_PesquisaGlobal2 = TApplication::Instance().Own(new TF_PesquisaGlobal2());
+        F_PesquisaGlobal5 = TApplication::Instance().Own(new TF_PesquisaGlobal5());
         F_Erro = TApplication::Instance().Own(new TF_Erro());
         DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
     } catch (...) {
+        F_PesquisaGlobal = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+        F_PesquisaGlobal5 = nullptr;
         F_Erro = nullptr;
         DataModule_Library = nullptr;
         TApplication::Instance().ReleaseRemaining();
@@ -114,6 +124,9 @@ void LibExit() {
     // Hidden modeless windows go first: nothing holding controls may outlive the release.
     TApplication::Instance().ReleaseAll<TF_IntegracaoDDA>();
     ui::setErrorHandler({});
+    delete std::exchange(F_PesquisaGlobal, nullptr);
+    delete std::exchange(F_PesquisaGlobal2, nullptr);
+    delete std::exchange(F_PesquisaGlobal5, nullptr);
     delete F_Erro;
     F_Erro = nullptr;
     delete DataModule_Library;
