@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -21,8 +22,9 @@ constexpr const char* kSel = "SEL";
 
 const QString kInformeSituacao = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
 
-bool mesmoNome(const std::string& a, const std::string& b) {
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+void retira(QComboBox* lista, const std::string& nome) {
+    for (int i = lista->count() - 1; i >= 0; --i)
+        if (lista->itemText(i).compare(QString::fromStdString(nome), Qt::CaseInsensitive) == 0) lista->removeItem(i);
 }
 
 }  // namespace
@@ -51,16 +53,18 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         c.ReadOnly = i != grdColunSelecionado;
         c.Check = i == grdColunSelecionado;
         c.Visible = i != grdAtivo;
+        if (c.Check) c.Caption = QStringLiteral(" ");  // no title
         cxGrid1->AddColumn(c);
     }
     QPalette cores = cxGrid1DBTableView1->palette();
     cores.setColor(QPalette::Highlight, QColor(10, 36, 106));
     cores.setColor(QPalette::HighlightedText, Qt::white);
     cxGrid1DBTableView1->setPalette(cores);
+    cxGrid1->SetRowTextColour([this](int row) { return std::optional<QColor>(CorDoTexto(row)); });
     cxGrid1DBTableView1->addAction(OK1);
     cxGrid1DBTableView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cxGrid1DBTableView1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(cxGrid1DBTableView1->viewport()->mapToGlobal(p)); });
+    ui::connectGuarded(cxGrid1DBTableView1, &QWidget::customContextMenuRequested, this,
+                       [this](const QPoint& p) { PopupMenu1->popup(cxGrid1DBTableView1->viewport()->mapToGlobal(p)); });
 
     pnlAtivo = new QFrame(Panel_Client);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
@@ -70,6 +74,7 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     auto* ativo = new QHBoxLayout(pnlAtivo);
+    ativo->setContentsMargins(0, 0, 0, 0);
     ativo->addWidget(chkAtivos);
     ativo->addWidget(chkInativos);
     ativo->addStretch();
@@ -81,13 +86,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         b->setObjectName(QString::fromLatin1(nome));
         b->setText(legenda);
         b->setToolTip(legenda);
-        b->setAutoRaise(true);
         return b;
     };
     b_SelecionarTodos = botao("b_SelecionarTodos", QStringLiteral("Selecionar Todos"));
     b_DesmarcarTodos = botao("b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"));
     b_InverterSelecao = botao("b_InverterSelecao", QStringLiteral("Inverter Seleção"));
     auto* selecao = new QHBoxLayout(pnlMultiplasSelecao);
+    selecao->setContentsMargins(0, 0, 0, 0);
     for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) selecao->addWidget(b);
     selecao->addStretch();
 
@@ -109,9 +114,6 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
         Word_Search->setFocus();
         Word_Search->selectAll();
     };
-    OnClose = [this](CloseAction&) {
-        if (result() != QDialog::Accepted) LimpaParametros();
-    };
     LimpaParametros();
 }
 
@@ -126,88 +128,79 @@ void TF_PesquisaGlobal5Report::MontaConsulta() {
 }
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
-    std::optional<QStringList> resultado;
-    try {
-        const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
-        pnlMultiplasSelecao->setVisible(multipla);
-        cxGrid1->Column(grdColunSelecionado).Visible = multipla;
-        MontaConsulta();
-        Query.Open();
-        // The active-row filter needs a column of that name; ATIVO inside another word or a literal is not one.
-        if (parametrosPesquisa.nomeCampoAtivo.empty() && Query.FindField("ATIVO"))
-            parametrosPesquisa.nomeCampoAtivo = "ATIVO";
-        const bool ativo = !parametrosPesquisa.nomeCampoAtivo.empty();
-        pnlAtivo->setVisible(ativo);
-        chkAtivos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
-        chkInativos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
-        Panel1->setVisible(true);
-        B_Localiza->setVisible(true);
-        Pesquisar1->setEnabled(true);
-        VinculaColunas();
-        ComboBox1->setCurrentIndex(parametrosPesquisa.DefaultField - 1);
-        ComboBox2->setCurrentIndex(parametrosPesquisa.DefaultOperator - 1);
-        palavraEmUso_ = true;
+    // Every way out leaves the query closed and the record reset for the next caller.
+    const auto fim = qScopeGuard([this] {
+        Query.Close();
+        LimpaParametros();
+    });
+    const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
+    pnlMultiplasSelecao->setVisible(multipla);
+    cxGrid1->Column(grdColunSelecionado).Visible = multipla;
+    MontaConsulta();
+    Query.Open();
+    // The filter needs a column of that name: ATIVO inside another name (INATIVO) or a literal is none.
+    if (parametrosPesquisa.nomeCampoAtivo.empty() && Query.FindField("ATIVO")) parametrosPesquisa.nomeCampoAtivo = "ATIVO";
+    colunaAtivo_ = parametrosPesquisa.nomeCampoAtivo.empty()
+                       ? std::string()
+                       : Query.FieldByName(parametrosPesquisa.nomeCampoAtivo).FieldName();
+    pnlAtivo->setVisible(!colunaAtivo_.empty());
+    chkAtivos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
+    chkInativos->setVisible(!parametrosPesquisa.EscondeCheckAtivoInativo);
+    Panel1->setVisible(true);
+    B_Localiza->setVisible(true);
+    Pesquisar1->setEnabled(true);
+    VinculaColunas();
+    ComboBox1->setCurrentIndex(parametrosPesquisa.DefaultField - 1);
+    ComboBox2->setCurrentIndex(parametrosPesquisa.DefaultOperator - 1);
 
-        chkInativos->setChecked(false);
-        chkAtivos->setChecked(true);
-        setResult(QDialog::Rejected);
-        // The list opens filtered by the word left from the last call; one row found is the choice.
-        ui::guarded(this, [this] { B_LocalizaClick(); });
-        const bool ok = result() == QDialog::Accepted || Exibe();
-        if (ok) resultado = Resultado();
-    } catch (const std::exception&) {
-        resultado.reset();
-    }
-    Query.Close();
-    LimpaParametros();
-    return resultado;
+    chkInativos->setChecked(false);
+    chkAtivos->setChecked(true);
+    setResult(QDialog::Rejected);
+    // The list opens filtered by the word left from the last call; one row found is the choice at once.
+    ui::guarded(this, [this] { B_LocalizaClick(); });
+    if (result() != QDialog::Accepted && !Exibe()) return std::nullopt;
+    return Resultado();
 }
 
 void TF_PesquisaGlobal5Report::VinculaColunas() {
-    const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
-    const int desvio = multipla ? 0 : 1;
-    if (Query.FieldCount() + desvio > kColunasGrade)
+    const int desvio = parametrosPesquisa.utilizaMultiplasSelecao ? 0 : 1;
+    const int campos = Query.FieldCount();
+    if (campos + desvio > kColunasGrade)
         throw std::runtime_error("TF_PesquisaGlobal5Report: the result has more columns than the grid holds");
     ComboBox1->clear();
-    for (int i = 0; i < Query.FieldCount(); ++i) ComboBox1->addItem(QString::fromStdString(Query.FieldAt(i).FieldName()));
-    for (int g = grdColunSelecionado + 1; g < grdAtivo; ++g) {
-        cxGrid1->Column(g).FieldName.clear();
-        cxGrid1->Column(g).Visible = true;
+    for (int g = 0; g < kColunasGrade; ++g) cxGrid1->Column(g).FieldName.clear();
+    for (int i = 0; i < campos; ++i) {
+        const QString nome = QString::fromStdString(Query.FieldAt(i).FieldName());
+        ComboBox1->addItem(nome);
+        cxGrid1->Column(i + desvio).FieldName = nome;
     }
-    for (int i = 0; i < Query.FieldCount(); ++i) {
-        if (i + desvio == grdAtivo) continue;
-        cxGrid1->Column(i + desvio).FieldName = QString::fromStdString(Query.FieldAt(i).FieldName());
-    }
-    cxGrid1->Column(grdAtivo).FieldName = QString::fromStdString(parametrosPesquisa.nomeCampoAtivo);
-    for (int i = ComboBox1->count() - 1; i >= 0; --i)
-        if (mesmoNome(ComboBox1->itemText(i).toStdString(), parametrosPesquisa.nomeCampoAtivo)) ComboBox1->removeItem(i);
-    for (int g = ComboBox1->count() + desvio; g < grdAtivo; ++g) cxGrid1->Column(g).Visible = false;
-    if (multipla) cxGrid1->Column(grdColunSelecionado).Caption = QStringLiteral(" ");
+    if (!colunaAtivo_.empty()) cxGrid1->Column(grdAtivo).FieldName = QString::fromStdString(colunaAtivo_);
+    retira(ComboBox1, colunaAtivo_);
+    for (int g = grdColunSelecionado + 1; g < grdAtivo; ++g) cxGrid1->Column(g).Visible = g < ComboBox1->count() + desvio;
     melhorLargura_ = ComboBox1->count() > 3;
     cxGrid1DBTableView1->horizontalHeader()->setSectionResizeMode(melhorLargura_ ? QHeaderView::Interactive
                                                                                  : QHeaderView::Stretch);
-    if (multipla)
-        for (int i = ComboBox1->count() - 1; i >= 0; --i)
-            if (mesmoNome(ComboBox1->itemText(i).toStdString(), kSel)) ComboBox1->removeItem(i);
+    if (desvio == 0) retira(ComboBox1, kSel);
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     const bool ativo = !pnlAtivo->isHidden();
     if (ativo && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
         ui::dialogs().message(ui::MessageKind::Information, kInformeSituacao);
-        return;
+        ui::Abort();
     }
     MontaConsulta();
-    MontaPesquisa();
+    filtroAtivo_.clear();
     if (ativo) {
-        std::string filtro;
+        const std::string coluna = db::QuoteIdentifier(colunaAtivo_);
         if (chkAtivos->isChecked() && !chkInativos->isChecked())
-            filtro = " AND " + parametrosPesquisa.nomeCampoAtivo + " = 1 ";
+            filtroAtivo_ = " AND " + coluna + " = 1 ";
         else if (chkInativos->isChecked() && !chkAtivos->isChecked())
-            filtro = " AND " + parametrosPesquisa.nomeCampoAtivo + " = 0 ";
-        Query.SQL().Add(filtro);
+            filtroAtivo_ = " AND " + coluna + " = 0 ";
+        // After the ORDER BY marker the line continues the WHERE line that the search puts before it.
+        Query.SQL().Add(filtroAtivo_);
     }
-    Query.Open();
+    Pesquisa();
     if (melhorLargura_) cxGrid1->ApplyBestFit();
     if (Query.IsEmpty()) return;
     Query.First();
@@ -220,8 +213,12 @@ void TF_PesquisaGlobal5Report::Localizar1Click() {
 }
 
 void TF_PesquisaGlobal5Report::DBGrid1TitleClick(int column) {
-    if (const db::Field* campo = cxGrid1->Model()->field(column)) ui::SortByTitleClick(Query, campo->FieldName());
+    // The active-row line stays in force under the new order.
+    if (const db::Field* campo = cxGrid1->Model()->field(column))
+        ui::SortByTitleClick(Query, campo->FieldName(), false, filtroAtivo_);
 }
+
+void TF_PesquisaGlobal5Report::Word_SearchChange() { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); }
 
 void TF_PesquisaGlobal5Report::cxGrid1DblClick() {
     if (!Query.Active() || Query.IsEmpty()) return;
@@ -237,15 +234,17 @@ void TF_PesquisaGlobal5Report::MarcaTodos(const std::function<int(int)>& novo) {
     if (!Query.Active() || Query.IsEmpty()) return;
     const db::Bookmark marca = Query.GetBookmark();
     Query.DisableControls();
+    const auto fim = qScopeGuard([this, marca] {
+        if (Query.BookmarkValid(marca)) Query.GotoBookmark(marca);
+        Query.EnableControls();
+    });
+    db::Field& sel = Query.FieldByName(kSel);
     for (Query.First(); !Query.Eof(); Query.Next()) {
-        db::Field& sel = Query.FieldByName(kSel);
         const int atual = static_cast<int>(sel.AsInteger());
         Query.Edit();
         sel.SetValue(db::Value(std::int64_t{novo(atual)}));
         Query.Post();
     }
-    Query.GotoBookmark(marca);
-    Query.EnableControls();
 }
 
 void TF_PesquisaGlobal5Report::b_SelecionarTodosClick() { MarcaTodos([](int) { return 1; }); }
@@ -256,11 +255,9 @@ void TF_PesquisaGlobal5Report::b_InverterSelecaoClick() { MarcaTodos([](int atua
 
 QStringList TF_PesquisaGlobal5Report::Resultado() const {
     QStringList lista;
-    const auto linhaInteira = [&] {
-        for (int i = 0; i < Query.FieldCount(); ++i) lista << QString::fromStdString(Query.FieldAt(i).AsString());
-    };
     if (!parametrosPesquisa.utilizaMultiplasSelecao || Query.RecordCount() == 1) {
-        if (!Query.IsEmpty()) linhaInteira();
+        if (!Query.IsEmpty())
+            for (int i = 0; i < Query.FieldCount(); ++i) lista << QString::fromStdString(Query.FieldAt(i).AsString());
         return lista;
     }
     const int sel = Query.FieldByName(kSel).Index();
@@ -270,11 +267,11 @@ QStringList TF_PesquisaGlobal5Report::Resultado() const {
     return lista;
 }
 
-bool TF_PesquisaGlobal5Report::Inativa(int row) const {
-    const db::Field* flag = Query.FindField(parametrosPesquisa.nomeCampoAtivo);
-    if (!flag) return false;
+QColor TF_PesquisaGlobal5Report::CorDoTexto(int row) const {
+    const db::Field* flag = colunaAtivo_.empty() ? nullptr : Query.FindField(colunaAtivo_);
+    if (!flag) return Qt::black;
     const db::Value& v = Query.ValueAt(row, flag->Index());
-    return db::IsNull(v) || db::ToInteger(v) != 1;
+    return db::IsNull(v) || db::ToInteger(v) != 1 ? QColor(Qt::red) : QColor(Qt::black);
 }
 
 }  // namespace kavri

@@ -6,7 +6,8 @@
 // Driven by a parameter record reset after every call. One instance lives
 // from LibInit to LibExit.
 #include <QCheckBox>
-#include <QVariant>
+#include <QColor>
+#include <functional>
 #include <optional>
 
 #include "C_PesquisaOperadores.h"
@@ -17,7 +18,7 @@ namespace kavri {
 struct TParametrosPesquisa {
     std::string Sql;
     int ResultField = 1;      // 0-based among all result columns (SEL counts)
-    int DefaultField = 2;     // 1-based in the column list
+    int DefaultField = 2;     // 1-based in the column list, without the active flag and SEL
     int DefaultOperator = 3;  // 1-based: "Contendo"
     std::string nomeCampoAtivo;
     pgStyle Style = pgWordSearch;  // kept; the word search is always offered
@@ -34,8 +35,8 @@ public:
 
     ui::GridControl* cxGrid1;
     ui::QueryTableView* cxGrid1DBTableView1;
-    int grdColunSelecionado = 0;  // column indexes of cxGrid1
-    int grdAtivo = 10;
+    static constexpr int grdColunSelecionado = 0;  // column indexes of cxGrid1
+    static constexpr int grdAtivo = 10;
     QFrame* pnlAtivo;
     QCheckBox* chkAtivos;
     QCheckBox* chkInativos;
@@ -46,7 +47,8 @@ public:
     QToolButton* B_Localiza;
 
     void LimpaParametros() { parametrosPesquisa = {}; }
-    // After OK the chosen texts; nothing when cancelled or when the dialog failed.
+    // After OK the chosen texts; nothing when cancelled. A failure before the
+    // window shows or while the result is built raises, the parameters reset.
     std::optional<QStringList> Open();
 
     // Searches; earlier ticks are lost; one row found presses OK.
@@ -58,7 +60,9 @@ public:
     void b_SelecionarTodosClick();
     void b_DesmarcarTodosClick();
     void b_InverterSelecaoClick();
-    void Word_SearchChange() { B_Localiza->setEnabled(!Word_Search->text().isEmpty()); }
+    void Word_SearchChange();
+    // Red for a row whose active flag is not 1, black otherwise.
+    QColor CorDoTexto(int row) const;
 
 protected:
     void AoPreparar(pgStyle) override {}
@@ -67,11 +71,11 @@ private:
     void MontaConsulta();
     void VinculaColunas();
     QStringList Resultado() const;
-    // Sets SEL on every row: 1, 0, or its opposite.
+    // Sets SEL on every row from its current value, back on the current row.
     void MarcaTodos(const std::function<int(int)>& novo);
-    bool Inativa(int row) const;
 
-    bool palavraEmUso_ = false;
+    std::string colunaAtivo_;  // the active-flag column as the server names it; empty: none
+    std::string filtroAtivo_;  // the line after the ORDER BY marker that keeps active or inactive rows
     bool melhorLargura_ = false;
 };
 
