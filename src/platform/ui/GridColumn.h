@@ -20,6 +20,7 @@ struct GridColumn {
     QString DisplayFormat;  // empty: the field's own
     int Width = 0;          // 0: the view's default
     int Band = -1;          // banded views: index of the band
+    Qt::Alignment Alignment{};  // of the cells; none given: numbers right, the rest left
     Qt::Alignment HeaderAlignment = Qt::AlignCenter;
     SummaryKind Summary = SummaryKind::None;
     QString SummaryFormat;  // e.g. "Total:,0" or "##,###,##0.00"
