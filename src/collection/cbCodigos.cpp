@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cbData.h"
+
 namespace {
 
 // Decodes UTF-8; a byte that starts no valid sequence becomes U+FFFD, which no rule keeps.
@@ -236,9 +238,15 @@ std::string RemoverZerosEsquerda(const std::string& ATexto)
 
 std::string CalcularFatorVencimento(TDateTime ADataVencimento)
 {
-    constexpr double kReinicio = 45710; // 2025-02-22
+    if (ADataVencimento == 0)
+        return "0"; // the standard's mark for a slip without due date
     constexpr double kBase = 35710; // 1997-10-07
-    const long fator = ADataVencimento >= kReinicio ? static_cast<long>(std::trunc(ADataVencimento - kReinicio)) + 1000
-                                                    : static_cast<long>(std::trunc(ADataVencimento - kBase));
-    return std::to_string(fator);
+    const double dias = std::trunc(ADataVencimento - kBase);
+    // Factor 0 is the mark above, so the first due date is the day after the base.
+    if (dias < 1)
+        throw ECobranca("Data de vencimento " + FormatarDataHora("dd/mm/yyyy", ADataVencimento)
+                        + " inválida: o fator de vencimento começa em 08/10/1997");
+    // From 2025-02-22 (day 10000) the factor restarts at 1000 every 9000 days, so it always has four digits.
+    const auto d = static_cast<long>(dias);
+    return std::to_string(d < 10000 ? d : (d - 10000) % 9000 + 1000);
 }

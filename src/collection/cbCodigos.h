@@ -21,6 +21,8 @@ std::string Modulo10Pesos1973(const std::string& ATexto);
 std::string FormatarMascara(const std::string& AMascara, const std::string& ATexto);
 std::string RemoverZerosEsquerda(const std::string& ATexto);
 
+// Days from 1997-10-07, restarting at 1000 every 9000 days from 2025-02-22; "0" for
+// an unset date. A due date on or before 1997-10-07 fails with ECobranca.
 std::string CalcularFatorVencimento(TDateTime ADataVencimento);
 
 // The value of one digit character; fails with EConversao otherwise.

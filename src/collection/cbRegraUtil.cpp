@@ -9,12 +9,18 @@ std::string Num(const std::string& x, int n)
     return FormatarCampo(x, n, false, '0');
 }
 
+bool CabeEm(std::string_view x, std::size_t n)
+{
+    // A value no longer than the field, nearly every one, needs no formatting.
+    if (x.size() <= n)
+        return true;
+    const std::string inteiro = FormatarCampo(std::string(x), static_cast<int>(x.size()), false, '0');
+    return inteiro.size() <= n || inteiro.find_first_not_of('0') >= inteiro.size() - n;
+}
+
 std::string NumChecado(const std::string& x, int n, const char* campo)
 {
-    const std::string inteiro = FormatarCampo(x, static_cast<int>(x.size()), false, '0');
-    const std::size_t corte
-        = inteiro.size() > static_cast<std::size_t>(n) ? inteiro.size() - static_cast<std::size_t>(n) : 0;
-    if (inteiro.find_first_not_of('0') < corte)
+    if (!CabeEm(x, static_cast<std::size_t>(n)))
         throw ECobranca(
             FormatarMensagem("%s \"%s\" não cabe em %d posições", { campo, Aparado(x), std::to_string(n) }));
     return Num(x, n);

@@ -2,6 +2,11 @@
 
 std::string FormatarMensagem(std::string_view modelo, std::initializer_list<std::string_view> args)
 {
+    return FormatarMensagem(modelo, std::span<const std::string_view>(args.begin(), args.size()));
+}
+
+std::string FormatarMensagem(std::string_view modelo, std::span<const std::string_view> args)
+{
     std::string out;
     auto arg = args.begin();
     for (std::size_t i = 0; i < modelo.size(); ++i) {

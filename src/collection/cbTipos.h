@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -62,3 +63,4 @@ public:
 
 // Replaces each %s or %d of the pattern, in order, by the next argument.
 std::string FormatarMensagem(std::string_view modelo, std::initializer_list<std::string_view> args);
+std::string FormatarMensagem(std::string_view modelo, std::span<const std::string_view> args);

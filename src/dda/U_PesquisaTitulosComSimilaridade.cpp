@@ -138,9 +138,7 @@ void TF_PesquisaTitulosComSimilaridade::MontaControles() {
 
 void TF_PesquisaTitulosComSimilaridade::MontaGrade(ui::GridControl* grade, ui::DataSource* fonte) {
     grade->SetDataSource(fonte);
-    ui::GridColumn chave = coluna(kChaveTitulo, 110);
-    chave.DisplayFormat = QStringLiteral("0");  // a key, without the two decimals of money
-    grade->AddColumn(chave);
+    grade->AddColumn(coluna(kChaveTitulo, 110));
     grade->AddColumn(coluna("N° Titulo", 110));
     ui::GridColumn valor = coluna("Valor", 110);
     valor.Alignment = Qt::AlignRight;  // a text the statement formats as money

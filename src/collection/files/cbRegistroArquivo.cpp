@@ -5,6 +5,7 @@
 #include "cbData.h"
 
 #include <stdexcept>
+#include <vector>
 
 namespace cbArquivo {
 namespace {
@@ -69,8 +70,13 @@ TcbRegistro& TcbRegistro::Campo(std::size_t APos, std::size_t ALargura, std::str
     return *this;
 }
 
-TcbRegistro& TcbRegistro::Num(std::size_t APos, std::size_t ALargura, std::string_view AValor)
+TcbRegistro& TcbRegistro::Num(std::size_t APos, std::size_t ALargura, std::string_view AValor, const char* ACampo)
 {
+    if (!cbRegra::CabeEm(AValor, ALargura)) {
+        const std::string campo = ACampo ? std::string(ACampo)
+                                         : "Campo " + std::to_string(APos) + "-" + std::to_string(APos + ALargura - 1);
+        Recusar(kMsgCampoLongo, {campo, cbRegra::Aparado(std::string(AValor)), std::to_string(ALargura)});
+    }
     return Campo(APos, ALargura, AValor, false, '0');
 }
 
@@ -112,7 +118,7 @@ TcbRegistro& TcbRegistro::Contagem(std::size_t APos, std::size_t ALargura, long 
 {
     const std::string digitos = std::to_string(ADias);
     if (ADias < 0 || digitos.size() > ALargura)
-        Recusar(AMensagem, digitos);
+        Recusar(AMensagem, {digitos});
     return Num(APos, ALargura, digitos);
 }
 
@@ -146,13 +152,12 @@ std::string TcbRegistro::Fim()
     return std::move(FLinha);
 }
 
-void TcbRegistro::Recusar(std::string_view AMensagem, std::string_view AQuantidade) const
+void TcbRegistro::Recusar(std::string_view AMensagem, std::initializer_list<std::string_view> ADados) const
 {
-    const std::string nosso = FTitulo ? FTitulo->NossoNumero : std::string();
-    const std::string seu = FTitulo ? FTitulo->SeuNumero : std::string();
-    if (AQuantidade.empty())
-        throw ECobranca(FormatarMensagem(AMensagem, {nosso, seu}));
-    throw ECobranca(FormatarMensagem(AMensagem, {AQuantidade, nosso, seu}));
+    std::vector<std::string_view> dados(ADados);
+    dados.push_back(FTitulo ? std::string_view(FTitulo->NossoNumero) : std::string_view());
+    dados.push_back(FTitulo ? std::string_view(FTitulo->SeuNumero) : std::string_view());
+    throw ECobranca(FormatarMensagem(AMensagem, dados));
 }
 
 } // namespace cbArquivo

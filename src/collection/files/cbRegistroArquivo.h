@@ -3,9 +3,11 @@
 // position order. Each call names the field's position and width as the
 // record layout does, so a slip in the layout shows up as a gap or an overlap.
 
+#include "cbRegraUtil.h"
 #include "cbTipos.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,9 @@ public:
     // ATitulo names the title in refusals of values that do not fit.
     TcbRegistro(std::size_t ATamanho, const TcbTitulo* ATitulo = nullptr);
 
-    // Right-aligned, zero-filled.
-    TcbRegistro& Num(std::size_t APos, std::size_t ALargura, std::string_view AValor);
+    // Right-aligned, zero-filled. A value that would lose anything but leading zeros is refused,
+    // naming ACampo (or the positions), so the file never points at another title than the slip.
+    TcbRegistro& Num(std::size_t APos, std::size_t ALargura, std::string_view AValor, const char* ACampo = nullptr);
     // Left-aligned, blank-filled.
     TcbRegistro& Alfa(std::size_t APos, std::size_t ALargura, std::string_view AValor);
     // Left-aligned, zero-filled (postal codes).
@@ -42,7 +45,8 @@ public:
 private:
     TcbRegistro& Campo(std::size_t APos, std::size_t ALargura, std::string_view AValor, bool AEsquerda,
                        char APreenchimento);
-    [[noreturn]] void Recusar(std::string_view AMensagem, std::string_view AQuantidade) const;
+    // AMensagem's placeholders: ADados, then the title's nosso número and seu número.
+    [[noreturn]] void Recusar(std::string_view AMensagem, std::initializer_list<std::string_view> ADados) const;
 
     std::string FLinha;
     std::size_t FTamanho;
@@ -56,5 +60,20 @@ void AcrescentarCampo(std::string& ALinha, std::string_view AValor, std::size_t 
                       char APreenchimento);
 
 inline constexpr const char* kMsgValorInvalido = "Valor inválido em remessa - Nosso número: %s / Seu número: %s";
+inline constexpr const char* kMsgCampoLongo =
+    "%s \"%s\" não cabe em %s posições em remessa - Nosso número: %s / Seu número: %s";
+
+using cbRegra::kCampoAgencia;
+using cbRegra::kCampoCarteira;
+using cbRegra::kCampoCodigoCedente;
+using cbRegra::kCampoConta;
+using cbRegra::kCampoDigitoAgencia;
+using cbRegra::kCampoDigitoConta;
+using cbRegra::kCampoDigitoNossoNumero;
+using cbRegra::kCampoInscricaoCedente;
+using cbRegra::kCampoInscricaoSacado;
+using cbRegra::kCampoNossoNumero;
+using cbRegra::kCampoNumeroArquivo;
+using cbRegra::kCampoSeuNumero;
 
 } // namespace cbArquivo

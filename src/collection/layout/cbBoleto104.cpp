@@ -27,7 +27,7 @@ TBoleto104::TBoleto104() : TBoletoForm(md104)
     TDesenhista recibo(QRSubDetail1());
     recibo.Texto("lblReciboSacado", "Recibo do Pagador", kInicioCabecalho, 0, 488, 6, false, Qt::AlignRight);
     recibo.Texto("txtLinhaDigitavel4", QString(), kInicioCabecalho, 11, 488, 11, true, Qt::AlignRight);
-    auto& nota = recibo.Memo("QRMemo1", QRect(0, 350, kLarguraBanda, 36), 7);
+    auto& nota = recibo.Memo("QRMemo1", QRect(0, 352, kLarguraBanda, 34), 7);
     nota.Alinhamento = Qt::AlignHCenter;
     nota.Linhas = {"SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios)",
                    "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492",

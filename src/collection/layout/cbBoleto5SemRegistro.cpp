@@ -24,7 +24,7 @@ TBoletoSemRegistro::TBoletoSemRegistro() : TBoletoForm(mdSemRegistro)
     corpoRecibo.EnderecoCedenteDuasLinhas = true;
     DesenharCorpo(QRSubDetail1(), corpoRecibo);
     TDesenhista recibo(QRSubDetail1());
-    recibo.Texto({}, "CNR - COBRANÇA NÃO REGISTRADA", kInicioCabecalho, 12, 300, 10, true);
+    recibo.Texto({}, "CNR - COBRANÇA NÃO REGISTRADA", kInicioCabecalho + 4, 12, 296, 10, true);
     recibo.Texto({}, "Recibo do Sacado", kInicioCabecalho + 300, 12, 188, 10, true, Qt::AlignRight);
 
     DesenharFichaECompensacao(*this, corpo);

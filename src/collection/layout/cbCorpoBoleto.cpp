@@ -1,5 +1,8 @@
 #include "cbCorpoBoleto.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kColunaDireita = 528;
@@ -25,7 +28,7 @@ void CaixaDireita(TDesenhista& d, const QString& legenda, std::string legendaNom
                   bool negrito = false)
 {
     d.Legenda(std::move(legendaNome), legenda, kColunaDireita + 3, topo + 1, 185);
-    d.Texto(std::move(campo), QString(), kColunaDireita + 3, topo + 10, 184, 8, negrito, Qt::AlignRight);
+    d.Texto(std::move(campo), QString(), kColunaDireita + 3, topo + 11, 184, 8, negrito, Qt::AlignRight);
     d.Horizontal(kColunaDireita, kFim, topo);
 }
 
@@ -33,6 +36,7 @@ struct TColuna {
     QString Legenda;
     std::string Campo;
     int Inicio;
+    int Largura = 0; // 0: up to the next column
 };
 
 // A row of boxes side by side, each with its caption above its centred value.
@@ -40,13 +44,20 @@ void Colunas(TDesenhista& d, std::initializer_list<TColuna> colunas, int topo)
 {
     for (auto it = colunas.begin(); it != colunas.end(); ++it) {
         const auto prox = std::next(it);
-        const int fim = prox == colunas.end() ? kColunaDireita : prox->Inicio;
+        const int fim = it->Largura ? it->Inicio + it->Largura : prox == colunas.end() ? kColunaDireita : prox->Inicio;
         d.Legenda({}, it->Legenda, it->Inicio + 3, topo + 1, fim - it->Inicio - 4);
         d.Texto(it->Campo, QString(), it->Inicio + 2, topo + 11, fim - it->Inicio - 4, 8, false, Qt::AlignHCenter);
         if (it != colunas.begin())
             d.Vertical(it->Inicio, topo, topo + 27);
     }
     d.Horizontal(0, kFim, topo);
+}
+
+// The bank code in large type, filling the header down to the line of row 1 below it.
+void CodigoBanco(TDesenhista& d, std::string nome, int linha)
+{
+    const int topo = std::max(0, linha - 29);
+    d.Texto(std::move(nome), QString(), 140, topo, 84, 18, true, Qt::AlignHCenter).Area.setBottom(linha - 1);
 }
 
 } // namespace
@@ -83,12 +94,12 @@ void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
     d.Logos(D.Logos, FiguraDaParte(D.Parte), kAreaNomeBanco);
     if (D.NomeBanco)
         d.Texto(n("txtNomeBanco"), QString(), 0, 9, 136, 10, true, Qt::AlignHCenter);
-    d.Vertical(138, 8, 30 + s);
-    d.Texto(n("txtCodigoBanco"), QString(), 140, 4 + s, 84, 18, true, Qt::AlignHCenter);
-    d.Vertical(kInicioCabecalho - 2, 8, 30 + s);
-
     // Row 1: payment place and due date.
     const int r1 = 30 + s;
+    d.Vertical(138, 8, r1);
+    CodigoBanco(d, n("txtCodigoBanco"), r1);
+    d.Vertical(kInicioCabecalho - 2, 8, r1);
+
     d.Horizontal(0, kFim, r1);
     d.Legenda(n("lblLocalPagamento"), D.LegendaLocalPagamento, 3, r1 + 1, 520);
     d.Texto(n("txtLocalPagamento"), QString(), 3, r1 + 12, 520);
@@ -125,8 +136,10 @@ void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
 
     // Row 3: document.
     const int r3 = 86 + s + e;
+    // Caixa's date-of-document and bank-use boxes are narrower than the gap to the next box.
+    const int larguraPrimeira = D.Colunas104 ? 100 : 0;
     Colunas(d,
-            {{D.VocabularioAntigo ? "Data de Emissão" : "Data do Documento", n("txtDataDocumento"), 0},
+            {{D.VocabularioAntigo ? "Data de Emissão" : "Data do Documento", n("txtDataDocumento"), 0, larguraPrimeira},
              {"Número do Documento", n("txtNumeroDocumento"), 113},
              {"Espécie Doc.", n("txtEspecieDocumento"), 250},
              {"Aceite", n("txtAceite"), 320},
@@ -138,9 +151,9 @@ void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
     const int r4 = 113 + s + e;
     if (D.Colunas104) {
         Colunas(d,
-                {{"Uso do Banco", n("txtUsoBanco"), 0},
+                {{"Uso do Banco", n("txtUsoBanco"), 0, larguraPrimeira},
                  {"Carteira", n("txtCarteira"), 113},
-                 {D.LegendaEspecieMoeda, n("txtEspecieMoeda"), 172},
+                 {D.LegendaEspecieMoeda, n("txtEspecieMoeda"), 172, 55},
                  {D.LegendaQuantidade, n("txtQuantidadeMoeda"), 227},
                  {D.LegendaValor, n("txtValorMoeda"), 380}},
                 r4);
@@ -182,15 +195,19 @@ void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
     const int r10 = 265 + s + e;
     d.Horizontal(0, kFim, r10);
     d.Legenda({}, pagador, 3, r10 + 1, 44);
-    d.Texto(n("txtSacadoNome"), QString(), 48, r10 + 2, 476);
+    d.Texto(n("txtSacadoNome"), QString(), 48, r10 + 1, 476);
     d.Texto(n("txtSacadoRuaNumeroComplemento"), QString(), 48, r10 + 14, 476);
-    d.Texto(n("txtSacadoCEPBairroCidadeEstado"), QString(), 48, r10 + 26, 476);
+    d.Texto(n("txtSacadoCEPBairroCidadeEstado"), QString(), 48, r10 + 27, 476);
     d.Vertical(kColunaDireita, r10, r10 + 40);
-    d.Legenda({}, QString("CPF/CNPJ do %1").arg(pagador), kColunaDireita + 3, r10 + 1, 185);
-    d.Texto(n("txtSacadoCPFCGC"), QString(), kColunaDireita + 3, r10 + 9, 184, 7, false, Qt::AlignRight);
+    // Two boxes of 20 in the height of the payer's three lines: caption and value share it.
+    const auto caixaBaixa = [&](const QString& legenda, std::string campo, int topo) {
+        d.Legenda({}, legenda, kColunaDireita + 3, topo + 1, 185).Area.setHeight(9);
+        d.Texto(std::move(campo), QString(), kColunaDireita + 3, topo + 10, 184, 7, false, Qt::AlignRight)
+            .Area.setHeight(10);
+    };
+    caixaBaixa(QString("CPF/CNPJ do %1").arg(pagador), n("txtSacadoCPFCGC"), r10);
     d.Horizontal(kColunaDireita, kFim, r10 + 20);
-    d.Legenda({}, "Código de Baixa", kColunaDireita + 3, r10 + 21, 185);
-    d.Texto(n("txtCodigoBaixa"), QString(), kColunaDireita + 3, r10 + 29, 184, 7, false, Qt::AlignRight);
+    caixaBaixa("Código de Baixa", n("txtCodigoBaixa"), r10 + 20);
     const int r11 = r10 + 40;
     d.Horizontal(0, kFim, r11);
 
@@ -205,8 +222,8 @@ void DesenharCorpo(TBandaBoleto& ABanda, const TDesenhoCorpo& D)
     switch (D.Parte) {
     case TParteBoleto::Recibo:
         d.Legenda({}, "Recebimento através do cheque núm.                             do banco", 3, pe, 420);
-        d.Legenda({}, "Esta quitação só terá validade após o pagamento do cheque pelo", 3, pe + 9, 420);
-        d.Legenda({}, D.VocabularioAntigo ? "banco sacado." : "banco pagador.", 3, pe + 18, 420);
+        d.Legenda({}, "Esta quitação só terá validade após o pagamento do cheque pelo", 3, pe + 10, 420);
+        d.Legenda({}, D.VocabularioAntigo ? "banco sacado." : "banco pagador.", 3, pe + 20, 420);
         d.Legenda({}, "Autenticação mecânica", kColunaDireita + 3, pe, 185);
         break;
     case TParteBoleto::Ficha:
@@ -253,7 +270,7 @@ void DesenharComprovanteEntrega(TBandaBoleto& ABanda, const TDesenhoEntrega& D)
     if (D.NomeBanco)
         d.Texto("txtNomeBancoEntrega", QString(), 0, 9, 136, 10, true, Qt::AlignHCenter);
     d.Vertical(138, 8, 30);
-    d.Texto("txtCodigoBancoEntrega", QString(), 140, 4, 84, 18, true, Qt::AlignHCenter);
+    CodigoBanco(d, "txtCodigoBancoEntrega", 30);
     d.Vertical(kInicioCabecalho - 2, 8, 30);
     d.Texto({}, "Comprovante de Entrega", kInicioCabecalho, 12, 488, 10, true, Qt::AlignRight);
 
@@ -292,8 +309,10 @@ void DesenharComprovanteEntrega(TBandaBoleto& ABanda, const TDesenhoEntrega& D)
     d.Horizontal(0, kFim, 111);
     const struct { const char* legenda; int x; } assinatura[] = {
         {"Recebi(emos) o bloqueto", 0}, {"Data", 150}, {"Assinatura", 250}, {"Data", 470}, {"Entregador", 570}};
-    for (const auto& a : assinatura) {
-        d.Legenda({}, QString::fromUtf8(a.legenda), a.x + 3, 112, 140);
+    for (std::size_t i = 0; i < std::size(assinatura); ++i) {
+        const auto& a = assinatura[i];
+        const int fim = i + 1 < std::size(assinatura) ? assinatura[i + 1].x : kFim;
+        d.Legenda({}, QString::fromUtf8(a.legenda), a.x + 3, 112, fim - a.x - 5);
         if (a.x > 0)
             d.Vertical(a.x, 111, 138);
     }

@@ -97,12 +97,13 @@ QString TPreenchimento::NomeCedente(bool parteInferior, TParteBoleto p) const
 {
     const auto& cedente = T.Cedente;
     QString nome = DeUtf8(cedente.Nome).toUpper();
+    // Banestes names the correspondent on its Ficha de Registro alone.
+    if (M == TBoletoForm::md021 && !(parteInferior && p == TParteBoleto::Ficha))
+        return nome;
     if (Correspondente() == "707")
         return nome + " / BANCO DAYCOVAL S.A";
-    const bool cnpj637 = Correspondente() == "637" && !cedente.NumeroCPFCGC.empty();
     const bool cnpj = M == TBoletoForm::mdSemRegistro ? !cedente.NumeroCPFCGC.empty()
-                    : M == TBoletoForm::md021        ? cnpj637 && p == TParteBoleto::Ficha
-                                                     : cnpj637;
+                                                      : Correspondente() == "637" && !cedente.NumeroCPFCGC.empty();
     if (parteInferior && cnpj)
         nome += "      CNPJ: " + DeUtf8(cedente.NumeroCPFCGC);
     return nome;
@@ -274,8 +275,7 @@ void TPreenchimento::PreencherEntrega()
     local.Texto = Banco() == "409" ? DeUtf8(T.LocalPagamento) : DeUtf8(T.LocalPagamento).toUpper();
     local.TamanhoFonte = Banco() == "001" ? 7 : 8;
     B.Caixa("txtDataVencimentoEntrega").Texto = FormatarData(T.DataVencimento);
-    B.Caixa("txtNomeCedenteEntrega").Texto = M == TBoletoForm::md021 ? DeUtf8(T.Cedente.Nome).toUpper()
-                                                                      : NomeCedente(false, TParteBoleto::Recibo);
+    B.Caixa("txtNomeCedenteEntrega").Texto = NomeCedente(false, TParteBoleto::Recibo);
     B.Caixa("txtAgenciaCodigoCedenteEntrega").Texto = Textos.AgenciaCodigoCedente;
     B.Caixa("txtNumeroDocumentoEntrega").Texto = DeUtf8(T.NumeroDocumento);
     B.Caixa("txtDataProcessamentoEntrega").Texto = FormatarData(Hoje());
@@ -294,6 +294,9 @@ void TPreenchimento::Executar()
                                   : semRegistro           ? TLinhasCessao::Duas
                                                           : TLinhasCessao::Tres);
     B.Titulo = TituloRelatorio(T, semRegistro);
+    // The Banestes key lines print the key that the bar code sets, so it is computed first.
+    if (M == TBoletoForm::md021)
+        CodigoBarra();
 
     B.QRBandComprovanteEntrega().Habilitada = T.ImprimeComprovanteEntrega == aSim;
     B.QRFichaRegistro().Habilitada = T.ImprimeFichaRegistro == tSim;

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPrinterInfo>
 
+#include <stdexcept>
+
 QStringList TDestinoBoleto::Impressoras() const { return QPrinterInfo::availablePrinterNames(); }
 
 void TDestinoBoleto::Imprimir(const TBoletoForm& ABoleto)
@@ -73,29 +75,47 @@ std::string GerarPDF(TcbTitulo& ATitulo, const std::string& Operacao, const std:
     return caminho.toStdString();
 }
 
+namespace {
+
+// A page drawn at 96 pixels per inch, the area inside its margins mapped onto the picture by AMapa.
+QImage ImagemPagina(const TPaginaBoleto& APagina, QSize ATamanho, const QTransform& AMapa)
+{
+    QImage imagem(ATamanho, QImage::Format_RGB32);
+    imagem.fill(Qt::white);
+    QPainter painter(&imagem);
+    painter.setTransform(AMapa);
+    painter.translate(kMargemEsquerda, kMargemSuperior);
+    DesenharPagina(painter, APagina);
+    painter.end();
+    return imagem.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+// The compensation part is cut from a little above its top, from 35 to 762 across, and stretched to
+// the page's width: as on a page whose part starts at 725, from 720 to the foot.
+constexpr int kAcimaDaFicha = 5;
+constexpr int kAlturaFicha = kAlturaPagina - 719;
+constexpr QRect kCorteFicha(35, 0, 728, kAlturaFicha);
+
+} // namespace
+
 QImage ImagemBoleto(TcbTitulo& ATitulo)
 {
     const auto boleto = CriarBoletoGeralPreenchido(ATitulo);
-    QImage pagina(kLarguraPagina, kAlturaPagina, QImage::Format_RGB32);
-    pagina.fill(Qt::white);
-    {
-        QPainter painter(&pagina);
-        painter.translate(kMargemEsquerda, kMargemSuperior);
-        DesenharPagina(painter, PrepararPaginas(*boleto).front());
-    }
-    return pagina.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    return ImagemPagina(PrepararPaginas(*boleto).front(), QSize(kLarguraPagina, kAlturaPagina), QTransform());
 }
 
 QImage ImagemFichaCompensacao(TcbTitulo& ATitulo)
 {
-    const QImage pagina = ImagemBoleto(ATitulo);
-    const int w = pagina.width();
-    const int h = pagina.height();
-    QImage ficha(w, h - 719, QImage::Format_RGB32);
-    ficha.fill(Qt::white);
-    {
-        QPainter painter(&ficha);
-        painter.drawImage(QRect(0, 0, w, h - 719), pagina, QRect(QPoint(35, 720), QPoint(762, h)));
-    }
-    return ficha.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    // The part lies where the bands shown above it put it, on the second page when every band is shown.
+    // The page is drawn straight into the cut-out, so that the bars stay whole pixels.
+    const auto boleto = CriarBoletoGeralPreenchido(ATitulo);
+    for (const auto& pagina : PrepararPaginas(*boleto))
+        for (const auto& [banda, topo] : pagina)
+            if (banda == &boleto->bandDetalhe()) {
+                const int y = kMargemSuperior + topo - kAcimaDaFicha;
+                const QTransform mapa = QTransform::fromScale(double(kLarguraPagina) / kCorteFicha.width(), 1)
+                                            .translate(-kCorteFicha.x(), -y);
+                return ImagemPagina(pagina, QSize(kLarguraPagina, kAlturaFicha), mapa);
+            }
+    throw std::logic_error("O boleto não tem ficha de compensação");
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
 
@@ -40,12 +41,7 @@ TVisualizacaoBoleto::TVisualizacaoBoleto(const TBoletoForm& ABoleto, QWidget* AP
     if (auto* barra = findChild<QToolBar*>()) {
         barra->addSeparator();
         FSalvar = barra->addAction("Salvar em PDF");
-        connect(FSalvar, &QAction::triggered, this, [this] {
-            const QString caminho = QFileDialog::getSaveFileName(this, "Salvar em PDF", QDir::homePath(),
-                                                                 "Arquivo PDF (*.pdf)");
-            if (!caminho.isEmpty())
-                SalvarPDF(caminho);
-        });
+        connect(FSalvar, &QAction::triggered, this, [this] { SalvarEmPDFClick(); });
     }
 }
 
@@ -56,6 +52,30 @@ void TVisualizacaoBoleto::SalvarPDF(const QString& ACaminho) const
         throw std::runtime_error(("Não foi possível gravar o arquivo " + ACaminho + ": " + arquivo.errorString())
                                      .toStdString());
     ExportarPDF(FBoleto, arquivo);
+}
+
+void TVisualizacaoBoleto::SalvarEmPDFClick()
+{
+    // No exception may leave a Qt slot.
+    try {
+        const QString caminho = PerguntarArquivoPDF();
+        if (!caminho.isEmpty())
+            SalvarPDF(caminho);
+    } catch (const std::exception& e) {
+        MostrarErro(QString::fromStdString(e.what()));
+    } catch (...) {
+        MostrarErro("Não foi possível gravar o arquivo PDF");
+    }
+}
+
+QString TVisualizacaoBoleto::PerguntarArquivoPDF()
+{
+    return QFileDialog::getSaveFileName(this, "Salvar em PDF", QDir::homePath(), "Arquivo PDF (*.pdf)");
+}
+
+void TVisualizacaoBoleto::MostrarErro(const QString& AMensagem)
+{
+    QMessageBox::warning(this, "Salvar em PDF", AMensagem);
 }
 
 int TVisualizacaoBoleto::Paginas() const

@@ -27,6 +27,13 @@ public:
     // The save command of the toolbar: asks for a file, PDF by default, and writes it.
     QAction* AcaoSalvar() const { return FSalvar; }
     void SalvarPDF(const QString& ACaminho) const;
+    // What the save command runs: a failure is shown and the preview stays open.
+    void SalvarEmPDFClick();
+
+protected:
+    // The asks of the save command; tests answer them without a modal dialog.
+    virtual QString PerguntarArquivoPDF();
+    virtual void MostrarErro(const QString& AMensagem);
 
 private:
     const TBoletoForm& FBoleto;

@@ -66,11 +66,11 @@ TEST(CodigoBarraTest, ValorQueNaoCabeEmDezDigitosERecusado)
     EXPECT_THROW(t.CodigoBarra(), ECobranca);
 }
 
-TEST(CodigoBarraTest, SemVencimentoGuardaOsUltimosQuatroDigitosDoFator)
+TEST(CodigoBarraTest, SemVencimentoLevaOFatorZero)
 {
     TcbTitulo t = TituloBradesco(100);
     t.DataVencimento = 0;
-    EXPECT_EQ(t.CodigoBarra()->Codigo.substr(5, 4), "5710");
+    EXPECT_EQ(t.CodigoBarra()->Codigo.substr(5, 4), "0000");
 }
 
 // Rule classes of the test whose free field is malformed.

@@ -20,7 +20,7 @@ TcbTitulo TituloCompleto(const std::string& ABanco)
     T.TipoOcorrencia = toRemessaRegistrar;
     T.SeuNumero = "SEU-001";
     T.NossoNumero = "12345678";
-    T.Carteira = "109";
+    T.Carteira = ABanco == "104" ? "09" : "109"; // bank 104 files have two places for it
     T.NumeroDocumento = "DOC123";
     T.DataVencimento = Dia(2025, 3, 10);
     T.DataDocumento = Dia(2025, 2, 1);

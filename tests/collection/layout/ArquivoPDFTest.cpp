@@ -97,6 +97,16 @@ TEST_P(PDFPorLayout, LinhaDigitavelLegivelECodigoDeBarrasDecodificavel)
     EXPECT_EQ(CodigosDoPDF(caminho), QStringList{QString::fromStdString(codigo->Codigo)});
 }
 
+TEST_F(ArquivoPDF, SemVencimentoOCodigoLidoTrazOFatorZero)
+{
+    auto t = TituloExemplo("237");
+    t.DataVencimento = 0;
+    const std::string codigo = t.CodigoBarra()->Codigo;
+    ASSERT_EQ(codigo.substr(5, 4), "0000");
+    const QString caminho = QString::fromStdString(GerarPDF(t, "", "A", Mensagem));
+    EXPECT_EQ(CodigosDoPDF(caminho), QStringList{QString::fromStdString(codigo)});
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, PDFPorLayout,
                          testing::Values(CasoLayoutPDF{"237", 1}, CasoLayoutPDF{"021", 1}, CasoLayoutPDF{"104", 1},
                                          CasoLayoutPDF{"399", 0}),

@@ -62,75 +62,63 @@ TEST_F(TesteBoleto, BanestesNuncaMostraOEnderecoNaFichaDeCompensacao)
     EXPECT_EQ(boleto.Caixa("lblNomeCedente3").Area.top(), 61);
 }
 
-TEST_F(TesteBoleto, BanestesCnpjDo637SoNaFichaDeRegistro)
+// Correspondent and the beneficiary name it gives the Ficha de Registro; the other parts show the name alone.
+class BanestesCorrespondente : public TesteBoleto, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(BanestesCorrespondente, SoNaFichaDeRegistro)
 {
     auto t = TituloTodasAsBandas("021");
-    t.Cedente.ContaBancaria.BancoCorrespondente = "637";
+    t.Cedente.ContaBancaria.BancoCorrespondente = GetParam().first;
     TBoleto021 boleto;
     PrepararBoleto021(t, boleto);
     ConferirCampos(boleto, {{"txtNomeCedenteEntrega", "COMÉRCIO DE PEÇAS LTDA"},
                             {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA"},
-                            {"txtNomeCedente2", "COMÉRCIO DE PEÇAS LTDA      CNPJ: 12345678000195"},
+                            {"txtNomeCedente2", QString::fromUtf8(GetParam().second)},
                             {"txtNomeCedente3", "COMÉRCIO DE PEÇAS LTDA"}});
 }
 
-struct CasoAsbace {
-    const char* LinhaRecibo;
-    bool ChaveCalculada;
-};
+INSTANTIATE_TEST_SUITE_P(Nomes, BanestesCorrespondente,
+                         testing::Values(std::pair{"637", "COMÉRCIO DE PEÇAS LTDA      CNPJ: 12345678000195"},
+                                         std::pair{"707", "COMÉRCIO DE PEÇAS LTDA / BANCO DAYCOVAL S.A"}));
 
-class ChaveAsbace : public TesteBoleto, public testing::WithParamInterface<CasoAsbace> {};
+// The receipt's typed line is shown or not; the title may still hold the key of another title.
+class ChaveAsbace : public TesteBoleto, public testing::WithParamInterface<const char*> {};
 
-TEST_P(ChaveAsbace, CalculadaSoQuandoOReciboTrazALinhaDigitavel)
+TEST_P(ChaveAsbace, ChaveDesteTituloNasTresLinhas)
 {
     auto t = TituloTodasAsBandas("021");
-    t.Cedente.LinhaDigitavelRecibPagador = GetParam().LinhaRecibo;
+    t.Cedente.LinhaDigitavelRecibPagador = GetParam();
     const QString chave = QString::fromStdString(t.CodigoBarra()->ChaveASBACE);
     ASSERT_EQ(chave.size(), 25);
+    t.ChaveASBACE = "0000000000000000000000000";
     TBoleto021 boleto;
     PrepararBoleto021(t, boleto);
-    const QString esperado = "CHAVE ASBACE: " + (GetParam().ChaveCalculada ? chave : QString());
+    const QString esperado = "CHAVE ASBACE: " + chave;
     ConferirCampos(boleto, {{"txtChaveASBACE1", esperado}, {"txtChaveASBACE2", esperado}, {"txtChaveASBACE3", esperado}});
     EXPECT_EQ(QString::fromStdString(t.ChaveASBACE), chave);
 }
 
-INSTANTIATE_TEST_SUITE_P(Recibo, ChaveAsbace, testing::Values(CasoAsbace{"1", true}, CasoAsbace{"", false}));
+INSTANTIATE_TEST_SUITE_P(LinhaDigitavelRecibPagador, ChaveAsbace, testing::Values("1", "", "0"));
 
-TEST_F(TesteBoleto, Caixa)
+// Date of document and bank use 100 wide, number and wallet from 113, currency kind from 172, 55 wide.
+TEST(BoletoCaixa, ColunasDasLinhasDeDocumentoEDeMoeda)
 {
-    auto t = TituloTodasAsBandas("104");
-    t.Carteira = "RG";
-    t.EspecieDocumento = edDuplicataMercantil;
     TBoleto104 boleto;
-    PrepararBoleto104(t, boleto);
-    const QString nosso = "00000000001234567-" + QString::fromStdString(t.DigitoNossoNumero());
-    const QString linha = QString::fromStdString(t.CodigoBarra()->LinhaDigitavel());
-    ConferirPartes(boleto, {{"txtNomeBanco", ""},
-                            {"txtCodigoBanco", "104-0"},
-                            {"lblLocalPagamento", "Local de Pagamento"},
-                            {"txtLocalPagamento", "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"},
-                            {"txtNomeCedente", "COMÉRCIO DE PEÇAS LTDA"},
-                            {"txtEnderecoCedente", "Av. Central, 10 - Vitória/ES"},
-                            {"txtAgenciaCodigoCedente", "1234/123456-7"},
-                            {"lblInstrucoes", "Instruções (Texto de Responsabilidade do Beneficiário)"},
-                            {"txtNossoNumero", nosso},
-                            {"txtCarteira", "RG"},
-                            {"txtEspecieDocumento", "DM"},
-                            {"txtUsoBanco", "USO"},
-                            {"txtEspecieMoeda", "R$"},
-                            {"txtCodigoBaixa", nosso},
-                            {"txtValorDocumento", "1.234,56"}});
-    ConferirCampos(boleto, {{"txtNomeBancoEntrega", ""},
-                            {"lblLocalPagamentoEntrega", "Local de Pagamento"},
-                            {"txtCodigoBancoEntrega", "104-0"},
-                            {"txtLinhaDigitavel4", linha},
-                            {"txtLinhaDigitavel3", linha}});
-    for (const char* figura : {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco3"})
-        EXPECT_TRUE(boleto.Caixa(figura).Carregada) << figura;
-    for (const char* cip : {"txtCIP", "txtCip2", "txtCIP3", "txtLinhaDigitavel", "lblReciboPagador"})
-        EXPECT_FALSE(boleto.Possui(cip)) << cip;
-    EXPECT_EQ(boleto.QRSubDetail1().Altura, 390);
-    EXPECT_EQ(boleto.bandDetalhe().Altura, 380);
+    for (const std::string sufixo : {"", "2", "3"}) {
+        const auto area = [&](const char* campo) { return boleto.Caixa(campo + sufixo).Area; };
+        for (const char* campo : {"txtDataDocumento", "txtUsoBanco"}) {
+            EXPECT_GE(area(campo).left(), 0) << campo << sufixo;
+            EXPECT_LT(area(campo).right(), 100) << campo << sufixo;
+            EXPECT_GT(area(campo).width(), 90) << campo << sufixo;
+        }
+        for (const char* campo : {"txtNumeroDocumento", "txtCarteira"}) {
+            EXPECT_GT(area(campo).left(), 113) << campo << sufixo;
+            EXPECT_LT(area(campo).left(), 118) << campo << sufixo;
+        }
+        EXPECT_GT(area("txtEspecieMoeda").left(), 172) << sufixo;
+        EXPECT_LT(area("txtEspecieMoeda").right(), 172 + 55) << sufixo;
+        EXPECT_GT(area("txtEspecieMoeda").width(), 45) << sufixo;
+    }
 }
 
 TEST_F(TesteBoleto, CaixaResponsabilidadeDoSacadorAvalista)

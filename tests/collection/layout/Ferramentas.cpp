@@ -1,9 +1,11 @@
 #include "Ferramentas.h"
 
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -30,12 +32,66 @@ int PaginasDoPDF(const QString& AArquivo)
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+namespace {
+
+QStringList CodigosDoPNG(const QString& APng)
+{
+    const QString saida =
+        Executar("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", "-Si25.min-length=44", APng});
+    return saida.split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 QStringList CodigosDoPDF(const QString& AArquivo)
 {
     QTemporaryDir pasta;
     const QString prefixo = pasta.filePath("pagina");
     Executar("pdftoppm", {"-r", "300", "-gray", "-png", "-f", "1", "-l", "1", "-singlefile", AArquivo, prefixo});
-    const QString saida = Executar("zbarimg", {"--raw", "-q", "-Sdisable", "-Si25.enable", "-Si25.min-length=44",
-                                               prefixo + ".png"});
-    return saida.split('\n', Qt::SkipEmptyParts);
+    return CodigosDoPNG(prefixo + ".png");
+}
+
+QStringList CodigosDaImagem(const QImage& AImagem)
+{
+    // zbarimg wants a quiet zone around the bars and more than one pixel per narrow bar:
+    // the picture goes on a white margin, each pixel drawn as a square of four.
+    constexpr int kMargem = 40;
+    constexpr int kAmpliacao = 4;
+    QImage folha((AImagem.width() + 2 * kMargem) * kAmpliacao, (AImagem.height() + 2 * kMargem) * kAmpliacao,
+                 QImage::Format_RGB32);
+    folha.fill(Qt::white);
+    {
+        QPainter painter(&folha);
+        painter.scale(kAmpliacao, kAmpliacao);
+        painter.drawImage(kMargem, kMargem, AImagem);
+    }
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("imagem.png");
+    if (!folha.save(arquivo)) {
+        ADD_FAILURE() << "imagem não gravada";
+        return {};
+    }
+    return CodigosDoPNG(arquivo);
+}
+
+std::vector<TPalavraPDF> PalavrasDoPDF(const QString& AArquivo)
+{
+    std::vector<TPalavraPDF> palavras;
+    QXmlStreamReader xml(Executar("pdftotext", {"-bbox-layout", AArquivo, "-"}));
+    int pagina = -1;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            ++pagina;
+        } else if (xml.name() == QLatin1String("word")) {
+            const auto a = xml.attributes();
+            const QPointF de(a.value("xMin").toDouble(), a.value("yMin").toDouble());
+            const QPointF ate(a.value("xMax").toDouble(), a.value("yMax").toDouble());
+            palavras.push_back({pagina, QRectF(de, ate), xml.readElementText()});
+        }
+    }
+    if (xml.hasError())
+        ADD_FAILURE() << "pdftotext: " << xml.errorString().toStdString();
+    return palavras;
 }

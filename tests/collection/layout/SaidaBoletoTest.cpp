@@ -140,16 +140,39 @@ TEST_F(SaidaBoleto, MensagemInstrucaoRecebeAsLinhasDoBoleto)
     EXPECT_EQ(Mensagem, (std::vector<std::string>{"Conceder desconto de R$ 10,00", "Não receber após 30 dias"}));
 }
 
-TEST_F(SaidaBoleto, ImagensDaPaginaEDaFichaDeCompensacao)
+struct CasoBandas {
+    bool Entrega;
+    bool Ficha;
+};
+
+void PrintTo(const CasoBandas& c, std::ostream* os)
+{
+    *os << (c.Entrega ? "com" : "sem") << " comprovante, " << (c.Ficha ? "com" : "sem") << " ficha de registro";
+}
+
+class ImagensDoBoleto : public SaidaBoleto, public testing::WithParamInterface<CasoBandas> {};
+
+// Wherever the bands above put the compensation part, even on a second page, its picture holds the bar code.
+TEST_P(ImagensDoBoleto, FichaDeCompensacaoTrazOCodigoDeBarras)
 {
     auto t = TituloExemplo("104");
+    t.ImprimeComprovanteEntrega = GetParam().Entrega ? aSim : aNao;
+    t.ImprimeFichaRegistro = GetParam().Ficha ? tSim : tNao;
     const QImage pagina = ImagemBoleto(t);
     EXPECT_EQ(pagina.size(), QSize(794, 1123));
     EXPECT_EQ(pagina.format(), QImage::Format_Mono);
+    const QStringList codigo{QString::fromStdString(t.CodigoBarra()->Codigo)};
+    const bool fichaNaPrimeiraPagina = !(GetParam().Entrega && GetParam().Ficha);
+    EXPECT_EQ(CodigosDaImagem(pagina), fichaNaPrimeiraPagina ? codigo : QStringList());
     const QImage ficha = ImagemFichaCompensacao(t);
     EXPECT_EQ(ficha.size(), QSize(794, 404));
     EXPECT_EQ(ficha.format(), QImage::Format_Mono);
+    EXPECT_EQ(CodigosDaImagem(ficha), codigo);
 }
+
+INSTANTIATE_TEST_SUITE_P(Bandas, ImagensDoBoleto,
+                         testing::Values(CasoBandas{false, false}, CasoBandas{true, false}, CasoBandas{false, true},
+                                         CasoBandas{true, true}));
 
 TEST_F(SaidaBoleto, PDFNaoMudaAImpressoraDosProximosBoletos)
 {
@@ -183,6 +206,35 @@ TEST_F(SaidaBoleto, VisualizacaoSalvaEmPDF)
     const QString arquivo = Pasta.filePath("salvo.pdf");
     janela.SalvarPDF(arquivo);
     EXPECT_TRUE(TextoDoPDF(arquivo).contains(QString::fromStdString(t.CodigoBarra()->LinhaDigitavel())));
+}
+
+// The save command answered with a file that cannot be written.
+class VisualizacaoQueNaoGrava : public TVisualizacaoBoleto {
+public:
+    using TVisualizacaoBoleto::TVisualizacaoBoleto;
+    QString Arquivo;
+    QStringList Erros;
+
+protected:
+    QString PerguntarArquivoPDF() override { return Arquivo; }
+    void MostrarErro(const QString& AMensagem) override { Erros << AMensagem; }
+};
+
+TEST_F(SaidaBoleto, FalhaAoSalvarEmPDFMostraAMensagemEMantemAVisualizacao)
+{
+    auto t = TituloExemplo("237");
+    const auto boleto = CriarBoletoPreenchido(t);
+    VisualizacaoQueNaoGrava janela(*boleto);
+    janela.Arquivo = Pasta.filePath("nao/existe/boleto.pdf");
+    janela.show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(janela.AcaoSalvar(), nullptr);
+    janela.AcaoSalvar()->trigger();
+    ASSERT_EQ(janela.Erros.size(), 1);
+    EXPECT_TRUE(janela.Erros[0].startsWith("Não foi possível gravar o arquivo " + janela.Arquivo))
+        << janela.Erros[0].toStdString();
+    EXPECT_TRUE(janela.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(janela.Arquivo));
 }
 
 } // namespace
