@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
-#include <set>
+#include <functional>
 
 #include "ModalDriver.h"
 #include "WindowFixture.h"
@@ -259,57 +259,60 @@ TEST_F(Picker, AComparisonTheServerCannotMakeReachesTheErrorWindowAndTheWindowSt
     EXPECT_EQ(queryValue("SELECT count(*) FROM kavri_fin.titulo_pagar"), "9");
 }
 
-TEST_F(Picker, OkFromTheWordBoxReturnsTheCurrentSimilarEvenWithCorrespondingRows) {
-    TF_PesquisaTitulosComSimilaridade janela;
-    Prepara(janela);
-    const ModalRun run = RunModal(janela, [&] {
-        janela.Q_Similares.SetRecNo(2);
-        janela.Word_Search->setFocus();
-        QTest::mouseClick(janela.B_Sair, Qt::LeftButton);
-    });
-    EXPECT_EQ(run.result, QDialog::Accepted);
-    EXPECT_EQ(chave(janela.Result), 400);
+// How the user picks, and the key OK hands back: the current row of the list holding the focus, else of "Similares".
+struct PickCase {
+    const char* nome;
+    std::function<void(TF_PesquisaTitulosComSimilaridade&)> escolhe;
+    std::int64_t chave;
+};
+
+void clicaLinha(ui::QueryTableView* view, int row, bool duplo) {
+    const QPoint ponto = view->visualRect(view->model()->index(row, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ponto);
+    if (duplo) QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, ponto);
 }
 
-TEST_F(Picker, OkWithTheFocusInCorrespondentesReturnsItsCurrentRow) {
-    TF_PesquisaTitulosComSimilaridade janela;
-    Prepara(janela);
-    const ModalRun run = RunModal(janela, [&] {
-        ui::QueryTableView* view = janela.view_Correspondente;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(1, 4)).center());
-        EXPECT_TRUE(janela.grd_Correspondente->isAncestorOf(QApplication::focusWidget()));
-        QTest::mouseClick(janela.B_Sair, Qt::LeftButton);
-    });
-    EXPECT_EQ(run.result, QDialog::Accepted);
-    EXPECT_EQ(chave(janela.Result), 120);
-}
+class Picking : public Picker, public ::testing::WithParamInterface<PickCase> {};
 
-TEST_F(Picker, ADoubleClickInSimilaresReturnsThatRow) {
+TEST_P(Picking, HandsBackTheKeyOfTheRowPicked) {
     TF_PesquisaTitulosComSimilaridade janela;
     Prepara(janela);
     const ModalRun run = RunModal(janela, [&] {
-        ui::QueryTableView* view = janela.view_Similares;
-        const QPoint ponto = view->visualRect(view->model()->index(2, 1)).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ponto);
-        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, ponto);
+        GetParam().escolhe(janela);
+        if (janela.isVisible()) QTest::mouseClick(janela.B_Sair, Qt::LeftButton);
     });
     EXPECT_FALSE(run.leftOpen);
     EXPECT_EQ(run.result, QDialog::Accepted);
-    EXPECT_EQ(chave(janela.Result), 512);
+    ASSERT_FALSE(db::IsNull(janela.Result));
+    EXPECT_EQ(chave(janela.Result), GetParam().chave);
 }
 
-TEST_F(Picker, OkOnAnEmptyListReturnsKeyZero) {
-    TF_PesquisaTitulosComSimilaridade janela;
-    Prepara(janela);
-    const ModalRun run = RunModal(janela, [&] {
-        pesquisa(janela, "Chave Título", "=", "12");
-        janela.Word_Search->setFocus();
-        janela.B_Sair->click();
-    });
-    EXPECT_EQ(run.result, QDialog::Accepted);
-    ASSERT_FALSE(db::IsNull(janela.Result));
-    EXPECT_EQ(chave(janela.Result), 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Picker, Picking,
+    ::testing::Values(
+        PickCase{"OkFromTheWordBoxTakesSimilaresEvenWithCorrespondingRows",
+                 [](TF_PesquisaTitulosComSimilaridade& j) {
+                     j.Q_Similares.SetRecNo(2);
+                     j.Word_Search->setFocus();
+                 },
+                 400},
+        PickCase{"OkWithTheFocusInCorrespondentes",
+                 [](TF_PesquisaTitulosComSimilaridade& j) {
+                     clicaLinha(j.view_Correspondente, 1, false);
+                     EXPECT_TRUE(j.grd_Correspondente->isAncestorOf(QApplication::focusWidget()));
+                 },
+                 120},
+        PickCase{"DoubleClickInSimilares",
+                 [](TF_PesquisaTitulosComSimilaridade& j) { clicaLinha(j.view_Similares, 2, true); }, 512},
+        PickCase{"OkOnAnEmptyListGivesZero",
+                 [](TF_PesquisaTitulosComSimilaridade& j) {
+                     j.ComboBox2->setCurrentText(QStringLiteral("="));
+                     j.Word_Search->setText(QStringLiteral("12"));
+                     j.B_Localiza->click();
+                     j.Word_Search->setFocus();
+                 },
+                 0}),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.nome); });
 
 enum class Fecho { Cancela, CaixaDeFechar };
 
