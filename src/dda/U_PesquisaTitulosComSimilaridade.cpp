@@ -140,13 +140,10 @@ void TF_PesquisaTitulosComSimilaridade::MontaGrade(ui::GridControl* grade, ui::D
     grade->SetDataSource(fonte);
     grade->AddColumn(coluna(kChaveTitulo, 110));
     grade->AddColumn(coluna("N° Titulo", 110));
-    ui::GridColumn valor = coluna("Valor", 110);
-    valor.Alignment = Qt::AlignRight;  // a text the statement formats as money
-    grade->AddColumn(valor);
+    const int valor = grade->AddColumn(coluna("Valor", 110));
     ui::GridColumn aberto = coluna("Valor Aberto", 110);
     aberto.DisplayFormat = QStringLiteral(",0.00;-,0.00");
-    aberto.Alignment = Qt::AlignRight;
-    grade->AddColumn(aberto);
+    const int valorAberto = grade->AddColumn(aberto);
     grade->AddColumn(coluna("Razão Social Fornecedor", 280));
     grade->AddColumn(coluna("Nome Fantasia Fornecedor", 280));
     ui::QueryTableView* view = grade->View();
@@ -155,6 +152,10 @@ void TF_PesquisaTitulosComSimilaridade::MontaGrade(ui::GridControl* grade, ui::D
     grade->SetRowColour([](int row) -> std::optional<QColor> {
         if (row % 2 == 1) return kCorLinhaAlternada;
         return std::nullopt;
+    });
+    // "Valor" is a text the statement formats as money: right-aligned like the open amount.
+    grade->SetCellStyle([valor, valorAberto](int, int column, ui::CellStyle& style) {
+        if (column == valor || column == valorAberto) style.Alignment = Qt::AlignRight | Qt::AlignVCenter;
     });
 }
 

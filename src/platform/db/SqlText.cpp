@@ -76,4 +76,17 @@ bool InsertAfterMarker(SqlLines& sql, std::string_view marker, const std::vector
     return true;
 }
 
+bool ReplaceFromLastMarker(SqlLines& sql, std::string_view marker, std::string_view endMarker,
+                           const std::vector<std::string>& lines) {
+    const int from = sql.IndexOfLastContaining(marker);
+    if (from < 0) return false;
+    const int end = sql.IndexOfLastContaining(endMarker);
+    std::vector<std::string> all = sql.Lines();
+    all.erase(all.begin() + from, end > from ? all.begin() + end : all.end());
+    all.insert(all.begin() + from, lines.begin(), lines.end());
+    sql.Clear();
+    sql.Add(all);
+    return true;
+}
+
 }  // namespace kavri::db

@@ -43,4 +43,10 @@ bool CutAtLastMarker(SqlLines& sql, std::string_view marker);
 // inserted) when no line holds it.
 bool InsertAfterMarker(SqlLines& sql, std::string_view marker, const std::vector<std::string>& lines);
 
+// Replaces the lines from the last line holding marker up to, not including,
+// the last line holding endMarker (to the end when endMarker is missing or
+// comes before) with lines. False (nothing changed) when no line holds marker.
+bool ReplaceFromLastMarker(SqlLines& sql, std::string_view marker, std::string_view endMarker,
+                           const std::vector<std::string>& lines);
+
 }  // namespace kavri::db

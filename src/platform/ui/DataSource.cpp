@@ -21,4 +21,16 @@ void DataSource::QueryDestroyed(db::Query&) {
     emit dataSetChanged();
 }
 
+QList<QMetaObject::Connection> FollowEveryChange(DataSource* source, const QObject* context, const std::function<void()>& f) {
+    auto again = [f] { f(); };
+    return {QObject::connect(source, &DataSource::reset, context, again),
+            QObject::connect(source, &DataSource::dataSetChanged, context, again),
+            QObject::connect(source, &DataSource::rowInserted, context, again),
+            QObject::connect(source, &DataSource::rowRemoved, context, again),
+            QObject::connect(source, &DataSource::rowChanged, context, again),
+            QObject::connect(source, &DataSource::scrolled, context, again),
+            QObject::connect(source, &DataSource::stateChanged, context, again),
+            QObject::connect(source, &DataSource::readOnlyChanged, context, again)};
+}
+
 }  // namespace kavri::ui

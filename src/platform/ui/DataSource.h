@@ -2,7 +2,9 @@
 // A data source (DS_...): the link between one query and the controls and
 // grids that show it. It follows the query through the dataset layer's
 // listener and passes every change on as a Qt signal.
+#include <QList>
 #include <QObject>
+#include <functional>
 
 #include "db/Query.h"
 
@@ -46,5 +48,9 @@ private:
 
     db::Query* dataSet_ = nullptr;
 };
+
+// Runs f, while context lives, after every change the source reports (for
+// controls that show the whole query again on any of them).
+QList<QMetaObject::Connection> FollowEveryChange(DataSource* source, const QObject* context, const std::function<void()>& f);
 
 }  // namespace kavri::ui
