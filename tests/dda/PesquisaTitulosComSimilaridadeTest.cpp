@@ -307,6 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(j.grd_Correspondente->isAncestorOf(QApplication::focusWidget()));
                  },
                  120},
+        PickCase{"ThePopupSairPressesOk", [](TF_PesquisaTitulosComSimilaridade& j) { j.Sair1->trigger(); }, 212},
         PickCase{"DoubleClickInSimilares",
                  [](TF_PesquisaTitulosComSimilaridade& j) { clicaLinha(j.view_Similares, 2, true); }, 512},
         PickCase{"OkOnAnEmptyListGivesZero",
