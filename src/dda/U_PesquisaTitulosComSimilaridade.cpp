@@ -184,8 +184,7 @@ void TF_PesquisaTitulosComSimilaridade::B_LocalizaClick() {
     const QString palavra = AparaTexto(RadioMaiuscula->isChecked() ? MaiusculasAZ(texto) : MinusculasAZ(texto));
     const Comparacao c = Predicado(ComboBox2->currentText(), palavra);
     const std::string campo = db::QuoteIdentifier(ComboBox1->currentText().toStdString());
-    // The host's engine compares a number with LIKE as text; PostgreSQL is told to.
-    const std::string condicao = " AND " + (c.padrao ? campo + "::text" : campo) + " " + c.sql;
+    const std::string condicao = " AND " + c.Coluna(campo) + " " + c.sql;
     AbreLista(Q_Correspondentes, SQL_Correspondentes_Original, condicao, c.valor);
     AbreLista(Q_Similares, SQL_Similares_Original, condicao, c.valor);
 }

@@ -18,7 +18,9 @@ enum pgStyle { pgSingle, pgWordSearch };
 struct Comparacao {
     std::string sql;
     std::string valor;
-    bool padrao = false;  // a LIKE pattern: the column is compared as text
+    bool padrao = false;  // a LIKE pattern
+    // The column's side: as text under a LIKE, as the host's engine does implicitly.
+    std::string Coluna(const std::string& coluna) const { return padrao ? coluna + "::text" : coluna; }
 };
 
 // The name of the search's bound parameter.
