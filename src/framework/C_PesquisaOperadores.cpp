@@ -35,7 +35,7 @@ TF_PesquisaOperadores::TF_PesquisaOperadores(QWidget* parent, const Estilo& esti
     grade->addWidget(RadioIdentico, 1, 2);
 }
 
-Comparacao TF_PesquisaOperadores::Predicado(const QString& operador, const QString& valor) const {
+Comparacao Predicado(const QString& operador, const QString& valor) {
     const std::string parametro = std::string(":") + kParametroPalavra;
     const std::string w = valor.toStdString();
     if (operador == QLatin1String("Contendo")) return {"LIKE " + parametro, "%" + w + "%", true};
@@ -84,7 +84,7 @@ void TF_PesquisaOperadores::Pesquisa() {
     const QString palavra = AparaTexto(Word_Search->text());
     Comparacao c;
     std::string expressao;
-    // The host's engine turns a number or a date into text for Upper, Lower and LIKE; PostgreSQL is told to.
+    // The host's engine turns a number or a date into text for Upper and Lower; PostgreSQL is told to.
     if (RadioMaiuscula->isChecked()) {
         c = Predicado(ComboBox2->currentText(), MaiusculasAZ(palavra));
         expressao = "Upper(" + coluna + "::text)";
@@ -93,7 +93,7 @@ void TF_PesquisaOperadores::Pesquisa() {
         expressao = "Lower(" + coluna + "::text)";
     } else {
         c = Predicado(ComboBox2->currentText(), palavra);
-        expressao = c.padrao ? coluna + "::text" : coluna;
+        expressao = c.Coluna(coluna);
     }
     db::SqlLines sql = Query.SQL();
     db::ReplaceFromLastMarker(sql, db::kClausulaWhere, db::kClausulaOrderBy,
