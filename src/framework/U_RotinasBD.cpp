@@ -2,21 +2,10 @@
 
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
+#include "ui/FieldText.h"
 
 namespace kavri {
 namespace {
-
-QDateTime toQDateTime(const db::DateTime& dt) {
-    const db::Date d = dt.DatePart();
-    return QDateTime(QDate(d.Year(), d.Month(), d.Day()),
-                     QTime(dt.Hour(), dt.Minute(), dt.Second(), dt.Microsecond() / 1000));
-}
-
-db::DateTime toDbDateTime(const QDateTime& dt) {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    return db::DateTime::FromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000);
-}
 
 // Capitals for a to z only; accented letters stay as they are.
 std::string upperAscii(std::string s) {
@@ -154,7 +143,7 @@ QDateTime DataHoraServidor() {
     db::Query q(kDataBase);
     q.SQL().Add("SELECT kavri.sysdate() AS \"Data\"");
     q.Open();
-    return toQDateTime(q.FieldByName("Data").AsDateTime());
+    return ui::toQDateTime(q.FieldByName("Data").AsDateTime());
 }
 
 bool RegistroAlterado(const db::Query* query) {
@@ -181,7 +170,7 @@ void GravaClausulaIn(int chave, const db::Value& valor) {
     std::string coluna;
     std::string texto;
     if (std::holds_alternative<std::int64_t>(valor) || std::holds_alternative<double>(valor) ||
-        std::holds_alternative<db::Money>(valor)) {
+        std::holds_alternative<db::Money>(valor) || std::holds_alternative<db::Decimal>(valor)) {
         coluna = "numero ) ";
         texto = db::ToText(valor);
     } else if (std::holds_alternative<db::Date>(valor) || std::holds_alternative<db::DateTime>(valor)) {
@@ -229,7 +218,7 @@ int VerificaLiberacaoVencimento(double empresa, double fornecedor, const QString
     q.ParamByName("codigo_fornecedor").SetAsFloat(fornecedor);
     q.ParamByName("numero_titulo").SetAsString(numeroTitulo.toStdString());
     q.ParamByName("usuario_liberado").SetAsString(usuarioLiberado.toStdString());
-    q.ParamByName("data_vencimento").SetAsDateTime(toDbDateTime(vencimento));
+    q.ParamByName("data_vencimento").SetAsDateTime(ui::fromQDateTime(vencimento));
     q.Open();
     return static_cast<int>(q.FieldByName("LIBERACAO").AsInteger());
 }

@@ -148,7 +148,7 @@ namespace {
 platform::ExportKind kindOf(db::FieldType type) {
     switch (type) {
     case db::FieldType::Integer: return platform::ExportKind::Integer;
-    case db::FieldType::Float: return platform::ExportKind::Decimal;
+    case db::FieldType::Float: case db::FieldType::Decimal: return platform::ExportKind::Decimal;
     case db::FieldType::Money: return platform::ExportKind::Money;
     case db::FieldType::Date: return platform::ExportKind::Date;
     case db::FieldType::DateTime: return platform::ExportKind::DateTime;
@@ -157,8 +157,6 @@ platform::ExportKind kindOf(db::FieldType type) {
     }
 }
 
-QDate qdate(const db::Date& d) { return QDate(d.Year(), d.Month(), d.Day()); }
-
 platform::ExportCell cellOf(const db::Value& v) {
     return std::visit(
         [](const auto& x) -> platform::ExportCell {
@@ -166,10 +164,10 @@ platform::ExportCell cellOf(const db::Value& v) {
             if constexpr (std::is_same_v<T, std::monostate>) return std::monostate{};
             else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, double>) return x;
             else if constexpr (std::is_same_v<T, db::Money>) return platform::ExportMoney{x.Cents()};
+            else if constexpr (std::is_same_v<T, db::Decimal>) return db::ToFloat(x);
             else if constexpr (std::is_same_v<T, std::string>) return QString::fromStdString(x);
-            else if constexpr (std::is_same_v<T, db::Date>) return qdate(x);
-            else if constexpr (std::is_same_v<T, db::DateTime>)
-                return QDateTime(qdate(x.DatePart()), QTime(x.Hour(), x.Minute(), x.Second()));
+            else if constexpr (std::is_same_v<T, db::Date>) return ui::toQDate(x);
+            else if constexpr (std::is_same_v<T, db::DateTime>) return ui::toQDateTime(x);
             else return std::monostate{};
         },
         v);

@@ -62,9 +62,8 @@ void TDataModule_Library::SetEmpresa(double empresa) {
 double EmpresaPadrao(const db::ParamLines& params) {
     const auto value = params.Find("DEFAULT COMPANY");
     if (!value) return 1;
-    bool ok = false;
-    const double n = ui::ptBR().toDouble(QString::fromStdString(*value).trimmed(), &ok);
-    return ok ? n : 1;
+    const auto n = ui::ParseNumber(QString::fromStdString(*value));
+    return n ? db::ToFloat(db::Value(*n)) : 1;
 }
 
 }  // namespace kavri

@@ -1,51 +1,23 @@
 #include "db/Money.h"
 
-#include <cstdlib>
+#include "db/Decimal.h"
 
 namespace kavri::db {
 
 std::optional<Money> Money::Parse(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    const char decimal = text.find(',') != std::string_view::npos ? ',' : '.';
-    const char grouping = decimal == ',' ? '.' : '\0';
-    std::int64_t units = 0;
-    std::int64_t fraction = 0;
-    int fractionDigits = 0;
-    bool roundUp = false;
-    bool inFraction = false;
-    bool anyDigit = false;
-    for (char c : text) {
-        if (c == decimal && !inFraction) {
-            inFraction = true;
-        } else if (c == grouping && !inFraction) {
-        } else if (c >= '0' && c <= '9') {
-            anyDigit = true;
-            if (!inFraction) {
-                if (__builtin_mul_overflow(units, 10, &units) || __builtin_add_overflow(units, c - '0', &units))
-                    return std::nullopt;
-            } else if (fractionDigits < 4) {
-                fraction = fraction * 10 + (c - '0');
-                ++fractionDigits;
-            } else if (fractionDigits == 4) {
-                roundUp = c >= '5';
-                ++fractionDigits;
-            }
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!anyDigit) return std::nullopt;
-    for (int i = fractionDigits; i < 4; ++i) fraction *= 10;
+    const auto d = Decimal::Parse(text);
+    if (!d) return std::nullopt;
+    const std::string_view fraction = d->Fraction();
     std::int64_t scaled = 0;
-    if (__builtin_mul_overflow(units, kScale, &scaled) || __builtin_add_overflow(scaled, fraction + (roundUp ? 1 : 0), &scaled))
-        return std::nullopt;
-    return Money(negative ? -scaled : scaled);
+    auto push = [&scaled](int digit) {
+        return !__builtin_mul_overflow(scaled, 10, &scaled) && !__builtin_add_overflow(scaled, digit, &scaled);
+    };
+    for (char c : d->Integral())
+        if (!push(c - '0')) return std::nullopt;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (!push(i < fraction.size() ? fraction[i] - '0' : 0)) return std::nullopt;
+    if (fraction.size() > 4 && fraction[4] >= '5' && __builtin_add_overflow(scaled, 1, &scaled)) return std::nullopt;
+    return Money(d->IsNegative() ? -scaled : scaled);
 }
 
 std::int64_t Money::Cents() const {

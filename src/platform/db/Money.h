@@ -1,6 +1,6 @@
 #pragma once
-// Fixed-point amount with four decimals (numeric columns). Money columns are
-// numeric(.,2); compare them in cents.
+// Fixed-point amount with four decimals (numeric columns of one to four
+// decimals). Money columns are numeric(.,2); compare them in cents.
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -18,8 +18,9 @@ public:
     // Ten-thousandths of a unit: FromScaled(12345) is 1.2345.
     static constexpr Money FromScaled(std::int64_t scaled) { return Money(scaled); }
     static constexpr Money FromUnits(std::int64_t units) { return Money(units * kScale); }
-    // "1234.5", "-0.01", "1234,56", "1.234,56" (pt-BR). More than four
-    // decimals round half away from zero. Nothing else is accepted.
+    // The server's form only: "1234.5", "-0.01", "7". More than four
+    // decimals round half away from zero. Typed pt-BR text is read by the
+    // user-interface layer.
     static std::optional<Money> Parse(std::string_view text);
 
     constexpr std::int64_t Scaled() const { return scaled_; }

@@ -13,7 +13,7 @@ namespace {
 Oid OidOf(FieldType type) {
     switch (type) {
         case FieldType::Boolean: return 16;
-        case FieldType::Money: return 1700;
+        case FieldType::Money: case FieldType::Decimal: return 1700;
         case FieldType::Date: return 1082;
         case FieldType::DateTime: return 1114;
         case FieldType::Blob: return 17;
@@ -23,7 +23,6 @@ Oid OidOf(FieldType type) {
 
 std::string ServerText(const Value& v) {
     if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
-    if (const auto* m = std::get_if<Money>(&v)) return m->ToString(0);
     if (const auto* d = std::get_if<Date>(&v)) return d->ToIso();
     if (const auto* d = std::get_if<DateTime>(&v)) return d->ToIso();
     return ToText(v);
@@ -31,6 +30,17 @@ std::string ServerText(const Value& v) {
 
 [[noreturn]] void Unreadable(const PGresult* r, int column, const char* text) {
     throw DatabaseError(std::string("Cannot read the value '") + text + "' of column " + PQfname(r, column));
+}
+
+FieldType TypeOfNumeric(int typmod) {
+    if (typmod < 4) return FieldType::Decimal;  // unconstrained
+    const int precision = ((typmod - 4) >> 16) & 0xffff;
+    // The scale is signed since PostgreSQL 15 (numeric(3,-2) holds hundreds).
+    const int scale = (((typmod - 4) & 0x7ff) ^ 1024) - 1024;
+    // What fits in 64 bits: 18 digits as an integer, 14 before four decimals as money.
+    if (scale <= 0 && precision - scale <= 18) return FieldType::Integer;
+    if (scale <= 4 && precision - scale <= 14) return FieldType::Money;
+    return FieldType::Decimal;
 }
 
 }  // namespace
@@ -77,12 +87,12 @@ DatabaseError ErrorOf(PGconn* conn, const PGresult* r, const std::string& shownS
     return DatabaseError(message, shownSql, state ? state : "");
 }
 
-FieldType TypeOfColumn(Oid type) {
+FieldType TypeOfColumn(Oid type, int typmod) {
     switch (type) {
         case 16: return FieldType::Boolean;
         case 20: case 21: case 23: case 26: return FieldType::Integer;
         case 700: case 701: return FieldType::Float;
-        case 1700: return FieldType::Money;
+        case 1700: return TypeOfNumeric(typmod);
         case 18: case 19: case 25: case 1042: case 1043: return FieldType::String;
         case 1082: return FieldType::Date;
         case 1114: case 1184: return FieldType::DateTime;
@@ -113,6 +123,11 @@ Value ReadValue(const PGresult* r, int row, int column, FieldType type, DateStyl
             auto m = Money::Parse(std::string_view(text, static_cast<std::size_t>(length)));
             if (!m) Unreadable(r, column, text);
             return *m;
+        }
+        case FieldType::Decimal: {
+            auto d = Decimal::Parse(std::string_view(text, static_cast<std::size_t>(length)));
+            if (!d) Unreadable(r, column, text);
+            return *d;
         }
         case FieldType::Date: {
             auto d = ReadServerDate(std::string_view(text, static_cast<std::size_t>(length)), dates);

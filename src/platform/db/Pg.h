@@ -43,7 +43,9 @@ Result Execute(PGconn* conn, const std::string& serverSql, const std::vector<Bou
 // The DatabaseError of a failed result (or of the connection when r is null).
 DatabaseError ErrorOf(PGconn* conn, const PGresult* r, const std::string& shownSql);
 
-FieldType TypeOfColumn(Oid type);
+// typmod: the column's type modifier (PQfmod). A numeric reads by its scale:
+// 0 an integer, 1 to 4 money, more (or none declared) an exact decimal.
+FieldType TypeOfColumn(Oid type, int typmod);
 // dates is the session's DateStyle (DateStyleOf) when the result was made.
 Value ReadValue(const PGresult* r, int row, int column, FieldType type, DateStyle dates);
 std::int64_t AffectedRows(const PGresult* r);

@@ -114,7 +114,7 @@ void Query::Open() {
     const int columns = PQnfields(r.get());
     const int count = PQntuples(r.get());
     std::vector<FieldType> types;
-    for (int c = 0; c < columns; ++c) types.push_back(pg::TypeOfColumn(PQftype(r.get(), c)));
+    for (int c = 0; c < columns; ++c) types.push_back(pg::TypeOfColumn(PQftype(r.get(), c), PQfmod(r.get(), c)));
     const pg::DateStyle dates = pg::DateStyleOf(db->Handle());
     std::vector<Row> rows(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "db/DatabaseError.h"
 
@@ -23,9 +24,18 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-[[noreturn]] void Invalid(const Value& v, const char* kind) {
-    throw DatabaseError("'" + ToText(v) + "' is not a valid " + kind + " value");
+const char* KindWord(FieldType type) {
+    switch (type) {
+        case FieldType::Boolean: return "Boolean";
+        case FieldType::Integer: return "integer";
+        case FieldType::Float: case FieldType::Money: case FieldType::Decimal: return "floating point";
+        case FieldType::Date: return "date";
+        case FieldType::DateTime: return "date and time";
+        default: return "text";
+    }
 }
+
+[[noreturn]] void Invalid(const Value& v, FieldType type) { ThrowInvalidValue(ToText(v), type); }
 
 std::int64_t RoundScaled(std::int64_t scaled) {
     std::int64_t q = scaled / Money::kScale;
@@ -33,6 +43,23 @@ std::int64_t RoundScaled(std::int64_t scaled) {
     if (r >= Money::kScale / 2) ++q;
     if (r <= -Money::kScale / 2) --q;
     return q;
+}
+
+// Rounded half away from zero; nullopt beyond 64 bits.
+std::optional<std::int64_t> RoundedInteger(const Decimal& d) {
+    std::int64_t out = 0;
+    for (char c : d.Integral())
+        if (__builtin_mul_overflow(out, 10, &out) || __builtin_add_overflow(out, c - '0', &out)) return std::nullopt;
+    if (!d.Fraction().empty() && d.Fraction().front() >= '5' && __builtin_add_overflow(out, 1, &out))
+        return std::nullopt;
+    return d.IsNegative() ? -out : out;
+}
+
+// Shortest text that reads back as d, without exponent.
+std::string PlainText(double d) {
+    char buf[400];
+    auto r = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
 }
 
 bool LowerEquals(std::string_view a, std::string_view b) {
@@ -51,12 +78,22 @@ FieldType TypeOf(const Value& v) {
                           [](std::int64_t) { return FieldType::Integer; },
                           [](double) { return FieldType::Float; },
                           [](const Money&) { return FieldType::Money; },
+                          [](const Decimal&) { return FieldType::Decimal; },
                           [](const std::string&) { return FieldType::String; },
                           [](const Date&) { return FieldType::Date; },
                           [](const DateTime&) { return FieldType::DateTime; },
                           [](const Bytes&) { return FieldType::Blob; },
                       },
                       v);
+}
+
+bool IsNumber(FieldType type) {
+    return type == FieldType::Integer || type == FieldType::Float || type == FieldType::Money ||
+           type == FieldType::Decimal;
+}
+
+void ThrowInvalidValue(std::string_view text, FieldType type) {
+    throw DatabaseError("'" + std::string(text) + "' is not a valid " + KindWord(type) + " value");
 }
 
 std::string ToText(const Value& v) {
@@ -70,6 +107,7 @@ std::string ToText(const Value& v) {
                               return std::string(buf, r.ptr);
                           },
                           [](const Money& m) { return m.ToString(0); },
+                          [](const Decimal& d) { return d.ToString(); },
                           [](const std::string& s) { return s; },
                           [](const Date& d) { return d.ToString(); },
                           [](const DateTime& d) { return d.ToString(); },
@@ -84,18 +122,23 @@ std::int64_t ToInteger(const Value& v) {
                           [](bool b) -> std::int64_t { return b ? 1 : 0; },
                           [](std::int64_t i) { return i; },
                           [&v](double d) -> std::int64_t {
-                              if (!std::isfinite(d) || std::fabs(d) > 9.2e18) Invalid(v, "integer");
+                              if (!std::isfinite(d) || std::fabs(d) > 9.2e18) Invalid(v, FieldType::Integer);
                               return std::llround(d);
                           },
                           [](const Money& m) { return RoundScaled(m.Scaled()); },
+                          [&v](const Decimal& d) {
+                              const auto i = RoundedInteger(d);
+                              if (!i) Invalid(v, FieldType::Integer);
+                              return *i;
+                          },
                           [&v](const std::string& s) -> std::int64_t {
                               const auto t = Trimmed(s);
                               std::int64_t out = 0;
                               auto r = std::from_chars(t.data(), t.data() + t.size(), out);
-                              if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) Invalid(v, "integer");
+                              if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) Invalid(v, FieldType::Integer);
                               return out;
                           },
-                          [&v](const auto&) -> std::int64_t { Invalid(v, "integer"); },
+                          [&v](const auto&) -> std::int64_t { Invalid(v, FieldType::Integer); },
                       },
                       v);
 }
@@ -107,20 +150,19 @@ double ToFloat(const Value& v) {
                           [](std::int64_t i) { return static_cast<double>(i); },
                           [](double d) { return d; },
                           [](const Money& m) { return static_cast<double>(m.Scaled()) / Money::kScale; },
-                          [&v](const std::string& s) -> double {
-                              std::string t(Trimmed(s));
-                              if (t.find(',') != std::string::npos) {
-                                  std::string plain;
-                                  for (char c : t)
-                                      if (c != '.') plain += c == ',' ? '.' : c;
-                                  t = plain;
-                              }
+                          [](const Decimal& d) {
                               double out = 0;
-                              auto r = std::from_chars(t.data(), t.data() + t.size(), out);
-                              if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) Invalid(v, "floating point");
+                              std::from_chars(d.ToString().data(), d.ToString().data() + d.ToString().size(), out);
                               return out;
                           },
-                          [&v](const auto&) -> double { Invalid(v, "floating point"); },
+                          [&v](const std::string& s) -> double {
+                              const auto t = Trimmed(s);
+                              double out = 0;
+                              auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+                              if (t.empty() || r.ec != std::errc() || r.ptr != t.data() + t.size()) Invalid(v, FieldType::Float);
+                              return out;
+                          },
+                          [&v](const auto&) -> double { Invalid(v, FieldType::Float); },
                       },
                       v);
 }
@@ -132,16 +174,42 @@ Money ToMoney(const Value& v) {
                           [](std::int64_t i) { return Money::FromUnits(i); },
                           [&v](double d) {
                               const double scaled = d * Money::kScale;
-                              if (!std::isfinite(scaled) || std::fabs(scaled) > 9.2e18) Invalid(v, "numeric");
+                              if (!std::isfinite(scaled) || std::fabs(scaled) > 9.2e18) Invalid(v, FieldType::Money);
                               return Money::FromScaled(std::llround(scaled));
                           },
                           [](const Money& m) { return m; },
-                          [&v](const std::string& s) {
-                              auto m = Money::Parse(s);
-                              if (!m) Invalid(v, "numeric");
+                          [&v](const Decimal& d) {
+                              auto m = Money::Parse(d.ToString());
+                              if (!m) Invalid(v, FieldType::Money);
                               return *m;
                           },
-                          [&v](const auto&) -> Money { Invalid(v, "numeric"); },
+                          [&v](const std::string& s) {
+                              auto m = Money::Parse(s);
+                              if (!m) Invalid(v, FieldType::Money);
+                              return *m;
+                          },
+                          [&v](const auto&) -> Money { Invalid(v, FieldType::Money); },
+                      },
+                      v);
+}
+
+Decimal ToDecimal(const Value& v) {
+    return std::visit(Overload{
+                          [](std::monostate) { return Decimal(); },
+                          [](bool b) { return *Decimal::Parse(b ? "1" : "0"); },
+                          [](std::int64_t i) { return *Decimal::Parse(std::to_string(i)); },
+                          [&v](double d) {
+                              if (!std::isfinite(d)) Invalid(v, FieldType::Decimal);
+                              return *Decimal::Parse(PlainText(d));
+                          },
+                          [](const Money& m) { return *Decimal::Parse(m.ToString(0)); },
+                          [](const Decimal& d) { return d; },
+                          [&v](const std::string& s) {
+                              auto d = Decimal::Parse(s);
+                              if (!d) Invalid(v, FieldType::Decimal);
+                              return *d;
+                          },
+                          [&v](const auto&) -> Decimal { Invalid(v, FieldType::Decimal); },
                       },
                       v);
 }
@@ -153,10 +221,10 @@ Date ToDate(const Value& v) {
                           [](const DateTime& d) { return d.DatePart(); },
                           [&v](const std::string& s) {
                               auto d = DateTime::Parse(Trimmed(s));
-                              if (!d) Invalid(v, "date");
+                              if (!d) Invalid(v, FieldType::Date);
                               return d->DatePart();
                           },
-                          [&v](const auto&) -> Date { Invalid(v, "date"); },
+                          [&v](const auto&) -> Date { Invalid(v, FieldType::Date); },
                       },
                       v);
 }
@@ -168,10 +236,10 @@ DateTime ToDateTime(const Value& v) {
                           [](const DateTime& d) { return d; },
                           [&v](const std::string& s) {
                               auto d = DateTime::Parse(Trimmed(s));
-                              if (!d) Invalid(v, "date and time");
+                              if (!d) Invalid(v, FieldType::DateTime);
                               return *d;
                           },
-                          [&v](const auto&) -> DateTime { Invalid(v, "date and time"); },
+                          [&v](const auto&) -> DateTime { Invalid(v, FieldType::DateTime); },
                       },
                       v);
 }
@@ -183,15 +251,16 @@ bool ToBoolean(const Value& v) {
                           [](std::int64_t i) { return i != 0; },
                           [](double d) { return d != 0; },
                           [](const Money& m) { return !m.IsZero(); },
+                          [](const Decimal& d) { return !d.IsZero(); },
                           [&v](const std::string& s) {
                               const auto t = Trimmed(s);
                               for (const char* yes : {"true", "t", "1", "s", "y"})
                                   if (LowerEquals(t, yes)) return true;
                               for (const char* no : {"false", "f", "0", "n"})
                                   if (LowerEquals(t, no)) return false;
-                              Invalid(v, "Boolean");
+                              Invalid(v, FieldType::Boolean);
                           },
-                          [&v](const auto&) -> bool { Invalid(v, "Boolean"); },
+                          [&v](const auto&) -> bool { Invalid(v, FieldType::Boolean); },
                       },
                       v);
 }
@@ -211,6 +280,7 @@ Value ConvertTo(const Value& v, FieldType type) {
         case FieldType::Integer: return ToInteger(v);
         case FieldType::Float: return ToFloat(v);
         case FieldType::Money: return ToMoney(v);
+        case FieldType::Decimal: return ToDecimal(v);
         case FieldType::String: return ToText(v);
         case FieldType::Date: return ToDate(v);
         case FieldType::DateTime: return ToDateTime(v);

@@ -8,17 +8,32 @@ namespace kavri::ui {
 QString toQ(const std::string& s) { return QString::fromStdString(s); }
 std::string fromQ(const QString& s) { return s.toStdString(); }
 
-namespace {
+QDate toQDate(const db::Date& d) { return QDate(d.Year(), d.Month(), d.Day()); }
 
-QString money(const db::Money& m, const QString& picture) {
-    if (picture.isEmpty()) return FormatCents(QStringLiteral("0.00"), m.Cents());
-    const auto dot = picture.indexOf(u'.');
-    const auto decimals = dot < 0 ? 0 : picture.size() - dot - 1;
-    if (decimals <= 2) return FormatCents(picture, m.Cents());
-    return FormatFloat(picture, double(m.Scaled()) / double(db::Money::kScale));
+QDateTime toQDateTime(const db::DateTime& dt) {
+    return QDateTime(toQDate(dt.DatePart()), QTime(dt.Hour(), dt.Minute(), dt.Second(), dt.Microsecond() / 1000));
 }
 
-QString withComma(QString s) { return s.replace(u'.', DecimalSeparator); }
+db::DateTime fromQDateTime(const QDateTime& dt) {
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    return db::DateTime::FromParts(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() * 1000);
+}
+
+namespace {
+
+// A number in the server's form shown as it is, with the decimal comma and no zeros after the last decimal digit.
+QString plain(std::string number) {
+    if (number.find('.') != std::string::npos) {
+        while (number.back() == '0') number.pop_back();
+        if (number.back() == '.') number.pop_back();
+    }
+    return toQ(number).replace(u'.', DecimalSeparator);
+}
+
+QString number(const std::string& number, const QString& picture) {
+    return picture.isEmpty() ? plain(number) : FormatDecimal(picture, number);
+}
 
 }  // namespace
 
@@ -28,11 +43,11 @@ QString DisplayText(const db::Value& value, const QString& picture) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::monostate>) return {};
             else if constexpr (std::is_same_v<T, bool>) return v ? QStringLiteral("True") : QStringLiteral("False");
-            else if constexpr (std::is_same_v<T, std::int64_t>)
-                return picture.isEmpty() ? QString::number(v) : FormatFloat(picture, double(v));
+            else if constexpr (std::is_same_v<T, std::int64_t>) return number(std::to_string(v), picture);
             else if constexpr (std::is_same_v<T, double>)
-                return picture.isEmpty() ? withComma(QString::number(v, 'g', 15)) : FormatFloat(picture, v);
-            else if constexpr (std::is_same_v<T, db::Money>) return money(v, picture);
+                return picture.isEmpty() ? plain(QString::number(v, 'g', 15).toStdString()) : FormatFloat(picture, v);
+            else if constexpr (std::is_same_v<T, db::Money>) return number(v.ToString(0), picture);
+            else if constexpr (std::is_same_v<T, db::Decimal>) return number(v.ToString(), picture);
             else if constexpr (std::is_same_v<T, std::string>) return toQ(v);
             else if constexpr (std::is_same_v<T, db::Date>) return toQ(v.ToString());
             else if constexpr (std::is_same_v<T, db::DateTime>) return toQ(v.ToString());
@@ -43,31 +58,21 @@ QString DisplayText(const db::Value& value, const QString& picture) {
 
 QString DisplayText(const db::Field& field) { return DisplayText(field.AsValue(), toQ(field.DisplayFormat)); }
 
-QString EditText(const db::Value& value) {
-    if (const auto* m = std::get_if<db::Money>(&value)) return withComma(toQ(m->ToString(2)));
-    return DisplayText(value);
-}
+QString EditText(const db::Value& value) { return DisplayText(value); }
 
 std::optional<db::Value> ValueFromText(const QString& text, db::FieldType type) {
     const QString t = text.trimmed();
     if (text.isEmpty() || (type != db::FieldType::String && t.isEmpty())) return db::Value{};
+    if (db::IsNumber(type)) {
+        const auto number = ParseNumber(t);
+        if (!number) return std::nullopt;
+        try {
+            return db::ConvertTo(db::Value(*number), type);
+        } catch (const db::DatabaseError&) {
+            return std::nullopt;  // a fraction for an integer, or too many digits
+        }
+    }
     switch (type) {
-    case db::FieldType::Integer: {
-        bool ok = false;
-        const qlonglong n = t.toLongLong(&ok);
-        if (!ok) return std::nullopt;
-        return db::Value(std::int64_t(n));
-    }
-    case db::FieldType::Float: {
-        double d = 0;
-        if (!ParseNumber(t, d)) return std::nullopt;
-        return db::Value(d);
-    }
-    case db::FieldType::Money: {
-        auto m = db::Money::Parse(fromQ(t));
-        if (!m) return std::nullopt;
-        return db::Value(*m);
-    }
     case db::FieldType::Date: {
         auto d = db::Date::Parse(fromQ(t));
         if (!d) return std::nullopt;
@@ -84,7 +89,7 @@ std::optional<db::Value> ValueFromText(const QString& text, db::FieldType type) 
 
 void SetFieldText(db::Field& field, const QString& text) {
     auto v = ValueFromText(text, field.DataType());
-    if (!v) throw db::DatabaseError(fromQ("'" + text + "' não é um valor válido para o campo " + toQ(field.FieldName())));
+    if (!v) db::ThrowInvalidValue(fromQ(text), field.DataType());
     field.SetValue(*v);
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+
+#include "db/Value.h"
 
 namespace kavri::ui {
 namespace {
@@ -57,15 +58,29 @@ QString render(const Picture& p, QString integral, QString fraction) {
     return out + p.suffix;
 }
 
-QString formatWith(const QString& picture, bool negative, const std::function<std::pair<QString, QString>(int)>& digits) {
-    const auto sections = picture.split(u';');
-    const bool ownNegative = negative && sections.size() > 1;
-    const Picture p = parsePicture(ownNegative ? sections[1] : sections[0]);
-    auto [integral, fraction] = digits(p.maxDecimals);
-    const bool zero = !std::any_of(integral.begin(), integral.end(), [](QChar c) { return c != u'0'; }) &&
-                      !std::any_of(fraction.begin(), fraction.end(), [](QChar c) { return c != u'0'; });
-    const QString text = render(p, integral, fraction);
-    return (negative && !ownNegative && !zero) ? u'-' + text : text;
+// integral and fraction: digits of the absolute value, rounded half away from zero to decimals places.
+std::pair<QString, QString> rounded(QString integral, const QString& fraction, int decimals) {
+    if (fraction.size() <= decimals) return {integral, fraction.leftJustified(decimals, u'0')};
+    QString digits = integral + fraction.left(decimals);
+    if (fraction[decimals] >= u'5') {
+        qsizetype i = digits.size() - 1;
+        for (; i >= 0 && digits[i] == u'9'; --i) digits[i] = u'0';
+        if (i < 0) digits.prepend(u'1');
+        else digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    return {digits.left(digits.size() - decimals), digits.right(decimals)};
+}
+
+bool isDigits(const QString& s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// "." between groups of three, the first of one to three digits; or digits alone.
+bool isGroupedInteger(const QString& s) {
+    const auto groups = s.split(ThousandSeparator);
+    if (groups.size() == 1) return isDigits(s);
+    if (groups[0].isEmpty() || groups[0].size() > 3 || !isDigits(groups[0])) return false;
+    return std::all_of(groups.begin() + 1, groups.end(), [](const QString& g) { return g.size() == 3 && isDigits(g); });
 }
 
 }  // namespace
@@ -77,23 +92,25 @@ QLocale ptBR() {
 }
 
 QString FormatFloat(const QString& picture, double value) {
-    return formatWith(picture, value < 0, [value](int decimals) {
-        const QString s = QString::number(std::fabs(value), 'f', decimals);
-        const auto dot = s.indexOf(u'.');
-        return dot < 0 ? std::pair{s, QString()} : std::pair{s.left(dot), s.mid(dot + 1)};
-    });
+    if (!std::isfinite(value)) return QString::number(value);
+    // The shortest decimal that reads back as value, so 0.005 rounds up as people expect.
+    return FormatDecimal(picture, db::ToDecimal(db::Value(value)).ToString());
 }
 
-QString FormatCents(const QString& picture, std::int64_t cents) {
-    return formatWith(picture, cents < 0, [cents](int decimals) {
-        const std::uint64_t a = cents < 0 ? std::uint64_t(-(cents + 1)) + 1 : std::uint64_t(cents);
-        if (decimals >= 2)
-            return std::pair{QString::number(a / 100), QString::number(a % 100).rightJustified(2, u'0') + QString(decimals - 2, u'0')};
-        const std::uint64_t divisor = decimals == 1 ? 10 : 100;
-        const std::uint64_t scale = decimals == 1 ? 10 : 1;
-        const std::uint64_t q = (a + divisor / 2) / divisor;
-        return std::pair{QString::number(q / scale), decimals == 1 ? QString::number(q % scale) : QString()};
-    });
+QString FormatDecimal(const QString& picture, std::string_view number) {
+    const bool negative = !number.empty() && number.front() == '-';
+    if (negative) number.remove_prefix(1);
+    const auto point = number.find('.');
+    const QString integral = QString::fromLatin1(number.substr(0, point));
+    const QString fraction = point == std::string_view::npos ? QString() : QString::fromLatin1(number.substr(point + 1));
+    const auto sections = picture.split(u';');
+    const bool ownNegative = negative && sections.size() > 1;
+    const Picture p = parsePicture(ownNegative ? sections[1] : sections[0]);
+    const auto [digits, decimals] = rounded(integral, fraction, p.maxDecimals);
+    const bool zero = !std::any_of(digits.begin(), digits.end(), [](QChar c) { return c != u'0'; }) &&
+                      !std::any_of(decimals.begin(), decimals.end(), [](QChar c) { return c != u'0'; });
+    const QString text = render(p, digits, decimals);
+    return (negative && !ownNegative && !zero) ? u'-' + text : text;
 }
 
 QString FormatDate(const QDate& date) { return date.isValid() ? date.toString(QString::fromLatin1(ShortDateFormat)) : QString(); }
@@ -111,13 +128,21 @@ QDate ParseDate(const QString& text) {
     return {};
 }
 
-bool ParseNumber(const QString& text, double& value) {
+std::optional<std::string> ParseNumber(const QString& text) {
     QString t = text.trimmed();
-    t.remove(ThousandSeparator);
-    t.replace(DecimalSeparator, u'.');
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok;
+    QString sign;
+    if (t.startsWith(u'-') || t.startsWith(u'+')) {
+        if (t.front() == u'-') sign = QStringLiteral("-");
+        t.remove(0, 1);
+    }
+    const auto comma = t.indexOf(DecimalSeparator);
+    const QString integral = comma < 0 ? t : t.left(comma);
+    const QString fraction = comma < 0 ? QString() : t.mid(comma + 1);
+    if (comma >= 0 && (fraction.isEmpty() || !isDigits(fraction))) return std::nullopt;
+    if (integral.isEmpty() ? comma < 0 : !isGroupedInteger(integral)) return std::nullopt;
+    QString plain = sign + (integral.isEmpty() ? QStringLiteral("0") : QString(integral).remove(ThousandSeparator));
+    if (comma >= 0) plain += u'.' + fraction;
+    return plain.toStdString();
 }
 
 }  // namespace kavri::ui

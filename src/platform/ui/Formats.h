@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
-#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace kavri::ui {
 
@@ -21,14 +23,19 @@ inline constexpr const char* ShortDateFormat = "dd/MM/yyyy";
 // text before the first digit placeholder is kept as is; a second section
 // after ';' is the picture of negative values.
 QString FormatFloat(const QString& picture, double value);
-// Money held in cents, formatted without passing through double.
-QString FormatCents(const QString& picture, std::int64_t cents);
+// A number in the server's form ("-1234.5678", any number of digits),
+// formatted without passing through double; rounds half away from zero.
+QString FormatDecimal(const QString& picture, std::string_view number);
 
 QString FormatDate(const QDate& date);
 QString FormatDateTime(const QDateTime& dateTime);
 // Parses "dd/mm/yyyy" (also "d/m/yyyy"); an invalid date when it is not one.
 QDate ParseDate(const QString& text);
-// Parses a number typed with the decimal comma (points between thousands allowed).
-bool ParseNumber(const QString& text, double& value);
+// The one reading of a typed number: optional sign, digits, "." only between
+// groups of three digits, "," before the decimals ("1.500" is 1500,
+// "1.500,5" and ",5" read; "1.50", "1234.5" and "5," are no numbers, since a
+// dot never marks decimals here). The number in the server's form ("1500.5"),
+// nullopt when the text is no number.
+std::optional<std::string> ParseNumber(const QString& text);
 
 }  // namespace kavri::ui

@@ -107,9 +107,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
         if (!c.Check) return {};
         return DisplayText(v) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: {
-        const auto t = f->DataType();
-        const bool number = t == db::FieldType::Integer || t == db::FieldType::Float || t == db::FieldType::Money;
-        return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        return int((db::IsNumber(f->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::BackgroundRole:
         if (RowColour)

@@ -194,7 +194,7 @@ TEST_F(QueryTest, BookmarksAndLocate) {
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
     EXPECT_TRUE(q.Locate("ID;MARCADO", {Value(std::string("2")), Value(false)}));
     EXPECT_EQ(q.FieldByName("NOME").AsString(), "Beta");
-    EXPECT_TRUE(q.Locate("VALOR", {Value(std::string("0,01"))}));
+    EXPECT_TRUE(q.Locate("VALOR", {Value(std::string("0.01"))}));
     EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2);
 
     q.Delete();

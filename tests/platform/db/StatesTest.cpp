@@ -166,7 +166,7 @@ TEST_F(StatesTest, FieldOnChangeAndModifiedMark) {
     };
     q.Edit();
     EXPECT_FALSE(q.FieldByName("VALOR").Modified());
-    q.FieldByName("VALOR").SetAsString("0,99");
+    q.FieldByName("VALOR").SetAsString("0.99");
     EXPECT_TRUE(q.FieldByName("VALOR").Modified());
     EXPECT_FALSE(q.FieldByName("NOME").Modified());
     q.Post();

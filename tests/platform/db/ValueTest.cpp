@@ -12,13 +12,12 @@ struct MoneyCase {
     const char* shown;
 };
 
-TEST(Money, ParsesServerAndTypedForms) {
+TEST(Money, ParsesTheServersForm) {
     const MoneyCase cases[] = {
         {"10.50", 105000, "10.50"},
         {"-0.01", -100, "-0.01"},
         {"123456789012.99", 1234567890129900, "123456789012.99"},
-        {"1,5", 15000, "1.50"},
-        {"1.234,56", 12345600, "1234.56"},
+        {"+1.5", 15000, "1.50"},
         {"0.12345", 1235, "0.1235"},
         {"-0.00005", -1, "-0.0001"},
         {"7", 70000, "7.00"},
@@ -34,7 +33,8 @@ TEST(Money, ParsesServerAndTypedForms) {
 }
 
 TEST(Money, RefusesWhatIsNotANumber) {
-    for (const char* text : {"", "-", "abc", "1.2.3x", "NaN", "99999999999999999999"}) {
+    // Typed pt-BR forms are the user-interface layer's: here "1.500" would be one and a half.
+    for (const char* text : {"", "-", "abc", "1.2.3x", "NaN", "99999999999999999999", "1,5", "1.234,56", "5.", ".5"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Money::Parse(text).has_value());
     }
@@ -45,6 +45,52 @@ TEST(Money, CentsRoundHalfAwayFromZero) {
     EXPECT_EQ(Money::FromScaled(12349).Cents(), 123);
     EXPECT_EQ(Money::FromScaled(-12350).Cents(), -124);
     EXPECT_EQ((Money::FromCents(1050) + Money::FromCents(-1)).Cents(), 1049);
+}
+
+TEST(Decimal, KeepsTheServersTextAndComparesByValue) {
+    const char* exact = "-12345678901234567890.1234567890";
+    ASSERT_TRUE(Decimal::Parse(exact).has_value());
+    EXPECT_EQ(Decimal::Parse(exact)->ToString(), exact);
+    EXPECT_EQ(Decimal::Parse("+007.50")->ToString(), "7.50");
+    EXPECT_EQ(Decimal::Parse("-0.00")->ToString(), "0.00");
+    EXPECT_EQ(*Decimal::Parse("1.50"), *Decimal::Parse("1.5"));
+    EXPECT_EQ(*Decimal::Parse("0"), *Decimal::Parse("-0.000"));
+    EXPECT_LT(*Decimal::Parse("-2"), *Decimal::Parse("-1.9999999999999999999"));
+    EXPECT_LT(*Decimal::Parse("99.99"), *Decimal::Parse("100"));
+    EXPECT_GT(*Decimal::Parse("0.10000000000000000001"), *Decimal::Parse("0.1"));
+    for (const char* text : {"", "-", "1,5", "1.", ".5", "1e5", "NaN", "1.2.3"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(Decimal::Parse(text).has_value());
+    }
+}
+
+TEST(Decimal, ConvertsToTheOtherNumbers) {
+    const Value d = *Decimal::Parse("-1234.56785");
+    EXPECT_EQ(ToText(d), "-1234.56785");
+    EXPECT_EQ(ToMoney(d).Scaled(), -12345679);
+    EXPECT_EQ(ToInteger(d), -1235);
+    EXPECT_DOUBLE_EQ(ToFloat(d), -1234.56785);
+    EXPECT_EQ(ToDecimal(Value(Money::FromCents(150))).ToString(), "1.5");
+    EXPECT_EQ(ToDecimal(Value(std::int64_t{1'000'000'000'000'000})).ToString(), "1000000000000000");
+    EXPECT_EQ(ToDecimal(Value(1e20)).ToString(), "100000000000000000000");
+    EXPECT_THROW(ToMoney(Value(*Decimal::Parse("1000000000000000"))), DatabaseError);
+    EXPECT_THROW(ToInteger(Value(*Decimal::Parse("99999999999999999999"))), DatabaseError);
+    EXPECT_TRUE(SameValue(Value(*Decimal::Parse("2.50")), Value(Money::FromCents(250))));
+}
+
+TEST(Values, ConversionFailuresNameTheKind) {
+    auto message = [](const Value& v, FieldType t) {
+        try {
+            ConvertTo(v, t);
+        } catch (const DatabaseError& e) {
+            return e.Message();
+        }
+        return std::string("converted");
+    };
+    EXPECT_EQ(message(Value(std::string("1.5")), FieldType::Integer), "'1.5' is not a valid integer value");
+    EXPECT_EQ(message(Value(std::string("1,5")), FieldType::Money), "'1,5' is not a valid floating point value");
+    EXPECT_EQ(message(Value(std::string("x")), FieldType::Decimal), "'x' is not a valid floating point value");
+    EXPECT_EQ(message(Value(std::string("x")), FieldType::Float), "'x' is not a valid floating point value");
 }
 
 TEST(Dates, ParseBothFormsAndRefuseImpossibleDays) {
@@ -86,7 +132,8 @@ TEST(Values, EmptyTextIsNullForEveryType) {
 
 TEST(Values, ConversionsBetweenKinds) {
     EXPECT_EQ(ToInteger(Value(std::string(" 42 "))), 42);
-    EXPECT_EQ(ToMoney(Value(std::string("12,34"))), Money::FromCents(1234));
+    EXPECT_EQ(ToMoney(Value(std::string("12.34"))), Money::FromCents(1234));
+    EXPECT_THROW(ToFloat(Value(std::string("12,34"))), DatabaseError);
     EXPECT_EQ(ToMoney(Value(std::int64_t{3})), Money::FromCents(300));
     EXPECT_EQ(ToText(Value(Money::FromCents(1250))), "12.5");
     EXPECT_EQ(ToText(Value(Money::FromCents(4200))), "42");

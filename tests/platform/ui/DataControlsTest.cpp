@@ -77,7 +77,7 @@ struct Shown {
 };
 
 TEST_F(DataControls, ScrollingShowsEachRowInEveryControl) {
-    const Shown rows[] = {{"Alpha", "10,50", "31/01/2024", "primeira", true, 0, "A", 0},
+    const Shown rows[] = {{"Alpha", "10,5", "31/01/2024", "primeira", true, 0, "A", 0},
                           {"Beta", "0,01", "29/02/2024", "", false, 1, "B", 1},
                           {"Gamma", "123456789012,99", "", "terceira", false, -1, "", -1}};
     for (const Shown& r : rows) {

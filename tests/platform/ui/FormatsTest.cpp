@@ -34,26 +34,31 @@ INSTANTIATE_TEST_SUITE_P(Pictures, FormatFloatTest,
                                            PictureCase{"0.##", 2, "2"},
                                            PictureCase{"0", -3.4, "-3"}));
 
-struct CentsCase {
+struct DecimalCase {
     const char* picture;
-    std::int64_t cents;
+    const char* number;
     const char* expected;
 };
 
-class FormatCentsTest : public ::testing::TestWithParam<CentsCase> {};
+class FormatDecimalTest : public ::testing::TestWithParam<DecimalCase> {};
 
-TEST_P(FormatCentsTest, FormatsMoneyExactly) {
+TEST_P(FormatDecimalTest, FormatsExactlyWhateverTheDigits) {
     const auto& c = GetParam();
-    EXPECT_EQ(FormatCents(QString::fromUtf8(c.picture), c.cents), QString::fromUtf8(c.expected));
+    EXPECT_EQ(FormatDecimal(QString::fromUtf8(c.picture), c.number), QString::fromUtf8(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Money, FormatCentsTest,
-                         ::testing::Values(CentsCase{",0.00", 12345678901299, "123.456.789.012,99"},
-                                           CentsCase{",0.00", -1, "-0,01"},
-                                           CentsCase{",0.00", 0, "0,00"},
-                                           CentsCase{",0", 150, "2"},
-                                           CentsCase{"0.0", 149, "1,5"},
-                                           CentsCase{",0.00;(,0.00)", -250000, "(2.500,00)"}));
+INSTANTIATE_TEST_SUITE_P(Numbers, FormatDecimalTest,
+                         ::testing::Values(DecimalCase{",0.00", "123456789012.99", "123.456.789.012,99"},
+                                           DecimalCase{",0.00", "-0.01", "-0,01"},
+                                           DecimalCase{",0.00", "-0.004", "0,00"},
+                                           DecimalCase{",0.00", "0", "0,00"},
+                                           DecimalCase{",0", "1.50", "2"},
+                                           DecimalCase{"0.0", "1.49", "1,5"},
+                                           DecimalCase{",0.00;(,0.00)", "-2500.00", "(2.500,00)"},
+                                           DecimalCase{",0.00", "9999.995", "10.000,00"},
+                                           DecimalCase{",0.00", "12345678901234567890.125", "12.345.678.901.234.567.890,13"},
+                                           DecimalCase{"0.0000", "0.00005", "0,0001"},
+                                           DecimalCase{"0.##", "4711", "4711"}));
 
 TEST(DateFormats, ShortDatesAreDayMonthYear) {
     EXPECT_EQ(FormatDate(QDate(2024, 3, 5)), "05/03/2024");
@@ -62,11 +67,32 @@ TEST(DateFormats, ShortDatesAreDayMonthYear) {
     EXPECT_FALSE(ParseDate("").isValid());
 }
 
-TEST(NumberParsing, TakesTheDecimalCommaAndGrouping) {
-    double v = 0;
-    ASSERT_TRUE(ParseNumber("1.234,56", v));
-    EXPECT_DOUBLE_EQ(v, 1234.56);
-    EXPECT_FALSE(ParseNumber("12a", v));
+struct TypedNumber {
+    const char* typed;
+    const char* number;  // in the server's form; nullptr: no number
+};
+
+TEST(NumberParsing, DotsGroupThousandsAndTheCommaMarksDecimals) {
+    const TypedNumber cases[] = {
+        {"1.500", "1500"},        {"1.500,5", "1500.5"},  {"12.345.678", "12345678"}, {"1,5", "1.5"},
+        {"-0,01", "-0.01"},       {" 7 ", "7"},           {"+1.000", "1000"},         {",5", "0.5"},
+        {"1234,56", "1234.56"},   {"007", "007"},
+        // A dot never marks decimals: "1.50" or "1234.5" would otherwise be read as a different number.
+        {"1.50", nullptr},        {"1.5000", nullptr},    {"1234.567", nullptr},      {".500", nullptr},
+        {"1.500.", nullptr},      {"1,500,5", nullptr},   {"5,", nullptr},            {"-", nullptr},
+        {"", nullptr},            {"abc", nullptr},       {"12a", nullptr},           {"1 000", nullptr},
+        {"1e5", nullptr},         {"--1", nullptr},       {"١٢", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto number = ParseNumber(QString::fromUtf8(c.typed));
+        if (c.number) {
+            ASSERT_TRUE(number.has_value());
+            EXPECT_EQ(*number, c.number);
+        } else {
+            EXPECT_FALSE(number.has_value()) << *number;
+        }
+    }
 }
 
 }  // namespace
