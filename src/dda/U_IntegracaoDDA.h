@@ -1,6 +1,22 @@
 #pragma once
-// The DDA integration window ("Integração DDA"), the window the host opens.
+// The DDA integration window ("Integração DDA"), the window the host opens:
+// the slips of the imported DDA files beside their titles, the import of a
+// new file, the bulk ticks and the export of the list.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
+
+#include "DdaArquivo.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
 #include "framework/C_Consult_Form5.h"
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBText.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/GridControl.h"
 
 namespace kavri {
 
@@ -8,6 +24,60 @@ class TF_IntegracaoDDA : public TF_Consult_Form5 {
     Q_OBJECT
 public:
     explicit TF_IntegracaoDDA(QWidget* parent = nullptr);
+
+    QToolButton* btnVincular;
+    QLabel* Label_Empresa;
+    ui::DBLookupComboBox* Cmb_Empresa;
+    QLabel* Label_Periodo;
+    ui::DateEdit* AdtInicialInstrucao;
+    ui::DateEdit* AdtFinalInstrucao;
+    QLabel* Label_Layout;
+    ui::DBText* lbl_Layout;
+    QCheckBox* chkVencidos;
+    QToolButton* b_SelecionarTodosEtqOV;
+    QToolButton* b_DesmarcarTodosEtqOv;
+    QToolButton* b_InverterSelecaoEtqOV;
+    QToolButton* btnExportaExcel;
+    ui::GridControl* cxGridDDA;
+    QAction* Localizar1;
+    QAction* Titulo1;
+    QAction* Importar1;
+
+    db::Query Q_Empresa;
+    db::Query Q_ParametrosDDA;
+    db::Query Q_IntegracaoDDA;
+    db::UpdateSQL Upd_IntegracaoDDA{"Upd_IntegracaoDDA"};
+    ui::DataSource* Ds_Empresa;
+    ui::DataSource* Ds_ParametrosDDA;
+    ui::DataSource* DS_IntegracaoDDA;
+    // The file dialog's settings and the name last picked in it.
+    ui::FileDialogOptions OpenDialog1;
+    QString OpenDialog1FileName;
+
+    void FormShow();
+    void B_LocalizaClick() override;
+    void Q_IntegracaoDDAAfterOpen(db::Query& query);
+    void btnExportaExcelClick();
+    void b_detalheClick();
+    void b_imprimeClick();
+    void b_SelecionarTodosEtqOVClick();
+    void b_DesmarcarTodosEtqOvClick();
+    void b_InverterSelecaoEtqOVClick();
+
+    void ImportaDDABradesco();
+    void ImportaDDABradescoCNAB240();
+    void ImportaDDASantander();
+
+    // The company chosen on screen: the current row of Q_Empresa, 0 for all.
+    int EmpresaTela() const;
+
+private:
+    enum class Marcacao { Marca, Desmarca, Inverte };
+    void MontaControles();
+    void MontaGrid();
+    void Conecta();
+    void Importa(dda::LeiauteDda leiaute);
+    void MarcaTodas(Marcacao marcacao, const char* limiteExcedido);
 };
 
 }  // namespace kavri

@@ -135,6 +135,16 @@ QToolButton* TF_ToolBarForm::AdicionaBotao(const QString& name, const QString& c
     return b;
 }
 
+QToolButton* TF_ToolBarForm::AdicionaBotao(const QString& name, const QString& caption, const QString& hint,
+                                           QAction* item) {
+    QToolButton* b = AdicionaBotao(name, caption, hint);
+    // An icon text of its own keeps the caption's mnemonic on the button.
+    item->setIconText(caption);
+    item->setToolTip(hint);
+    b->setDefaultAction(item);
+    return b;
+}
+
 TF_Global_Form::TF_Global_Form(QWidget* parent) : TF_Global_Form(parent, Estilo{}) {}
 
 TF_Global_Form::TF_Global_Form(QWidget* parent, const Estilo& estilo) : TF_ToolBarForm(parent, estilo) {}

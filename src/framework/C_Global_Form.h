@@ -52,6 +52,11 @@ public:
 
     // A flat button at the right end of ToolBar1, tagged with its position.
     QToolButton* AdicionaBotao(const QString& name, const QString& caption, const QString& hint);
+    // The same, mirroring the menu entry `item`: the button shows the item's
+    // icon text (set to `caption`), tool tip (set to `hint`) and enabled
+    // state, and a click triggers the item, so the handler connects to the
+    // item's triggered and disabling the item disables the button.
+    QToolButton* AdicionaBotao(const QString& name, const QString& caption, const QString& hint, QAction* item);
 
     void done(int result) override;
 

@@ -55,19 +55,19 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent, const Estilo& estilo, const QS
     Localizar1 = entrada(PopupMenu2, Word_Search, "Localizar1", legendaLocalizar, Qt::Key_Return, Qt::WidgetShortcut);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
-    connect(Word_Search, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu2->popup(Word_Search->mapToGlobal(p)); });
+    ui::connectGuarded(DBGrid1, &QWidget::customContextMenuRequested, this,
+                       [this](const QPoint& p) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+    ui::connectGuarded(Word_Search, &QWidget::customContextMenuRequested, this,
+                       [this](const QPoint& p) { PopupMenu2->popup(Word_Search->mapToGlobal(p)); });
 
-    connect(B_OK, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_OKClick(); }));
-    connect(B_Cancela, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_CancelaClick(); }));
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, ui::guard(this, [this] { DBGrid1DblClick(); }));
-    connect(DBGrid1, &ui::QueryTableView::TitleClick, this, ui::guard(this, [this](int c) { DBGrid1TitleClick(c); }));
-    connect(OK1, &QAction::triggered, this, ui::guard(this, [this] { OK1Click(); }));
-    connect(Cancela1, &QAction::triggered, this, ui::guard(this, [this] { Cancela1Click(); }));
-    connect(Pesquisar1, &QAction::triggered, this, ui::guard(this, [this] { Pesquisar1Click(); }));
-    connect(Localizar1, &QAction::triggered, this, ui::guard(this, [this] { Localizar1Click(); }));
+    ui::connectGuarded(B_OK, &QAbstractButton::clicked, this, [this] { B_OKClick(); });
+    ui::connectGuarded(B_Cancela, &QAbstractButton::clicked, this, [this] { B_CancelaClick(); });
+    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
+    ui::connectGuarded(DBGrid1, &ui::QueryTableView::TitleClick, this, [this](int c) { DBGrid1TitleClick(c); });
+    ui::connectGuarded(OK1, &QAction::triggered, this, [this] { OK1Click(); });
+    ui::connectGuarded(Cancela1, &QAction::triggered, this, [this] { Cancela1Click(); });
+    ui::connectGuarded(Pesquisar1, &QAction::triggered, this, [this] { Pesquisar1Click(); });
+    ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(); });
 }
 
 void TF_PesquisaBase::B_OKClick() { done(QDialog::Accepted); }

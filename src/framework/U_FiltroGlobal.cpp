@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "NumeroDigitado.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -126,7 +125,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     PageControl1->addTab(classificacao, QStringLiteral("Classificação"));
 
     auto liga = [this](QPushButton* b, std::function<void()> f) {
-        connect(b, &QAbstractButton::clicked, this, ui::guard(this, std::move(f)));
+        ui::connectGuarded(b, &QAbstractButton::clicked, this, std::move(f));
     };
     liga(B_Igual, [this] { Expressao(QStringLiteral("Valor igual a"), QStringLiteral("=")); });
     liga(B_Diferente, [this] { Expressao(QStringLiteral("Diferente de"), QStringLiteral("<>")); });
@@ -146,8 +145,8 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     liga(B_Restaurar, [this] { B_RestaurarClick(); });
     liga(B_adiciona, [this] { B_adicionaClick(); });
     liga(B_Remove, [this] { B_RemoveClick(); });
-    connect(ListFieldOrder, &QListWidget::itemDoubleClicked, this, ui::guard(this, [this] { B_adicionaClick(); }));
-    connect(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this, ui::guard(this, [this] { B_RemoveClick(); }));
+    ui::connectGuarded(ListFieldOrder, &QListWidget::itemDoubleClicked, this, [this] { B_adicionaClick(); });
+    ui::connectGuarded(ListFieldOrderSelect, &QListWidget::itemDoubleClicked, this, [this] { B_RemoveClick(); });
 }
 
 std::string TF_FiltroGlobal::Filtro(db::Query& MainTable, bool Oculto) {
@@ -237,7 +236,8 @@ QString TF_FiltroGlobal::FormataValorCampo(const QString& valor) const {
         return QStringLiteral("TO_DATE(") + literal(ui::FormatDate(data)) + QStringLiteral(", 'DD-MM-YYYY')");
     }
     default:
-        return NumeroDigitado(valor).value_or(valor);
+        if (const std::optional<std::string> numero = ui::ParseNumber(valor)) return QString::fromStdString(*numero);
+        return valor;
     }
 }
 

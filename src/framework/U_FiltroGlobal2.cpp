@@ -6,7 +6,6 @@
 #include <array>
 #include <utility>
 
-#include "NumeroDigitado.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -194,7 +193,7 @@ std::vector<std::string> TF_FiltroGlobal2::MontaCriterio(std::vector<Vinculo>& v
             break;
         }
         default:
-            valor = NumeroDigitado(aparado).value_or(aparado).toStdString();
+            valor = ui::ParseNumber(aparado).value_or(aparado.toStdString());
         }
         vinculos.push_back({nome, valor});
         return ":" + nome;

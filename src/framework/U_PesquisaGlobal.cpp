@@ -77,7 +77,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     grade->addWidget(RadioButton3, 1, 3);
 
     Pesquisar2 = Localizar1;
-    connect(B_Pesquisa, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_PesquisaClick(); }));
+    ui::connectGuarded(B_Pesquisa, &QAbstractButton::clicked, this, [this] { B_PesquisaClick(); });
 }
 
 db::Value TF_PesquisaGlobal::Open() {

@@ -19,7 +19,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
     B_Pesquisa->setAutoDefault(false);
     static_cast<QGridLayout*>(Panel1->layout())->addWidget(B_Pesquisa, 1, 3);
-    connect(B_Pesquisa, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_PesquisaClick(); }));
+    ui::connectGuarded(B_Pesquisa, &QAbstractButton::clicked, this, [this] { B_PesquisaClick(); });
 }
 
 db::Value TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,

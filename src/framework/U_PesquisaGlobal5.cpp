@@ -22,8 +22,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), QStringLiteral("Localiza um registro"));
     B_Localiza->setEnabled(false);
     Query.AfterOpen = [this](db::Query&) { QueryAfterOpen(); };
-    connect(B_Localiza, &QAbstractButton::clicked, this, ui::guard(this, [this] { B_LocalizaClick(); }));
-    connect(Word_Search, &QLineEdit::textChanged, this, ui::guard(this, [this] { Word_SearchChange(); }));
+    ui::connectGuarded(B_Localiza, &QAbstractButton::clicked, this, [this] { B_LocalizaClick(); });
+    ui::connectGuarded(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
 }
 
 db::Value TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -1,9 +1,9 @@
 #include "DeploymentSettings.h"
 
 #include <QDir>
-#include <QFile>
-#include <QTextStream>
-#include <cstdlib>
+#include <QSettings>
+#include <QVariant>
+#include <stdexcept>
 
 namespace kavri {
 namespace {
@@ -18,15 +18,13 @@ QString configFile() {
 
 std::optional<QString> RolePassword() {
     if (qEnvironmentVariableIsSet("KAVRI_ROLE_PASSWORD")) return qEnvironmentVariable("KAVRI_ROLE_PASSWORD");
-    QFile f(configFile());
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return std::nullopt;
-    QTextStream in(&f);
-    const QString key = QStringLiteral("role_password=");
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(key)) return line.mid(key.size());
-    }
-    return std::nullopt;
+    const QSettings conf(configFile(), QSettings::IniFormat);
+    const QVariant value = conf.value(QStringLiteral("role_password"));
+    if (!value.isValid()) return std::nullopt;
+    // Unquoted, a comma would split the password into a list, and a wrong password go to the server.
+    if (value.typeId() == QMetaType::QStringList)
+        throw std::runtime_error(("role_password in " + configFile() + " holds a comma: quote it").toStdString());
+    return value.toString();
 }
 
 }  // namespace kavri

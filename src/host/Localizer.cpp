@@ -1,31 +1,52 @@
 #include "Localizer.h"
 
 #include <QFile>
+#include <QSettings>
 #include <QTextStream>
+#include <QVariant>
 
 namespace kavri {
+namespace {
 
-void TcxLocalizer::LoadFromFile(const QString& fileName) {
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw std::runtime_error(("Cannot read the translation file " + fileName + ": " + f.errorString()).toStdString());
+// QSettings keeps its groups sorted; the language index counts the file's
+// sections in the order they stand.
+QStringList sectionsInFileOrder(const QString& fileName) {
     QStringList sections;
-    QMap<QString, QMap<QString, QString>> texts;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return sections;
     QTextStream in(&f);
-    QString section;
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2);
-            sections << section;
-            continue;
+            const QString section = line.mid(1, line.size() - 2);
+            if (!sections.contains(section)) sections << section;
         }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (section.isEmpty() || eq <= 0)
-            throw std::runtime_error(("Invalid line in the translation file " + fileName + ": " + line).toStdString());
-        texts[section][line.left(eq).trimmed()] = line.mid(eq + 1).trimmed();
     }
+    return sections;
+}
+
+// An unquoted text holding commas reads as a list of its parts.
+QString textOf(const QVariant& value) {
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
+}
+
+}  // namespace
+
+void TcxLocalizer::LoadFromFile(const QString& fileName) {
+    QSettings ini(fileName, QSettings::IniFormat);
+    const QStringList sections = sectionsInFileOrder(fileName);
+    QMap<QString, QMap<QString, QString>> texts;
+    for (const QString& section : sections) {
+        QMap<QString, QString>& language = texts[section];
+        ini.beginGroup(section);
+        for (const QString& key : ini.childKeys()) language[key] = textOf(ini.value(key));
+        ini.endGroup();
+    }
+    // Known once the file has been read.
+    if (ini.status() == QSettings::AccessError)
+        throw std::runtime_error(("Cannot read the translation file " + fileName).toStdString());
+    if (ini.status() == QSettings::FormatError)
+        throw std::runtime_error(("The translation file " + fileName + " is not a valid INI file").toStdString());
     fileName_ = fileName;
     sections_ = sections;
     texts_ = texts;

@@ -1,6 +1,7 @@
 #pragma once
 // Translations of the grid and editor texts, read from an INI file whose
-// sections are languages; one section is active at a time.
+// sections are languages, in QSettings' INI form (a text holding ';' or a
+// backslash is quoted); one section is active at a time.
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,8 @@ namespace kavri {
 
 class TcxLocalizer {
 public:
-    // Reads every section of the file; raises std::runtime_error when it cannot be read.
+    // Reads every section of the file; raises std::runtime_error, keeping what
+    // was loaded before, when the file cannot be read or is not valid INI.
     void LoadFromFile(const QString& fileName);
     QString FileName() const { return fileName_; }
     QStringList Languages() const { return sections_; }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtGlobal>
 #include <stdexcept>
 
 #include "Application.h"
@@ -28,7 +29,13 @@ TDataModule_Library::~TDataModule_Library() = default;
 void TDataModule_Library::DataModuleCreate() {
     const QString file = QFileInfo(TApplication::Instance().ExeName()).absoluteDir().filePath(QLatin1String(kTranslationFile));
     if (!QFileInfo::exists(file)) return;
-    cxLocalizer.LoadFromFile(file);
+    // A file the localizer cannot read leaves the pack's own texts, as a missing one does.
+    try {
+        cxLocalizer.LoadFromFile(file);
+    } catch (const std::exception& e) {
+        qWarning("%s; the grid keeps its own texts", e.what());
+        return;
+    }
     cxLocalizer.SetLanguageIndex(kLocalizerLanguage);
     cxLocalizer.SetActive(true);
 }

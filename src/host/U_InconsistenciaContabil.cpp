@@ -1,13 +1,13 @@
 #include "U_InconsistenciaContabil.h"
 
-#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "framework/LocalClock.h"
 #include "framework/U_RotinasBD.h"
 #include "report/ReportRenderer.h"
-#include "ui/FieldText.h"
+#include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
+#include "ui/FieldText.h"
 #include "ui/Formats.h"
 
 namespace kavri {
@@ -92,10 +92,11 @@ void TF_ProcessarContabilizacaoInconsistencia::MontaRelatorio() {
         Relatorio.columnHeader.items.push_back(texto({x[c], 0, w, 20}, cabecalhos[c], negrito));
         report::TextItem campo = texto({x[c], 0, w, 46}, {});
         campo.column = c;
-        campo.wordWrap = c == 5;
+        campo.autoHeight = c == 5;
         campo.alignment = Qt::AlignLeft | Qt::AlignTop;
         Relatorio.detail.items.push_back(campo);
     }
+    Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
     Relatorio.pageFooter.height = 22;
     Relatorio.pageFooter.items = {texto({0, 0, 300, 20}, QStringLiteral("Kavri - Sistemas Corporativos - RB")),
                                   texto({300, 0, 200, 20}, {}),
@@ -109,9 +110,8 @@ void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
-    RelatorioBeforePrint();
-    QPrinter printer;
-    report::PrintReport(Relatorio, printer);
+    const auto printer = ui::dialogs().choosePrinter(QStringLiteral("Relação Inconsistências Contabilização"));
+    if (printer) report::PrintReport(Relatorio, *printer);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {

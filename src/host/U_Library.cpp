@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <stdexcept>
 #include <utility>
 
@@ -14,12 +15,13 @@
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_RotinasBD.h"
+#include "framework/UDeDadosParaJSON.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
 
 namespace kavri {
 
-TF_IntegracaoDDA* F_IntegracaoDDA = nullptr;
+QPointer<TF_IntegracaoDDA> F_IntegracaoDDA;
 
 namespace {
 
@@ -37,11 +39,23 @@ int languageFrom(const db::ParamLines& params) {
 LibraryState State() { return g_state; }
 
 void LibInit() {
-    F_PesquisaGlobal = TApplication::Instance().Own(new TF_PesquisaGlobal());
-    F_PesquisaGlobal2 = TApplication::Instance().Own(new TF_PesquisaGlobal2());
-    F_PesquisaGlobal5 = TApplication::Instance().Own(new TF_PesquisaGlobal5());
-    F_Erro = TApplication::Instance().Own(new TF_Erro());
-    DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
+    try {
+        CriaCamposJSON();
+        F_PesquisaGlobal = TApplication::Instance().Own(new TF_PesquisaGlobal());
+        F_PesquisaGlobal2 = TApplication::Instance().Own(new TF_PesquisaGlobal2());
+        F_PesquisaGlobal5 = TApplication::Instance().Own(new TF_PesquisaGlobal5());
+        F_Erro = TApplication::Instance().Own(new TF_Erro());
+        DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
+    } catch (...) {
+        F_PesquisaGlobal = nullptr;
+        F_PesquisaGlobal2 = nullptr;
+        F_PesquisaGlobal5 = nullptr;
+        F_Erro = nullptr;
+        DataModule_Library = nullptr;
+        TApplication::Instance().ReleaseRemaining();
+        LiberaCamposJSON();
+        throw;
+    }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     g_state = LibraryState::Loaded;
 }
@@ -85,18 +99,16 @@ void Ex_F_IntegracaoDDA(bool modal) {
     ExibeFormulario(F_IntegracaoDDA, modal);
 }
 
-void ExibeFormulario(TF_IntegracaoDDA*& form, bool modal) {
-    QDateTime servidor;
-    try {
-        servidor = DataHoraServidor();
-    } catch (...) {
-        delete form;
-        form = nullptr;
-        throw;
-    }
+void ExibeFormulario(TF_IntegracaoDDA* form, bool modal) {
+    // Destroys the window it was given, in every outcome but a modeless show;
+    // F_IntegracaoDDA may name another window by then (one opened modeless
+    // during the modal run), which lives on.
+    auto destroi = qScopeGuard([window = QPointer<TF_IntegracaoDDA>(form)] { delete window.data(); });
+    const QDateTime servidor = DataHoraServidor();
     const QDateTime local = LocalNow();
     if (!modal) {
         form->show();
+        destroi.dismiss();
         return;
     }
     const qint64 diferenca = servidor.secsTo(local);
@@ -105,15 +117,12 @@ void ExibeFormulario(TF_IntegracaoDDA*& form, bool modal) {
                               QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
         ui::dialogs().execModal(*form);
-    delete form;
-    form = nullptr;
 }
 
 void LibExit() {
     if (g_state == LibraryState::Released || g_state == LibraryState::Unloaded) return;
     // Hidden modeless windows go first: nothing holding controls may outlive the release.
     TApplication::Instance().ReleaseAll<TF_IntegracaoDDA>();
-    F_IntegracaoDDA = nullptr;
     ui::setErrorHandler({});
     delete std::exchange(F_PesquisaGlobal, nullptr);
     delete std::exchange(F_PesquisaGlobal2, nullptr);
@@ -123,6 +132,7 @@ void LibExit() {
     delete DataModule_Library;
     DataModule_Library = nullptr;
     TApplication::Instance().ReleaseRemaining();
+    LiberaCamposJSON();
     g_state = LibraryState::Released;
 }
 

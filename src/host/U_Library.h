@@ -1,11 +1,12 @@
 #pragma once
 // Life cycle of the library inside the host: load, connection hand-over,
 // opening of the DDA window, release.
+#include <QPointer>
 #include <QString>
 
-namespace kavri {
+#include "dda/U_IntegracaoDDA.h"
 
-class TF_IntegracaoDDA;
+namespace kavri {
 
 enum class LibraryState { Unloaded, Loaded, Connected, Released };
 
@@ -22,9 +23,11 @@ void LibExit();
 
 // The "*BDE*" hand-over rows of the session as "name=value" lines, consumed.
 QString LeParametrosSessao();
-// Shows the window; modal: after the clock check, and destroys it in either outcome.
-void ExibeFormulario(TF_IntegracaoDDA*& form, bool modal);
+// Shows the window; modal: after the clock check, and destroys it in either
+// outcome. A window that cannot be shown is destroyed too.
+void ExibeFormulario(TF_IntegracaoDDA* form, bool modal);
 
-extern TF_IntegracaoDDA* F_IntegracaoDDA;
+// The DDA window of the latest call; cleared when that window is destroyed.
+extern QPointer<TF_IntegracaoDDA> F_IntegracaoDDA;
 
 }  // namespace kavri

@@ -8,9 +8,14 @@
 namespace kavri::host {
 
 namespace {
-using DBSyncFn = void (*)(void*, void*, void*);
-using ExIntegracaoFn = void (*)(void*, bool);
-using LibExitFn = void (*)();
+// Each returns nullptr when done, else the error's text.
+using DBSyncFn = const char* (*)(void*, void*, void*);
+using ExIntegracaoFn = const char* (*)(void*, bool);
+using LibExitFn = const char* (*)();
+
+void check(const char* error) {
+    if (error) throw LibraryError(error);
+}
 }  // namespace
 
 HostSession::HostSession(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
@@ -78,15 +83,16 @@ void* HostSession::symbol(const char* name) {
     return s;
 }
 
-void HostSession::dbSync() { reinterpret_cast<DBSyncFn>(symbol("DBSync"))(nullptr, conn_, nullptr); }
+void HostSession::dbSync() { check(reinterpret_cast<DBSyncFn>(symbol("DBSync"))(nullptr, conn_, nullptr)); }
 
 void HostSession::openDdaWindow(bool modal) {
-    reinterpret_cast<ExIntegracaoFn>(symbol("Ex_F_IntegracaoDDA"))(nullptr, modal);
+    check(reinterpret_cast<ExIntegracaoFn>(symbol("Ex_F_IntegracaoDDA"))(nullptr, modal));
 }
 
 void HostSession::libExit() {
-    reinterpret_cast<LibExitFn>(symbol("LibExit"))();
+    const char* error = reinterpret_cast<LibExitFn>(symbol("LibExit"))();
     exited_ = true;
+    check(error);
 }
 
 HandOver handOverFromConnection(PGconn* conn, int language, int company) {

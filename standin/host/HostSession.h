@@ -4,9 +4,16 @@
 #include <libpq-fe.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace kavri::host {
+
+// An error an export of the library returned.
+class LibraryError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 struct HandOver {
     int language = 1;  // 1 Portuguese, 2 Spanish, 3 English
@@ -31,6 +38,7 @@ public:
     int pendingHandOverRows();
 
     void loadLibrary(const std::string& path);
+    // The exports; an error the library returns is raised as LibraryError.
     void dbSync();
     void openDdaWindow(bool modal);
     void libExit();

@@ -23,10 +23,8 @@ CREATE FUNCTION pkg_erro.mensagem_erro(p_texto text) RETURNS text LANGUAGE sql S
                       ORDER BY length(m.trecho) DESC LIMIT 1), p_texto)
 $$;
 
--- The inconsistencies recorded for the user, kept per database session:
--- each connection sees and deletes only its own rows.
+-- The inconsistencies recorded for the user, kept per database session.
 CREATE TABLE kavri_fis.inconsistencia_contabilizacao_rows (
-    session_pid    integer NOT NULL DEFAULT pg_backend_pid(),
     codigo_empresa integer,
     data           timestamp(0),
     chave          varchar(100),
@@ -34,15 +32,12 @@ CREATE TABLE kavri_fis.inconsistencia_contabilizacao_rows (
     documento      varchar(60),
     descricao_erro varchar(4000)
 );
+SELECT kavri.por_sessao('kavri_fis.inconsistencia_contabilizacao_rows', 'kavri_fis', 'inconsistencia_contabilizacao');
 CREATE INDEX inconsistencia_contabilizacao_session ON kavri_fis.inconsistencia_contabilizacao_rows (session_pid);
-CREATE VIEW kavri_fis.inconsistencia_contabilizacao AS
-    SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
-      FROM kavri_fis.inconsistencia_contabilizacao_rows WHERE session_pid = pg_backend_pid();
 
 -- What the failed posting left to record, per session (the posting itself
 -- belongs to the host; tests fill this table as it would).
 CREATE TABLE pkg_inconsistencia_contabil.pendente_rows (
-    session_pid    integer NOT NULL DEFAULT pg_backend_pid(),
     codigo_empresa integer,
     data           timestamp(0),
     chave          varchar(100),
@@ -50,9 +45,7 @@ CREATE TABLE pkg_inconsistencia_contabil.pendente_rows (
     documento      varchar(60),
     descricao_erro varchar(4000)
 );
-CREATE VIEW pkg_inconsistencia_contabil.pendente AS
-    SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
-      FROM pkg_inconsistencia_contabil.pendente_rows WHERE session_pid = pg_backend_pid();
+SELECT kavri.por_sessao('pkg_inconsistencia_contabil.pendente_rows', 'pkg_inconsistencia_contabil', 'pendente');
 
 -- Records the session's pending inconsistencies in the list the user sees.
 CREATE FUNCTION pkg_inconsistencia_contabil.grava_inconsistencia() RETURNS void LANGUAGE plpgsql AS $$

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -148,6 +149,31 @@ TEST(ExitCommands, EscapeClicksTheExitButtonWhichCloses) {
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(janela.Sair1->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_EQ(janela.B_Sair->toolTip(), "Fechar a tela");
+}
+
+TEST(ToolBarButtons, AButtonMirrorsItsMenuEntryEnabledStateCaptionAndHint) {
+    TF_Consult_Form5 janela;
+    QMenu menu;
+    QAction* novo1 = menu.addAction(QStringLiteral("&Novo"));
+    QToolButton* novo = janela.AdicionaBotao(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                                             QStringLiteral("Inclui um registro"), novo1);
+    int novos = 0;
+    QObject::connect(novo1, &QAction::triggered, [&] { ++novos; });
+    janela.show();
+    EXPECT_EQ(novo->text(), "&Novo") << "the caption keeps its mnemonic";
+    EXPECT_EQ(novo->toolTip(), "Inclui um registro");
+    QTest::mouseClick(novo, Qt::LeftButton);
+    EXPECT_EQ(novos, 1) << "a click runs the menu entry";
+
+    novo1->setEnabled(false);
+    EXPECT_FALSE(novo->isEnabled()) << "disabling the entry disables the button";
+    QTest::mouseClick(novo, Qt::LeftButton);
+    EXPECT_EQ(novos, 1);
+    novo1->setEnabled(true);
+    novo1->setIconText(QStringLiteral("&Visualiza"));
+    EXPECT_TRUE(novo->isEnabled());
+    EXPECT_EQ(novo->text(), "&Visualiza") << "a new caption reaches the button";
+    EXPECT_GT(novo->x(), janela.b_imprime->x()) << "placed after the buttons before it";
 }
 
 class TitleClick : public WindowFixture {

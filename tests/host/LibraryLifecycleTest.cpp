@@ -12,7 +12,9 @@
 #include "host/U_Erro.h"
 #include "ui/EventGuard.h"
 #include "host/U_Library.h"
+#include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "ServerFailure.h"
 
 namespace kavri::test {
 namespace {
@@ -117,6 +119,41 @@ TEST_F(LibraryLifecycle, ModelessWindowSkipsTheClockCheckAndDiesAtLibExit) {
     EXPECT_TRUE(dialogs_.asks().isEmpty());
 }
 
+TEST_F(LibraryLifecycle, AModelessWindowOpenedDuringAModalRunOutlivesIt) {
+    DBSync(host_.get());
+    serverAhead("0 minutes");
+    QPointer<TF_IntegracaoDDA> modal;
+    QPointer<TF_IntegracaoDDA> modeless;
+    dialogs_.onModal = [&](QDialog& window) {
+        modal = qobject_cast<TF_IntegracaoDDA*>(&window);
+        Ex_F_IntegracaoDDA(false);
+        modeless = F_IntegracaoDDA;
+        return int(QDialog::Accepted);
+    };
+    Ex_F_IntegracaoDDA(true);
+    dialogs_.onModal = {};
+    ASSERT_EQ(dialogs_.asks().size(), 1) << "the modal run";
+    EXPECT_TRUE(modal.isNull()) << "the modal window is destroyed";
+    ASSERT_TRUE(modeless) << "the modeless window lives on";
+    EXPECT_NE(modal.data(), modeless.data());
+    EXPECT_TRUE(modeless->isVisible());
+    EXPECT_EQ(F_IntegracaoDDA.data(), modeless.data());
+}
+
+TEST_F(LibraryLifecycle, AWindowThatCannotShowIsDestroyed) {
+    DBSync(host_.get());
+    FailingFunction clock("kavri.sysdate()", {"P0001", "relógio indisponível"});
+    for (bool modal : {true, false}) {
+        EXPECT_THROW(Ex_F_IntegracaoDDA(modal), db::DatabaseError) << modal;
+        EXPECT_TRUE(F_IntegracaoDDA.isNull()) << modal;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
+                                 [](QWidget* w) { return qobject_cast<TF_IntegracaoDDA*>(w) != nullptr; }))
+            << modal;
+    }
+    EXPECT_TRUE(dialogs_.asks().isEmpty());
+}
+
 TEST_F(LibraryLifecycle, UnhandledErrorsReachTheErrorWindowAfterDBSync) {
     DBSync(host_.get());
     QString shown;
@@ -180,21 +217,69 @@ TEST_F(LibraryLifecycle, OwnConnectionEnablesTheRoleAndSetsTheCompany) {
     database.Close();
 }
 
+// Warnings written through Qt while the object lives.
+class Warnings {
+public:
+    Warnings() : previous_(qInstallMessageHandler(&Warnings::record)) { texts().clear(); }
+    ~Warnings() { qInstallMessageHandler(previous_); }
+    static QStringList& texts() {
+        static QStringList t;
+        return t;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg) texts() << text;
+    }
+    QtMessageHandler previous_;
+};
+
+// One case at a time: every case of the suite reads the file beside the executable.
 TEST_F(LibraryLifecycle, TranslationFileBesideTheExecutable) {
     EXPECT_FALSE(DataModule_Library->cxLocalizer.Active());
     const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("traducaodevexpress.ini");
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
-        f.write("[English]\nsGridGroupByBox=Drag a column here\n[Portuguese]\nsGridGroupByBox=Arraste uma coluna aqui\n");
+    struct Case {
+        const char* what;
+        const char* content;  // nullptr: a folder of that name
+        bool active;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"sections in file order, a text with a comma",
+         "[Spanish]\nsGridGroupByBox=Arrastre una columna aqui\n[English]\nsGridGroupByBox=Drag a column, then drop\n", true,
+         "Drag a column, then drop"},
+        {"a line that is no text", "[Spanish]\nsGridGroupByBox=Arrastre\n[English]\nsGridGroupByBox=Drag\nno text here\n",
+         false, "x"},
+        {"a folder", nullptr, false, "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.content) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Text));
+            f.write(c.content);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(file));
+        }
+        LibExit();
+        Warnings warnings;
+        LibInit();
+        if (c.content)
+            QFile::remove(file);
+        else
+            QDir(file).removeRecursively();
+        EXPECT_EQ(State(), LibraryState::Loaded);
+        const TcxLocalizer& localizer = DataModule_Library->cxLocalizer;
+        EXPECT_EQ(localizer.Active(), c.active);
+        EXPECT_EQ(localizer.Translate("sGridGroupByBox", "x"), QString::fromUtf8(c.text));
+        if (c.active) {
+            EXPECT_EQ(localizer.LanguageIndex(), 1);
+            EXPECT_TRUE(warnings.texts().isEmpty()) << warnings.texts().join('\n').toStdString();
+        } else {
+            ASSERT_EQ(warnings.texts().size(), 1);
+            EXPECT_TRUE(warnings.texts()[0].contains(file)) << warnings.texts()[0].toStdString();
+        }
     }
-    LibExit();
-    LibInit();
-    QFile::remove(file);
-    const TcxLocalizer& localizer = DataModule_Library->cxLocalizer;
-    EXPECT_TRUE(localizer.Active());
-    EXPECT_EQ(localizer.LanguageIndex(), 1);
-    EXPECT_EQ(localizer.Translate("sGridGroupByBox", "x"), QStringLiteral("Arraste uma coluna aqui"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "HostSession.h"
+#include "ServerFailure.h"
 #include "TestDb.h"
 
 namespace kavri::test {
@@ -11,6 +15,7 @@ namespace {
 
 using host::HandOver;
 using host::HostSession;
+using host::LibraryError;
 
 TEST(HostSequence, HandsOverTheConnectionToTheLibrary) {
     HostSession session(suiteConninfo());
@@ -22,16 +27,36 @@ TEST(HostSequence, HandsOverTheConnectionToTheLibrary) {
     session.libExit();
 }
 
-TEST(HostSequence, WindowBeforeDBSyncIsRefusedWithAnError) {
+// The exports let no exception out: a failure comes back as the text the
+// host raises as its own LibraryError (an unwinding library exception of
+// another type would fail the check).
+TEST(HostSequence, FailuresReachTheHostAsReturnedErrors) {
     HostSession session(suiteConninfo());
     session.loadLibrary(KAVRI_LIBRARY);
-    try {
-        session.openDdaWindow(true);
-        FAIL() << "no error";
-    } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("DBSync"), std::string::npos);
+    auto errorOf = [](auto call) -> std::string {
+        try {
+            call();
+        } catch (const LibraryError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+    EXPECT_NE(errorOf([&] { session.openDdaWindow(true); }).find("DBSync"), std::string::npos)
+        << "the window before the connection";
+
+    PGresult* r = PQexec(session.connection(), "BEGIN; SELECT 1/0");
+    PQclear(r);
+    EXPECT_NE(errorOf([&] { session.dbSync(); }).find("transaction is aborted"), std::string::npos)
+        << "a failing statement of the hand-over";
+    PQclear(PQexec(session.connection(), "ROLLBACK"));
+    session.dbSync();
+
+    {
+        FailingFunction clock("kavri.sysdate()", {"P0001", "relógio indisponível"});
+        EXPECT_NE(errorOf([&] { session.openDdaWindow(false); }).find("relógio indisponível"), std::string::npos)
+            << "the server time before the window shows";
     }
-    session.libExit();
+    EXPECT_EQ(errorOf([&] { session.libExit(); }), "no error");
 }
 
 TEST(HostProgram, OpensTheDdaWindowOnTheDemoDatabase) {
@@ -55,6 +80,19 @@ TEST(HostProgram, HelpAndBadOptions) {
     ASSERT_TRUE(help.waitForFinished(10000));
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.readAllStandardOutput().contains("--conninfo"));
+    // The demo script answers --help from the built program: with nothing
+    // on the path but dirname, installing, building or starting a database fails.
+    QTemporaryDir tools;
+    ASSERT_TRUE(QFile::link("/usr/bin/dirname", tools.filePath("dirname")));
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KAVRI_BUILD_DIR", QFileInfo(KAVRI_HOST_PROGRAM).absoluteDir().absoluteFilePath(".."));
+    env.insert("PATH", tools.path());
+    demo.setProcessEnvironment(env);
+    demo.start("/bin/bash", {QString::fromStdString(sourcePath("scripts/demo.sh")), "--help"});
+    ASSERT_TRUE(demo.waitForFinished(10000));
+    EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    EXPECT_TRUE(demo.readAllStandardOutput().contains("--conninfo"));
     QProcess bad;
     bad.start(KAVRI_HOST_PROGRAM, {"--language", "x"});
     ASSERT_TRUE(bad.waitForFinished(10000));

@@ -161,6 +161,9 @@ public:
     Bookmark GetBookmark() const;
     bool BookmarkValid(const Bookmark& bookmark) const;
     void GotoBookmark(const Bookmark& bookmark);  // raises when the row is gone
+    // The same without moving: the bookmark of a 0-based row, and the row of a bookmark (-1 when gone).
+    Bookmark BookmarkAt(int row) const;
+    int RowOf(const Bookmark& bookmark) const;
     // fieldNames separated by ';', one value per field. Moves to the first
     // matching row and returns true; otherwise stays and returns false.
     bool Locate(std::string_view fieldNames, const std::vector<Value>& values,

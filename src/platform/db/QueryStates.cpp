@@ -87,9 +87,17 @@ Bookmark Query::GetBookmark() const {
     return Bookmark{rows_[static_cast<std::size_t>(current_)].id};
 }
 
-bool Query::BookmarkValid(const Bookmark& bookmark) const {
-    return bookmark.IsSet() &&
-           std::any_of(rows_.begin(), rows_.end(), [&](const Row& r) { return r.id == bookmark.rowId; });
+bool Query::BookmarkValid(const Bookmark& bookmark) const { return RowOf(bookmark) >= 0; }
+
+Bookmark Query::BookmarkAt(int row) const {
+    if (!Active() || row < 0 || row >= RecordCount()) return {};
+    return Bookmark{rows_[static_cast<std::size_t>(row)].id};
+}
+
+int Query::RowOf(const Bookmark& bookmark) const {
+    if (!bookmark.IsSet()) return -1;
+    const auto it = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.id == bookmark.rowId; });
+    return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());
 }
 
 void Query::GotoBookmark(const Bookmark& bookmark) {

@@ -1,5 +1,9 @@
 #include "ReportLayout.h"
 
+#include <algorithm>
+
+#include "BandSize.h"
+
 namespace kavri::report {
 
 namespace {
@@ -15,16 +19,33 @@ public:
     }
 
     void Place(BandKind kind, int row = -1) {
-        const Band& band = report_.BandOf(kind);
-        if (!band.Prints()) {
+        if (!report_.BandOf(kind).Prints()) {
             return;
         }
-        if (y_ + band.height > footerTop_ && pageHasContent_) {
+        const BandSize size = SizeOf(report_, kind, row);
+        const double pageBody = footerTop_ - BodyTop();
+        if (y_ + size.height > footerTop_ && pageHasContent_ && size.height <= pageBody) {
             StartPage();
         }
-        pages_.back().bands.push_back({kind, y_, row});
-        y_ += band.height;
-        pageHasContent_ = true;
+        double offset = 0;
+        while (true) {
+            double slice = Slice(size, offset, footerTop_ - y_);
+            if (slice <= 0 && !pageHasContent_) {
+                // Not even a line fits on an empty page: print it anyway, overflowing.
+                const auto next = std::upper_bound(size.breaks.begin(), size.breaks.end(), offset);
+                slice = (next != size.breaks.end() ? *next : size.height) - offset;
+            }
+            if (slice > 0) {
+                pages_.back().bands.push_back({kind, y_, row, offset, slice});
+                y_ += slice;
+                pageHasContent_ = true;
+                offset += slice;
+            }
+            if (offset >= size.height) {
+                break;
+            }
+            StartPage();
+        }
     }
 
     std::vector<PageLayout> Finish() {
@@ -32,13 +53,40 @@ public:
         for (std::size_t i = 0; i < pages_.size(); ++i) {
             const bool last = i + 1 == pages_.size();
             if (report_.pageFooter.Prints() && (!last || report_.pageFooterOnLastPage)) {
-                pages_[i].bands.push_back({BandKind::PageFooter, footerTop, -1});
+                pages_[i].bands.push_back({BandKind::PageFooter, footerTop, -1, 0, report_.pageFooter.height});
             }
         }
         return std::move(pages_);
     }
 
 private:
+    // How much of a band from `offset` goes in `room`: all that fits,
+    // broken between two lines of its memo; 0 when no line fits.
+    static double Slice(const BandSize& size, double offset, double room) {
+        const double rest = size.height - offset;
+        if (rest <= room) {
+            return rest;
+        }
+        double end = offset + std::max(0.0, room);
+        // Break before the first memo line that does not end above `end`.
+        for (std::size_t i = 0; i < size.breaks.size(); ++i) {
+            const double bottom = i + 1 < size.breaks.size() ? size.breaks[i + 1] : size.height;
+            if (bottom > end) {
+                end = std::min(end, size.breaks[i]);
+                break;
+            }
+        }
+        return std::max(0.0, end - offset);
+    }
+
+    // Where the records start on a page after the first.
+    double BodyTop() const {
+        double top = top_;
+        if (report_.pageHeader.Prints()) top += report_.pageHeader.height;
+        if (report_.columnHeader.Prints()) top += report_.columnHeader.height;
+        return top;
+    }
+
     void StartPage() {
         const bool first = pages_.empty();
         pages_.emplace_back();
@@ -57,8 +105,9 @@ private:
 
     // Bands that open a page print there even when taller than it.
     void PlaceFixed(BandKind kind) {
-        pages_.back().bands.push_back({kind, y_, -1});
-        y_ += report_.BandOf(kind).height;
+        const double height = report_.BandOf(kind).height;
+        pages_.back().bands.push_back({kind, y_, -1, 0, height});
+        y_ += height;
     }
 
     const Report& report_;

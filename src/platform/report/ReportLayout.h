@@ -13,6 +13,10 @@ struct PlacedBand {
     double top = 0;
     // The record a detail band prints; -1 for the other bands.
     int row = -1;
+    // The part of the band on this page, in band units: a band taller than
+    // the page prints from `offset` on, `height` of it per page.
+    double offset = 0;
+    double height = 0;
 };
 
 struct PageLayout {
@@ -20,7 +24,8 @@ struct PageLayout {
 };
 
 // Always at least one page. A band that does not fit above the page footer
-// starts a new page, unless the page holds nothing else yet.
+// starts a new page, unless the page holds nothing else yet; a band taller
+// than a whole page starts where it is and goes on over the next pages.
 std::vector<PageLayout> LayOut(const Report& report);
 
 }  // namespace kavri::report

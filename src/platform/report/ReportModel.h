@@ -14,6 +14,7 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct TextItem {
     QFont font;
     QColor color = Qt::black;
     bool wordWrap = false;
+    // A memo: wraps and grows the band downward until its whole text shows;
+    // the band's items below it move down with it.
+    bool autoHeight = false;
 };
 
 struct LineItem {
@@ -100,6 +104,9 @@ struct Report {
     bool pageFooterOnLastPage = true;
     // Not owned; without data the detail band does not print.
     const ReportData* data = nullptr;
+    // Runs before each print or preview lays the report out: the place to
+    // fill texts and pictures from the current data.
+    std::function<void()> BeforePrint;
 
     const Band& BandOf(BandKind kind) const;
 };

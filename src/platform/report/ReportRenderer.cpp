@@ -1,5 +1,7 @@
 #include "ReportRenderer.h"
 
+#include "BandSize.h"
+
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,51 +17,64 @@ struct ItemPainter {
     int row;
     int page;
     int pageCount;
+    BandSize size;
+    double offset;  // the band's part on this page
+    double height;
 
     void operator()(const TextItem& item) const {
-        QString text = item.column >= 0 && row >= 0 && report.data != nullptr
-                           ? report.data->Text(row, item.column)
-                           : item.text;
+        QString text = TextOf(report, item, row);
         text.replace(kPageCountPlaceholder, QString::number(pageCount))
             .replace(kPagePlaceholder, QString::number(page + 1));
         // Point sizes resolve against the device's resolution, and the
         // painter already scales report units to it.
-        QFont font = item.font;
-        if (font.pointSizeF() > 0) {
-            font.setPointSizeF(font.pointSizeF() * kUnitsPerInch / painter.device()->logicalDpiY());
-        }
-        painter.setFont(font);
+        painter.setFont(FontInUnits(item.font, painter.device()->logicalDpiY()));
         painter.setPen(item.color);
+        if (item.autoHeight) {
+            // Line by line, each on the page whose part of the band holds its top.
+            const int flags = static_cast<int>(item.alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+            for (const MemoLine& line : MemoLines(item, text)) {
+                const double top = item.rect.top() + line.top;
+                if (top < offset || top >= offset + height) continue;
+                painter.drawText(QRectF(item.rect.left(), top, item.rect.width(), line.height), flags, line.text);
+            }
+            return;
+        }
         const int flags = static_cast<int>(item.alignment) | (item.wordWrap ? Qt::TextWordWrap : 0);
-        painter.drawText(item.rect, flags, text);
+        painter.drawText(Shifted(item.rect, size), flags, text);
     }
     void operator()(const LineItem& item) const {
         painter.setPen(item.pen);
-        painter.drawLine(item.line);
+        const double dy = std::min(item.line.y1(), item.line.y2()) >= size.shiftFrom ? size.shift : 0;
+        painter.drawLine(item.line.translated(0, dy));
     }
     void operator()(const RectItem& item) const {
         painter.setPen(item.pen);
         painter.setBrush(item.brush);
-        painter.drawRect(item.rect);
+        painter.drawRect(Shifted(item.rect, size));
     }
     void operator()(const ImageItem& item) const {
         if (item.image.isNull()) {
             return;
         }
-        QRectF target = item.rect;
+        QRectF target = Shifted(item.rect, size);
         if (!item.stretch) {
             const QSizeF fitted =
                 QSizeF(item.image.size()).scaled(item.rect.size(), Qt::KeepAspectRatio);
             target = QRectF(QPointF(), fitted);
-            target.moveCenter(item.rect.center());
+            target.moveCenter(Shifted(item.rect, size).center());
         }
         painter.drawImage(target, item.image);
     }
 };
 
+std::vector<PageLayout> Prepare(const Report& report) {
+    if (report.BeforePrint) report.BeforePrint();
+    return LayOut(report);
+}
+
 }  // namespace
 
-ReportRenderer::ReportRenderer(const Report& report) : report_(report), pages_(LayOut(report)) {}
+ReportRenderer::ReportRenderer(const Report& report) : report_(report), pages_(Prepare(report)) {}
 
 void ReportRenderer::PaintPage(QPainter& painter, int index) const {
     if (index < 0 || index >= PageCount()) {
@@ -67,10 +82,10 @@ void ReportRenderer::PaintPage(QPainter& painter, int index) const {
     }
     for (const PlacedBand& placed : pages_[static_cast<std::size_t>(index)].bands) {
         painter.save();
-        painter.translate(report_.page.margins.left(), placed.top);
-        painter.setClipRect(
-            QRectF(0, 0, report_.page.BandWidth(), report_.BandOf(placed.kind).height));
-        const ItemPainter paint{painter, report_, placed.row, index, PageCount()};
+        painter.translate(report_.page.margins.left(), placed.top - placed.offset);
+        painter.setClipRect(QRectF(0, placed.offset, report_.page.BandWidth(), placed.height));
+        const ItemPainter paint{painter, report_, placed.row, index, PageCount(),
+                                SizeOf(report_, placed.kind, placed.row), placed.offset, placed.height};
         for (const ReportItem& item : report_.BandOf(placed.kind).items) {
             std::visit(paint, item);
         }

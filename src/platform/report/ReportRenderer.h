@@ -20,7 +20,8 @@ public:
 
 class ReportRenderer {
 public:
-    // Lays the report out; the report and its data must outlive the renderer.
+    // Runs the report's BeforePrint and lays it out; the report and its
+    // data must outlive the renderer.
     explicit ReportRenderer(const Report& report);
     explicit ReportRenderer(Report&&) = delete;
 

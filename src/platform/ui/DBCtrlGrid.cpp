@@ -28,7 +28,7 @@ DBCtrlGrid::DBCtrlGrid(QWidget* parent) : QFrame(parent) {
     panel_->setAutoFillBackground(true);
     panel_->setBackgroundRole(QPalette::AlternateBase);  // the current record stands out
     scroll_ = new QScrollBar(Qt::Vertical, this);
-    connect(scroll_, &QScrollBar::valueChanged, this, guard(this, [this](int v) { scrolled(v); }));
+    connectGuarded(scroll_, &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
     follow();
 }
 

@@ -20,12 +20,12 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
     Delete->setToolTip(QStringLiteral("Excluir registro"));
     layout->addWidget(Insert);
     layout->addWidget(Delete);
-    connect(Insert, &QAbstractButton::clicked, this, guard(this, [this] {
+    connectGuarded(Insert, &QAbstractButton::clicked, this, [this] {
                 if (db::Query* q = source_ ? source_->DataSet() : nullptr) q->Insert();
-            }));
-    connect(Delete, &QAbstractButton::clicked, this, guard(this, [this] {
+            });
+    connectGuarded(Delete, &QAbstractButton::clicked, this, [this] {
                 if (db::Query* q = source_ ? source_->DataSet() : nullptr) q->Delete();
-            }));
+            });
     follow();
 }
 

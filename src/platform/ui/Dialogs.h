@@ -1,10 +1,12 @@
 #pragma once
-// Every message box, question, input box, file dialog, clipboard write and
-// "open with the associated program" of the library goes through the
-// installed dialogs service, so that tests can answer them without a
-// modal loop.
+// Every message box, question, input box, file dialog, print dialog,
+// clipboard write and "open with the associated program" of the library
+// goes through the installed dialogs service, so that tests can answer
+// them without a modal loop.
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -46,6 +48,9 @@ public:
     virtual FileChoice openFile(const FileDialogOptions& options) = 0;
     // Never asks about overwriting: the callers put that question themselves.
     virtual FileChoice saveFile(const FileDialogOptions& options) = 0;
+    // The print dialog: the printer chosen, set up to print the document
+    // `documentName` whole; nullptr when the user cancelled.
+    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) = 0;
     virtual void setClipboardText(const QString& text) = 0;
     // false when no program could be started for the file.
     virtual bool openWithAssociatedProgram(const QString& path) = 0;

@@ -88,9 +88,16 @@ private:
         return e->inside_;
     }
 
+    // The tracker's code leaves with the library: an unload that finds the
+    // application still running deletes it, so the application never
+    // destroys an object whose code is gone.
+    struct Holder {
+        QPointer<FocusTracker> tracker;
+        ~Holder() { delete tracker.data(); }
+    };
     static QPointer<FocusTracker>& tracker() {
-        static QPointer<FocusTracker> t;
-        return t;
+        static Holder h;
+        return h.tracker;
     }
 
     std::vector<FocusEvents*> controls_;

@@ -1,8 +1,10 @@
 #pragma once
 // One column of a grid: the field it shows and how.
 #include <QColor>
+#include <QIcon>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kavri::ui {
 
@@ -23,6 +25,10 @@ struct GridColumn {
     Qt::Alignment HeaderAlignment = Qt::AlignCenter;
     SummaryKind Summary = SummaryKind::None;
     QString SummaryFormat;  // e.g. "Total:,0" or "##,###,##0.00"
+    // Sees the text the user typed before it reaches the field, the query in
+    // editing on that row; may rewrite the text, false refuses it (the field
+    // keeps its value). A handler that raises refuses it too.
+    std::function<bool(int row, QString& text)> OnValidate;
     // After the user changed the cell (the query stands on that row).
     std::function<void(int row)> OnChange;
 };
@@ -33,6 +39,14 @@ inline GridColumn ColumnOf(const QString& fieldName, const QString& caption) {
     c.Caption = caption;
     return c;
 }
+
+// How one cell is drawn; what is left unset keeps the grid's own.
+struct CellStyle {
+    std::optional<QColor> TextColour;
+    std::optional<QColor> Colour;  // background
+    std::optional<Qt::Alignment> Alignment;
+    QIcon Icon;  // before the text
+};
 
 struct GridBand {
     QString Caption;

@@ -114,6 +114,16 @@ void GridControl::SetRowColour(std::function<std::optional<QColor>(int row)> col
     view_->viewport()->update();
 }
 
+void GridControl::SetRowTextColour(std::function<std::optional<QColor>(int row)> colour) {
+    Model()->RowTextColour = std::move(colour);
+    view_->viewport()->update();
+}
+
+void GridControl::SetCellStyle(std::function<void(int row, int column, CellStyle& style)> style) {
+    Model()->OnCellStyle = std::move(style);
+    view_->viewport()->update();
+}
+
 void GridControl::ApplyBestFit() { view_->resizeColumnsToContents(); }
 
 QList<int> GridControl::VisibleColumns() const {
@@ -129,7 +139,10 @@ QList<int> GridControl::VisibleColumns() const {
 void GridControl::titleClicked(int column) {
     db::Query* q = DataSet();
     db::Field* f = Model()->field(column);
-    if (sortByTitleClick_ && q && f) SortByTitleClick(*q, f->FieldName());
+    if (!sortByTitleClick_ || !q || !f) return;
+    const bool descending = view_->SortColumn() == column && view_->SortOrder() == Qt::AscendingOrder;
+    SortByTitleClick(*q, f->FieldName(), descending);
+    view_->SetSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 }  // namespace kavri::ui

@@ -33,8 +33,11 @@ public:
     QString FooterText(int column) const { return Model()->SummaryText(column); }
 
     void SetRowColour(std::function<std::optional<QColor>(int row)> colour);
+    void SetRowTextColour(std::function<std::optional<QColor>(int row)> colour);
+    void SetCellStyle(std::function<void(int row, int column, CellStyle& style)> style);
     void ApplyBestFit();
-    // Title clicks re-sort the query (ascending, by the clicked column's field).
+    // Title clicks re-sort the query by the clicked column's field: ascending,
+    // descending when the view shows that column sorted ascending.
     void SetSortByTitleClick(bool on) { sortByTitleClick_ = on; }
 
     // The columns in the order shown, hidden ones left out.

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace kavri::ui {
@@ -81,6 +83,16 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
 FileChoice QtDialogs::openFile(const FileDialogOptions& options) { return runFileDialog(options, QFileDialog::AcceptOpen); }
 
 FileChoice QtDialogs::saveFile(const FileDialogOptions& options) { return runFileDialog(options, QFileDialog::AcceptSave); }
+
+std::unique_ptr<QPrinter> QtDialogs::choosePrinter(const QString& documentName) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    QPrintDialog dialog(printer.get(), parentWindow());
+    // The reports print whole: no page range to offer.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+}
 
 void QtDialogs::setClipboardText(const QString& text) { QApplication::clipboard()->setText(text); }
 

@@ -107,14 +107,29 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const {
         if (!c.Check) return {};
         return DisplayText(v) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
     case Qt::TextAlignmentRole: {
+        if (const auto a = styleOf(index.row(), index.column()).Alignment) return int(*a);
         return int((db::IsNumber(f->DataType()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     case Qt::BackgroundRole:
-        if (RowColour)
-            if (auto colour = RowColour(index.row())) return *colour;
+        if (const auto colour = styleOf(index.row(), index.column()).Colour) return *colour;
         return {};
+    case Qt::ForegroundRole:
+        if (const auto colour = styleOf(index.row(), index.column()).TextColour) return *colour;
+        return {};
+    case Qt::DecorationRole: {
+        const QIcon icon = styleOf(index.row(), index.column()).Icon;
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
     default: return {};
     }
+}
+
+CellStyle QueryModel::styleOf(int row, int column) const {
+    CellStyle style;
+    if (RowColour) style.Colour = RowColour(row);
+    if (RowTextColour) style.TextColour = RowTextColour(row);
+    if (OnCellStyle) OnCellStyle(row, column, style);
+    return style;
 }
 
 QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -140,11 +155,12 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable))) return false;
-    guarded(this, [&] { writeCell(index.row(), index.column(), value, role); });
-    return true;
+    bool written = false;
+    guarded(this, [&] { written = writeCell(index.row(), index.column(), value, role); });
+    return written;
 }
 
-void QueryModel::writeCell(int row, int column, const QVariant& value, int role) {
+bool QueryModel::writeCell(int row, int column, const QVariant& value, int role) {
     db::Query& q = *DataSet();
     const GridColumn& c = columns_[column];
     if (q.RecNo() != row + 1) q.SetRecNo(row + 1);
@@ -154,11 +170,18 @@ void QueryModel::writeCell(int row, int column, const QVariant& value, int role)
         f.SetAsString(fromQ(value.toInt() == Qt::Checked ? c.ValueChecked : c.ValueUnchecked));
     } else if (!c.Check && role == Qt::EditRole) {
         q.Edit();
-        SetFieldText(f, value.toString());
+        QString text = value.toString();
+        if (c.OnValidate && !c.OnValidate(row, text)) return false;
+        // The hook may have copied and posted the row itself.
+        if (EditText(f.AsValue()) != text) {
+            q.Edit();
+            SetFieldText(f, text);
+        }
     } else {
-        return;
+        return false;
     }
     if (c.OnChange) c.OnChange(row);
+    return true;
 }
 
 QString QueryModel::SummaryText(int column) const {

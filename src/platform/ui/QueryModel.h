@@ -28,8 +28,12 @@ public:
     QString caption(int column) const;
 
     bool ReadOnly = false;
-    // Background of a row; nullopt: the view's own.
+    // Background and text colour of a row; nullopt: the view's own.
     std::function<std::optional<QColor>(int row)> RowColour;
+    std::function<std::optional<QColor>(int row)> RowTextColour;
+    // Per cell, over the row's colours: the style starts from them and the
+    // hook sets what it wants (the query's row is `row`, 0-based).
+    std::function<void(int row, int column, CellStyle& style)> OnCellStyle;
     // Header colour of each column's band (banded views).
     QList<GridBand> Bands;
 
@@ -48,7 +52,9 @@ signals:
 private:
     void beginReset();
     void endReset();
-    void writeCell(int row, int column, const QVariant& value, int role);
+    // False when the column's validate hook refused the typed text.
+    bool writeCell(int row, int column, const QVariant& value, int role);
+    CellStyle styleOf(int row, int column) const;
     void autoColumns();
 
     DataSource* source_;

@@ -1,8 +1,10 @@
 #include "QueryTableView.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "EventGuard.h"
+#include "FieldText.h"
 
 namespace kavri::ui {
 
@@ -26,7 +28,13 @@ void QueryTableView::SetDataSource(DataSource* source) {
     connect(source_, &DataSource::reset, this, &QueryTableView::followQuery);
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::followQuery);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::followQuery);
+    connect(source_, &DataSource::aboutToReset, this, &QueryTableView::rememberKeys);
+    connect(source_, &DataSource::reset, this, &QueryTableView::findKeys);
+    connect(source_, &DataSource::rowInserted, this, &QueryTableView::showSelection);
+    connect(source_, &DataSource::rowRemoved, this, &QueryTableView::showSelection);
     connect(model_, &QAbstractItemModel::modelReset, this, &QueryTableView::applyColumns);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &QueryTableView::takeSelection);
+    selected_.clear();
     applyColumns();
     followQuery();
 }
@@ -41,6 +49,89 @@ void QueryTableView::applyColumns() {
 void QueryTableView::setReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     if (model_) model_->ReadOnly = readOnly;
+}
+
+void QueryTableView::SetMultiSelect(bool on) {
+    multiSelect_ = on;
+    setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    takeSelection();
+}
+
+void QueryTableView::SetSelectionKey(const QString& fieldNames) {
+    selectionKey_ = fieldNames.split(u';', Qt::SkipEmptyParts);
+}
+
+QList<db::Bookmark> QueryTableView::SelectedBookmarks() const {
+    const db::Query* q = source_ ? source_->DataSet() : nullptr;
+    QList<std::pair<int, db::Bookmark>> rows;
+    for (const db::Bookmark& b : selected_)
+        if (const int row = q ? q->RowOf(b) : -1; row >= 0) rows << std::pair{row, b};
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<db::Bookmark> out;
+    for (const auto& r : rows) out << r.second;
+    return out;
+}
+
+void QueryTableView::SelectBookmarks(const QList<db::Bookmark>& bookmarks) {
+    selected_ = bookmarks;
+    showSelection();
+}
+
+// The user's selection, taken from the view into bookmarks.
+void QueryTableView::takeSelection() {
+    if (showingSelection_) return;
+    const db::Query* q = source_ ? source_->DataSet() : nullptr;
+    selected_.clear();
+    if (!multiSelect_ || !q || !q->Active() || !selectionModel()) return;
+    for (const QModelIndex& i : selectionModel()->selectedRows()) selected_ << q->BookmarkAt(i.row());
+}
+
+// The bookmarks, shown as the view's selection.
+void QueryTableView::showSelection() {
+    const db::Query* q = source_ ? source_->DataSet() : nullptr;
+    if (!multiSelect_ || !q || !selectionModel()) return;
+    QItemSelection selection;
+    for (const db::Bookmark& b : selected_)
+        if (const int row = q->RowOf(b); row >= 0)
+            selection.select(model_->index(row, 0), model_->index(row, model_->columnCount() - 1));
+    showingSelection_ = true;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    showingSelection_ = false;
+}
+
+QString QueryTableView::keyOf(int row) const {
+    const db::Query& q = *source_->DataSet();
+    QStringList parts;
+    for (const QString& name : selectionKey_) parts << toQ(db::ToText(q.ValueAt(row, q.FieldByName(fromQ(name)).Index())));
+    return parts.join(QChar(0x1f));
+}
+
+// A reopen gives the rows new bookmarks; the keys of the selected rows find them again.
+void QueryTableView::rememberKeys() {
+    const db::Query* q = source_ ? source_->DataSet() : nullptr;
+    if (selectionKey_.isEmpty() || !q || !q->Active() || q->IsEmpty()) return;
+    keptKeys_.clear();
+    for (const db::Bookmark& b : SelectedBookmarks()) keptKeys_ << keyOf(q->RowOf(b));
+}
+
+void QueryTableView::findKeys() {
+    const db::Query* q = source_ ? source_->DataSet() : nullptr;
+    if (!q || !q->Active()) return;
+    if (!selectionKey_.isEmpty() && !keptKeys_.isEmpty()) {
+        selected_.clear();
+        for (int row = 0; row < q->RecordCount(); ++row)
+            if (keptKeys_.contains(keyOf(row))) selected_ << q->BookmarkAt(row);
+        keptKeys_.clear();
+    }
+    showSelection();
+}
+
+void QueryTableView::SetSortIndicator(int column, Qt::SortOrder order) {
+    sortColumn_ = column;
+    sortOrder_ = order;
+    horizontalHeader()->setSortIndicatorShown(column >= 0);
+    horizontalHeader()->setSortIndicator(column, order);
 }
 
 int QueryTableView::SelectedIndex() const { return currentIndex().isValid() ? currentIndex().column() : -1; }
@@ -79,7 +170,11 @@ void QueryTableView::followQuery() {
     }
     if (currentIndex().row() == row && currentIndex().column() == column) return;
     following_ = true;
-    setCurrentIndex(model_->index(row, column));
+    // Moving the query moves the current row, not the user's selection.
+    if (multiSelect_)
+        selectionModel()->setCurrentIndex(model_->index(row, column), QItemSelectionModel::NoUpdate);
+    else
+        setCurrentIndex(model_->index(row, column));
     following_ = false;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // A table view over a query model that keeps its current row and the
-// query's current row together, both ways, and reports title clicks.
+// query's current row together, both ways, and reports title clicks. With
+// multi-selection the selected rows are kept as bookmarks of the query, so
+// they hold across scrolling, inserts and deletes, and, when key fields are
+// given, across a reopen (a re-sort) by finding the same keys again.
 #include <QTableView>
 
 #include "QueryModel.h"
@@ -24,6 +27,20 @@ public:
     // The next visible column in the shown order, after the last back to the first.
     void SelectNextColumn();
 
+    // Whole rows, several at once (Ctrl, Shift); off by default.
+    void SetMultiSelect(bool on);
+    bool MultiSelect() const { return multiSelect_; }
+    // Fields, separated by ';', that name a row again after a reopen.
+    void SetSelectionKey(const QString& fieldNames);
+    // The selected rows as bookmarks of the query, in the query's row order.
+    QList<db::Bookmark> SelectedBookmarks() const;
+    void SelectBookmarks(const QList<db::Bookmark>& bookmarks);
+
+    // The sort this view shows in its header; column -1: none.
+    void SetSortIndicator(int column, Qt::SortOrder order);
+    int SortColumn() const { return sortColumn_; }
+    Qt::SortOrder SortOrder() const { return sortOrder_; }
+
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
@@ -36,11 +53,23 @@ protected:
 private:
     void followQuery();
     void applyColumns();
+    void takeSelection();
+    void showSelection();
+    void rememberKeys();
+    void findKeys();
+    QString keyOf(int row) const;
 
     DataSource* source_ = nullptr;
     QueryModel* model_ = nullptr;
     bool following_ = false;
     bool readOnly_ = false;
+    bool multiSelect_ = false;
+    bool showingSelection_ = false;
+    QList<db::Bookmark> selected_;
+    QStringList selectionKey_;
+    QStringList keptKeys_;
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 }  // namespace kavri::ui

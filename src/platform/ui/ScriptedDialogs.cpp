@@ -1,6 +1,7 @@
 #include "ScriptedDialogs.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <algorithm>
 
 namespace kavri::ui {
@@ -10,6 +11,8 @@ void ScriptedDialogs::answerInput(std::optional<QString> text) { queue_.emplace_
 void ScriptedDialogs::answerFile(const QString& fileName, int filterIndex) {
     queue_.emplace_back(FileChoice{fileName, filterIndex});
 }
+
+void ScriptedDialogs::answerPrinter(const QString& pdfFile) { queue_.emplace_back(PrinterChoice{pdfFile}); }
 
 QStringList ScriptedDialogs::messageTexts() const {
     QStringList out;
@@ -70,6 +73,17 @@ FileChoice ScriptedDialogs::file(AskKind kind, const FileDialogOptions& options)
 
 FileChoice ScriptedDialogs::openFile(const FileDialogOptions& options) { return file(AskKind::OpenFile, options); }
 FileChoice ScriptedDialogs::saveFile(const FileDialogOptions& options) { return file(AskKind::SaveFile, options); }
+
+std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(const QString& documentName) {
+    const auto a = take<PrinterChoice>();
+    asks_ << Ask{AskKind::Print, MessageKind::Question, MessageButtons::Ok, documentName, a ? a->pdfFile : QString(), !a};
+    if (!a || a->pdfFile.isEmpty()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(documentName);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(a->pdfFile);
+    return printer;
+}
 
 void ScriptedDialogs::setClipboardText(const QString& text) { clipboard_ << text; }
 

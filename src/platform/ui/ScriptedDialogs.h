@@ -1,7 +1,8 @@
 #pragma once
 // A dialogs service for tests: answers from a queue and records every ask.
 // An ask with nothing queued for it gets the harmless answer (OK, Cancel,
-// No, a cancelled file dialog, a cancelled input) and is flagged unscripted.
+// No, a cancelled file dialog, input or print dialog) and is flagged
+// unscripted. A printer chosen is a PDF file.
 // A modal window is not shown: onModal, when set, gets it instead (to read
 // and press its controls) and gives the result; else it is rejected.
 #include "Dialogs.h"
@@ -13,14 +14,16 @@
 
 namespace kavri::ui {
 
-enum class AskKind { Message, Input, OpenFile, SaveFile, ModalWindow };
+enum class AskKind { Message, Input, OpenFile, SaveFile, Print, ModalWindow };
 
 struct Ask {
     AskKind kind = AskKind::Message;
     MessageKind messageKind = MessageKind::Information;  // messages only
     MessageButtons buttons = MessageButtons::Ok;          // messages only
     QString caption;  // dialog caption, file dialog title, or window title
-    QString text;     // message text, input prompt, the file dialog's filters joined by "|", or the window's object name
+    // message text, input prompt, the file dialog's filters joined by "|",
+    // the PDF file printed to, or the window's object name
+    QString text;
     bool unscripted = false;
 };
 
@@ -30,6 +33,8 @@ public:
     void answer(Answer a);
     void answerInput(std::optional<QString> text);
     void answerFile(const QString& fileName, int filterIndex = 0);
+    // The next print dialog prints to this PDF file; empty: it is cancelled.
+    void answerPrinter(const QString& pdfFile);
 
     const QList<Ask>& asks() const { return asks_; }
     const Ask& lastAsk() const { return asks_.constLast(); }
@@ -45,6 +50,7 @@ public:
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial) override;
     FileChoice openFile(const FileDialogOptions& options) override;
     FileChoice saveFile(const FileDialogOptions& options) override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
     void setClipboardText(const QString& text) override;
     bool openWithAssociatedProgram(const QString& path) override;
     int execModal(QDialog& window) override;
@@ -54,7 +60,10 @@ private:
     template <class T>
     std::optional<T> take();
 
-    std::deque<std::variant<Answer, std::optional<QString>, FileChoice>> queue_;
+    struct PrinterChoice {
+        QString pdfFile;
+    };
+    std::deque<std::variant<Answer, std::optional<QString>, FileChoice, PrinterChoice>> queue_;
     QList<Ask> asks_;
     QStringList clipboard_;
     QStringList opened_;

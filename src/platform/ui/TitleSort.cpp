@@ -5,12 +5,12 @@
 
 namespace kavri::ui {
 
-void SortByTitleClick(db::Query& query, const std::string& fieldName) {
+void SortByTitleClick(db::Query& query, const std::string& fieldName, bool descending) {
     WaitCursor wait;
     db::SqlLines sql = query.SQL();
     if (!db::CutAtLastMarker(sql, db::kClausulaOrderBy)) sql.Add(std::string(db::kClausulaWhere));
     sql.Add(std::string(db::kClausulaOrderBy));
-    sql.Add("ORDER BY " + db::QuoteIdentifier(fieldName));
+    sql.Add("ORDER BY " + db::QuoteIdentifier(fieldName) + (descending ? " DESC" : ""));
     query.Close();
     query.SQL() = sql;
     query.Open();

@@ -2,13 +2,14 @@
 // Sort by a title click: the query's SQL loses its last ORDER BY marker line
 // and everything after it (or, when there is none, gets the WHERE marker),
 // then ends with the ORDER BY marker and "ORDER BY" the quoted field name,
-// ascending, and is opened again, under the SQL-wait cursor.
+// ascending unless asked otherwise, and is opened again, under the SQL-wait
+// cursor.
 #include <string>
 
 #include "db/Query.h"
 
 namespace kavri::ui {
 
-void SortByTitleClick(db::Query& query, const std::string& fieldName);
+void SortByTitleClick(db::Query& query, const std::string& fieldName, bool descending = false);
 
 }  // namespace kavri::ui

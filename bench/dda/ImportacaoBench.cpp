@@ -1,0 +1,225 @@
+// The import of a CNAB 240 file of 1,000 and 10,000 slips (segments G and H)
+// into a database of 100,000 open titles of 5,000 suppliers, against the
+// floor of a COPY of the same 10,000 item rows. Run on a private cluster:
+//   source scripts/pg-cluster.sh && kavri_pg_start && build/bench/dda/dda_importacao_bench
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "GeradorDda.h"
+#include "dda/ImportacaoDDA.h"
+#include "db/Database.h"
+#include "ui/ScriptedDialogs.h"
+
+namespace {
+
+using namespace kavri;
+using namespace kavri::test::dda;
+
+constexpr int kFornecedores = 5000;
+constexpr int kTitulos = 100000;
+
+struct Conexao {
+    PGconn* c = nullptr;
+    ~Conexao() { if (c) PQfinish(c); }
+};
+
+void Exec(PGconn* c, const std::string& sql) {
+    PGresult* r = PQexec(c, sql.c_str());
+    const auto s = PQresultStatus(r);
+    const std::string erro = PQresultErrorMessage(r);
+    PQclear(r);
+    if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) throw std::runtime_error(erro + " in " + sql);
+}
+
+PGconn* Conecta(const std::string& banco) {
+    PGconn* c = PQconnectdb(("dbname=" + banco).c_str());
+    if (PQstatus(c) != CONNECTION_OK) throw std::runtime_error(PQerrorMessage(c));
+    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    return c;
+}
+
+// The supplier of slip i: 5,000 suppliers, each with its own CNPJ root.
+std::string Cnpj(int fornecedor) {
+    char s[15];
+    std::snprintf(s, sizeof s, "%08d0001%02d", 10000000 + fornecedor, fornecedor % 100);
+    return s;
+}
+
+std::string ArquivoCnab240(int boletos) {
+    std::vector<std::string> linhas{Cabecalho240{}.Linha(), LoteCabecalho240()};
+    linhas.reserve(static_cast<std::size_t>(boletos) * 2 + 4);
+    for (int i = 0; i < boletos; ++i) {
+        const int fornecedor = i % kFornecedores + 1;
+        const std::int64_t centavos = 10000 + (i % 20) * 100;
+        SegmentoG g;
+        g.codigoBarras = CodigoBarras(i % 3 ? "237" : "341", 1000 + i % 500, centavos, "1234567890123456789012345");
+        g.cnpj = Cnpj(fornecedor);
+        g.nome = "FORNECEDOR " + std::to_string(fornecedor);
+        g.vencimento = "20032026";
+        g.valor = centavos;
+        g.numero = "DOC" + std::to_string(i);
+        g.codigoDesconto = '2';
+        g.desconto = 150;
+        linhas.push_back(g.Linha());
+        SegmentoH h;
+        h.codigo2 = '1';
+        h.desconto2 = 100;
+        linhas.push_back(h.Linha());
+    }
+    linhas.push_back(LoteTrailer240());
+    linhas.push_back(Trailer240());
+    return Arquivo(linhas);
+}
+
+class Ambiente {
+public:
+    static Ambiente& Get() {
+        static Ambiente a;
+        return a;
+    }
+    db::Database& Db() { return *db_; }
+    PGconn* Host() { return host_.c; }
+    const std::string& ArquivoDe(int boletos) {
+        auto& caminho = arquivos_[boletos];
+        if (caminho.empty()) {
+            caminho = (std::filesystem::temp_directory_path() /
+                       ("kavri_dda_bench_" + std::to_string(::getpid()) + "_" + std::to_string(boletos) + ".ret"))
+                          .string();
+            std::ofstream(caminho, std::ios::binary) << ArquivoCnab240(boletos);
+        }
+        return caminho;
+    }
+    void Limpa() { Exec(host_.c, "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda"); }
+
+    ~Ambiente() {
+        db_.reset();
+        PQfinish(host_.c);
+        host_.c = nullptr;
+        for (auto& [n, caminho] : arquivos_) std::filesystem::remove(caminho);
+        try {
+            Conexao admin{Conecta("postgres")};
+            Exec(admin.c, "DROP DATABASE IF EXISTS " + banco_ + " WITH (FORCE)");
+        } catch (...) {
+        }
+    }
+
+private:
+    Ambiente() : banco_("dda_bench_" + std::to_string(::getpid())) {
+        const char* modelo = std::getenv("KAVRI_TEMPLATE_DB");
+        Conexao admin{Conecta("postgres")};
+        Exec(admin.c, "CREATE DATABASE " + banco_ + " TEMPLATE " + (modelo ? modelo : "kavri_template"));
+        host_.c = Conecta(banco_);
+        Exec(host_.c,
+             "INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social, cgc) VALUES (1, 'Empresa', '11.222.333/0001-81');"
+             "INSERT INTO kavri.usuario_empresa VALUES (session_user, 1);"
+             "INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social, cgc)"
+             " SELECT g, 'FORNECEDOR ' || g, (10000000 + g)::text || '0001' || lpad((g % 100)::text, 2, '0')"
+             " FROM generate_series(1, " + std::to_string(kFornecedores) + ") g;"
+             "INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+             " codigo_fornecedor, numero_titulo, data_vencimento_original, data_vencimento, valor)"
+             " SELECT g, 1, 1, g % " + std::to_string(kFornecedores) + " + 1, 'T' || g,"
+             " DATE '2026-03-01' + (g % 40), DATE '2026-03-01' + (g % 40), 100 + (g % 20)"
+             " FROM generate_series(1, " + std::to_string(kTitulos) + ") g;"
+             "INSERT INTO kavri_fin.config_boleto (sequencial_config_boleto, ordem, codigo_banco, nome_campo, posicao,"
+             " tamanho, tipo) SELECT row_number() OVER (), o, b, n, p, t, 0"
+             " FROM (VALUES (237), (341)) bb(b), (VALUES (1, 'DIGITO_CODIGO_BARRA', 5, 1), (2, 'FATOR_VENCIMENTO', 6, 4),"
+             " (3, 'VALOR_DOCUMENTO', 10, 10), (4, 'CAMPO_LIVRE', 20, 25)) v(o, n, p, t);"
+             "ANALYZE");
+        db_ = std::make_unique<db::Database>("Data_Base");
+        db_->Attach(host_.c);
+    }
+
+    std::string banco_;
+    Conexao host_;
+    std::unique_ptr<db::Database> db_;
+    std::map<int, std::string> arquivos_;
+};
+
+void BM_ImportaCnab240(benchmark::State& state) {
+    Ambiente& a = Ambiente::Get();
+    const std::string& arquivo = a.ArquivoDe(static_cast<int>(state.range(0)));
+    ui::ScriptedDialogs dialogos;
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.Limpa();
+        dialogos.clear();
+        state.ResumeTiming();
+        dda::ImportacaoDDA importacao(a.Db(), dialogos);
+        importacao.Importa(dda::LeiauteDda::Bradesco240, arquivo, 1);
+    }
+    state.counters["slips"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_ImportaCnab240)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The floor: the same 10,000 item rows written by COPY.
+void BM_CopyItens(benchmark::State& state) {
+    Ambiente& a = Ambiente::Get();
+    a.Limpa();
+    ui::ScriptedDialogs dialogos;
+    dda::ImportacaoDDA importacao(a.Db(), dialogos);
+    importacao.Importa(dda::LeiauteDda::Bradesco240, a.ArquivoDe(10000), 1);
+    // The rows as COPY text, read back once.
+    std::string dados;
+    PGresult* r = PQexec(a.Host(), "COPY kavri_fin.importacao_dda_item TO STDOUT");
+    PQclear(r);
+    char* linha = nullptr;
+    int n;
+    while ((n = PQgetCopyData(a.Host(), &linha, 0)) > 0) {
+        dados.append(linha, static_cast<std::size_t>(n));
+        PQfreemem(linha);
+    }
+    PQclear(PQgetResult(a.Host()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Exec(a.Host(), "DELETE FROM kavri_fin.importacao_dda_item");
+        state.ResumeTiming();
+        PQclear(PQexec(a.Host(), "COPY kavri_fin.importacao_dda_item FROM STDIN"));
+        PQputCopyData(a.Host(), dados.data(), static_cast<int>(dados.size()));
+        PQputCopyEnd(a.Host(), nullptr);
+        PGresult* fim = PQgetResult(a.Host());
+        const bool ok = PQresultStatus(fim) == PGRES_COMMAND_OK;
+        PQclear(fim);
+        if (!ok) state.SkipWithError("COPY failed");
+    }
+}
+BENCHMARK(BM_CopyItens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Keeps each run's time per iteration, to print the ratios at the end.
+class Relator : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> tempos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Relator relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    const auto t = [&](const char* nome) {
+        const auto it = relator.tempos.find(nome);
+        return it == relator.tempos.end() ? 0.0 : it->second;
+    };
+    const double mil = t("BM_ImportaCnab240/1000/iterations:5/real_time");
+    const double dezMil = t("BM_ImportaCnab240/10000/iterations:5/real_time");
+    const double copia = t("BM_CopyItens/iterations:5/real_time");
+    if (mil > 0 && dezMil > 0 && copia > 0)
+        std::printf("import 1,000: %.1f ms; import 10,000: %.1f ms; COPY 10,000: %.1f ms; import/COPY %.2fx; "
+                    "10,000/1,000 %.2fx\n",
+                    mil, dezMil, copia, dezMil / copia, dezMil / mil);
+    benchmark::Shutdown();
+    return 0;
+}

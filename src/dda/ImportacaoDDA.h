@@ -1,0 +1,58 @@
+#pragma once
+// The import of one DDA return file: the file read once, checked and read
+// without the database, the duplicate and company tests, then the file
+// record, its slips with their suppliers and first links, and the file text
+// written in one transaction that a failure rolls back whole.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DdaArquivo.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "ui/Dialogs.h"
+
+namespace kavri::dda {
+
+inline constexpr const char* kJaImportado =
+    "Atenção! Este Arquivo já foi importado anteriormente! Deseja sobrepor as informações? ";
+inline constexpr const char* kCnpjDesconhecido =
+    "O CNPJ da empresa do arquivo selecionado não pertence a nenhuma empresa cadastrada no Sistema! Por favor, "
+    "verifique! ";
+inline constexpr const char* kOutraEmpresa =
+    "A empresa do arquivo selecionado não é a mesma selecionada na tela! Por favor, verifique! ";
+inline constexpr const char* kImportacaoConcluida = "Importação do Arquivo Concluída.";
+
+class ImportacaoDDA {
+public:
+    // db is the window's database: the import's transaction is its own.
+    ImportacaoDDA(db::Database& db, ui::Dialogs& dialogos) : db_(db), dialogos_(dialogos) {}
+
+    // Runs after the first pass over the file (the window repaints).
+    std::function<void()> AposPrimeiraLeitura;
+
+    // Imports the file for the company chosen on screen (0: all the user's
+    // companies). A refusal shows its message and ends in ui::Abort; any
+    // other failure propagates after the rollback. The list's pending
+    // changes, when given, are applied before the commit.
+    void Importa(LeiauteDda leiaute, const std::string& caminho, int empresaTela, db::Query* lista = nullptr);
+
+private:
+    [[noreturn]] void Recusa(const ArquivoRecusado& recusa);
+    std::optional<std::int64_t> ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho);
+    int EmpresaDoArquivo(const CabecalhoDda& cabecalho, int empresaTela);
+    LeiautesBoleto LeLeiautesBoleto();
+    void Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho);
+    void VinculaTitulos(std::vector<ItemDda>& itens, int empresaTela);
+    std::int64_t InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa);
+    // Every slip of the file goes through here.
+    void InsereItens(std::int64_t idImportacao, const std::vector<ItemDda>& itens);
+    void GravaTexto(std::int64_t idImportacao, const std::string& texto);
+
+    db::Database& db_;
+    ui::Dialogs& dialogos_;
+};
+
+}  // namespace kavri::dda
