@@ -1,5 +1,7 @@
 #include "C_EntryGrid.h"
 
+#include "U_Listagem.h"
+#include "U_Listagem5.h"
 #include "ui/EventGuard.h"
 
 namespace kavri {
@@ -18,7 +20,8 @@ TF_EntryGridBase::TF_EntryGridBase(QWidget* parent, const Estilo& estilo, const 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    ui::connectGuarded(this, &QWidget::customContextMenuRequested, this,
+                       [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
     auto entrada = [this](const char* nome, QToolButton* botao, const QKeySequence& atalho) {
         QAction* a = PopupMenu1->addAction(botao->text());
         a->setObjectName(QString::fromLatin1(nome));
@@ -58,9 +61,27 @@ void TF_EntryGridBase::SincronizaMenu() {
     Exclui1->setEnabled(B_Exclui->isEnabled());
 }
 
+namespace {
+
+template <class Listagem, class Grade>
+void Visualiza(Grade* grade, const QString& titulo) {
+    Listagem listagem;
+    listagem.CriaRelatorio(grade);
+    listagem.QRLabel1->text = titulo;
+    listagem.Preview();
+}
+
+}  // namespace
+
 void TF_EntryGridBase::ImprimeListagem(const QString& titulo, bool listagemAntiga) {
-    (void)titulo;
-    (void)listagemAntiga;
+    if (Grid && listagemAntiga)
+        Visualiza<TF_Listagem>(Grid, titulo);
+    else if (Grid)
+        Visualiza<TF_Listagem5>(Grid, titulo);
+    else if (cxGridTV)
+        Visualiza<TF_Listagem5>(cxGridTV, titulo);
+    else if (cxGridBandTV)
+        Visualiza<TF_Listagem5>(cxGridBandTV, titulo);
 }
 
 }  // namespace kavri

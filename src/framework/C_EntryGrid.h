@@ -55,7 +55,8 @@ protected:
     void LeDireitos();
     // Novo1, Altera1 and Exclui1 take the enabled state of their buttons.
     void SincronizaMenu();
-    // The listing of the first grid set, titled as given, in the preview.
+    // The listing of the first grid set (Grid, cxGridTV, cxGridBandTV), titled
+    // as given, in the preview; a data grid in the older listing when asked.
     void ImprimeListagem(const QString& titulo, bool listagemAntiga);
 };
 

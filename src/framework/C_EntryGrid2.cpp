@@ -7,14 +7,34 @@
 #include "U_FiltroGlobal.h"
 #include "U_RotinasBD.h"
 #include "db/SqlText.h"
-#include "ui/EventGuard.h"
 #include "ui/WaitCursor.h"
 
 namespace kavri {
 namespace {
 
-constexpr std::string_view kAsc = " ASC /* ORDER ASC */";
-constexpr std::string_view kDesc = " DESC /* ORDER DESC */";
+// The last ORDER BY marker outside every parenthesis, npos when none. A
+// filtered text holds the first SQL, with its own marker, inside
+// "SELECT * FROM ( ... ) X": cutting there would leave the parenthesis open.
+std::size_t MarcadorExterno(const std::string& sql) {
+    std::size_t achado = std::string::npos;
+    int nivel = 0;
+    char aspas = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (aspas) {
+            if (c == aspas) aspas = 0;
+        } else if (c == '\'' || c == '"') {
+            aspas = c;
+        } else if (c == '(') {
+            ++nivel;
+        } else if (c == ')') {
+            --nivel;
+        } else if (nivel == 0 && sql.compare(i, db::kClausulaOrderBy.size(), db::kClausulaOrderBy) == 0) {
+            achado = i;
+        }
+    }
+    return achado;
+}
 
 }  // namespace
 
@@ -23,13 +43,15 @@ TF_EntryGrid2::TF_EntryGrid2(QWidget* parent) : TF_EntryGridBase(parent, Estilo{
     B_Print->setEnabled(false);
     Permissoes1 = PopupMenu1->addAction(QStringLiteral("Permissões"));
     Permissoes1->setObjectName(QStringLiteral("Permissoes1"));
+    mostrada_ = new ui::DataSource(this);
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() {
-    if (MainTable) MainTable->Close();
+    if (db::Query* q = mostrada_->DataSet()) q->Close();
 }
 
 void TF_EntryGrid2::FormShow() {
+    mostrada_->SetDataSet(MainTable);
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -64,8 +86,11 @@ void TF_EntryGrid2::Filtra(bool oculto, const QString& condicaoExtra) {
         extra = QString::fromStdString(dialogo.CONDICAO_EXTRA);
         parametros = dialogo.ParametersValues;
     }
-    // Compared exactly: a criterion changed only in a value's letter case is a change.
-    if (sql == atual) return;
+    // Compared as the query holds it, line by line, and exactly: a criterion
+    // changed only in a value's letter case is a change.
+    db::SqlLines devolvida;
+    devolvida.SetText(sql);
+    if (devolvida.Text() == atual) return;
     ULTIMO_CRITERIO_Filtro = criterio;
     ULTIMO_ORDER_BY_Filtro = ordem;
     if (oculto) ULTIMA_CONDICAO_EXTRA = extra;
@@ -85,40 +110,40 @@ void TF_EntryGrid2::B_PrintClick() {
 }
 
 void TF_EntryGrid2::OnCliqueTitulo(ui::QueryTableView* grid, int column) {
-    ui::guarded(grid, [&] {
-        db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
-        const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
-        if (!q || !f) return;
-        ui::WaitCursor espera;
-        const std::string coluna = db::QuoteIdentifier(f->FieldName());
-        std::string sql = q->SQL().Text();
-        const std::string_view direcao =
-            sql.find("ORDER BY " + coluna + std::string(kAsc)) != std::string::npos ? kDesc : kAsc;
-        if (const auto marca = sql.rfind(db::kClausulaOrderBy); marca != std::string::npos)
-            sql.erase(marca);
-        else
-            sql = "SELECT * FROM (" + sql + ") X\n";
-        sql += std::string(db::kClausulaOrderBy) + "\nORDER BY " + coluna + std::string(direcao);
-        q->Close();
-        q->SQL().SetText(sql);
-        q->Open();
-        if (q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = QString::fromStdString(coluna);
-    });
+    db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
+    const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
+    if (!q || !f) return;
+    ui::WaitCursor espera;
+    const std::string coluna = db::QuoteIdentifier(f->FieldName());
+    std::string sql = q->SQL().Text();
+    const std::string_view direcao =
+        sql.find("ORDER BY " + coluna + std::string(db::kOrderAsc)) != std::string::npos ? db::kOrderDesc : db::kOrderAsc;
+    if (const std::size_t marca = MarcadorExterno(sql); marca != std::string::npos)
+        sql.erase(marca);
+    else
+        sql = "SELECT * FROM (\n" + sql + ") X\n";
+    sql += std::string(db::kClausulaOrderBy) + "\nORDER BY " + coluna + std::string(direcao);
+    q->Close();
+    q->SQL().SetText(sql);
+    q->Open();
+    if (q == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = QString::fromStdString(coluna);
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& chave) {
+    const db::Field& campo = MainTable->FieldByName(chave);
+    // The server's row over the current one would drop the user's changes.
     if (MainTable->State() != db::DataSetState::Browse || MainTable->GetUpdateStatus() != db::UpdateStatus::Unmodified)
         throw std::logic_error("AtualizaValueFields: the current row of " + MainTable->Name + " holds unsaved changes");
     db::Query q(kDataBase);
     q.Name = "Q_AtualizaValueFields";
-    q.SQL().Add("SELECT * FROM ( " + SQL_INICIAL_Filtro + " ) X");
-    q.SQL().Add(" WHERE " + chave + " = :pChaveUnica");
+    q.SQL().SetText("SELECT * FROM (\n" + SQL_INICIAL_Filtro + ") X\nWHERE " + db::QuoteIdentifier(campo.FieldName()) +
+                    " = :pChaveUnica");
+    // Bound by name: the first SQL's parameters are MainTable's.
     for (int i = 0; i < q.ParamCount(); ++i)
         if (const db::Param* origem = MainTable->FindParam(q.ParamAt(i).Name())) {
             q.ParamAt(i).SetNull(origem->DataType());
             q.ParamAt(i).SetValue(origem->AsValue());
         }
-    const db::Field& campo = MainTable->FieldByName(chave);
     db::Param& valorChave = q.ParamByName("pChaveUnica");
     valorChave.SetNull(campo.DataType());
     valorChave.SetValue(campo.AsValue());

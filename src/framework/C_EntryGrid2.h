@@ -5,6 +5,7 @@
 // and a current row refreshed from the server without reopening.
 #include "C_EntryGrid.h"
 #include "db/Query.h"
+#include "ui/DataSource.h"
 
 namespace kavri {
 
@@ -29,8 +30,9 @@ public:
     // The filter run hidden with an extra condition given in code.
     void AplicaFiltro(const QString& condicaoExtra);
     // Refreshes the current row of MainTable from the server by its key
-    // column, writing nothing; a row gone from the server is left as it is.
-    // Raises when the current row holds changes not yet written.
+    // column (one of MainTable's fields), writing nothing and leaving other
+    // rows' pending changes pending; a row gone from the server is left as it
+    // is. Raises when the current row holds changes not yet written.
     void AtualizaValueFields(const std::string& chave);
 
     void FormShow() override;
@@ -38,11 +40,15 @@ public:
     void B_FiltroClick() override;
     void B_PrintClick() override;
     // Bound by descendants to a data grid's title click: sorts its query by
-    // the column, ascending first, then alternating. Guards itself.
+    // the column, ascending first, then alternating.
     void OnCliqueTitulo(ui::QueryTableView* grid, int column);
 
 private:
     void Filtra(bool oculto, const QString& condicaoExtra);
+
+    // Follows the MainTable shown, to close it at the end: a descendant's own
+    // query is destroyed before this base, and then there is nothing to close.
+    ui::DataSource* mostrada_;
 };
 
 }  // namespace kavri

@@ -1,6 +1,8 @@
 #include "C_EntryGrid5.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <memory>
 
 #include "TeclaEnter.h"
 #include "U_RotinasInterface.h"
@@ -9,11 +11,6 @@
 
 namespace kavri {
 namespace {
-
-constexpr const char* kSqlCriterio =
-    "SELECT CAST(NULL AS varchar(2)) AS conector, CAST(NULL AS varchar(30)) AS campo,"
-    " CAST(NULL AS varchar(15)) AS operador, CAST(NULL AS varchar(40)) AS valor1, CAST(NULL AS varchar(40)) AS valor2"
-    " WHERE 1 = 0";
 
 void habilita(QToolButton* botao, bool ligado) {
     if (!botao->isHidden()) botao->setEnabled(ligado);
@@ -53,7 +50,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     MainTable.AfterDelete = [this](db::Query&) { MainTableAfterDelete(); };
     DS_MainTable = new ui::DataSource(this, &MainTable);
     Q_Criterio_Filtro2.Name = "Q_Criterio_Filtro2";
-    Q_Criterio_Filtro2.SQL().SetText(kSqlCriterio);
+    Q_Criterio_Filtro2.SQL().SetText(kSqlCriterios);
     Q_Criterio_Filtro2.SetCachedUpdates(true);
 
     siLang_F_EntryGrid5 = new ui::TsiLang(this);
@@ -107,18 +104,12 @@ void TF_EntryGrid5::B_LocalizaClick() {
 }
 
 void TF_EntryGrid5::B_FiltroClick() {
-    F_FiltroGlobal2 = new TF_FiltroGlobal2(this);
-    try {
-        CopiaCriterios(Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
-        F_FiltroGlobal2->Filtro(MainTable);
-        if (F_FiltroGlobal2->OK) CopiaCriterios(F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
-    } catch (...) {
-        delete F_FiltroGlobal2;
-        F_FiltroGlobal2 = nullptr;
-        throw;
-    }
-    delete F_FiltroGlobal2;
-    F_FiltroGlobal2 = nullptr;
+    const std::unique_ptr<TF_FiltroGlobal2> dialogo(new TF_FiltroGlobal2(this));
+    F_FiltroGlobal2 = dialogo.get();
+    const auto solta = qScopeGuard([this] { F_FiltroGlobal2 = nullptr; });
+    CopiaCriterios(Q_Criterio_Filtro2, dialogo->Q_Criterio);
+    dialogo->Filtro(MainTable);
+    if (dialogo->OK) CopiaCriterios(dialogo->Q_Criterio, Q_Criterio_Filtro2);
 }
 
 void TF_EntryGrid5::B_PrintClick() {
@@ -126,19 +117,11 @@ void TF_EntryGrid5::B_PrintClick() {
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::QueryTableView* grid, int column) {
-    ui::guarded(grid, [&] {
-        db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
-        const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
-        if (q && f) ui::SortByTitleClick(*q, f->FieldName());
-    });
+    db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
+    const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
+    if (q && f) ui::SortByTitleClick(*q, f->FieldName());
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridControl* view, int column) {
-    ui::guarded(view, [&] {
-        db::Query* q = view->DataSet();
-        const db::Field* f = view->Model()->field(column);
-        if (q && f) ui::SortByTitleClick(*q, f->FieldName());
-    });
-}
+void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridControl* view, int column) { view->SortByColumn(column); }
 
 }  // namespace kavri

@@ -41,8 +41,8 @@ public:
     virtual void B_LocalizaClick();
     void B_FiltroClick() override;
     void B_PrintClick() override;
-    // Title clicks: sort the query behind the grid by the column; a table
-    // view of the pack alternates the direction by its sort indicator.
+    // Title clicks: sort the query behind the grid by the column, ascending;
+    // a view of the pack alternates the direction by its sort indicator.
     void CliqueTitulo(ui::QueryTableView* grid, int column);
     void CliqueTituloCxGrid(ui::GridControl* view, int column);
     void MainTableAfterOpen() { Ativa_Desativa_Botoes(); }
