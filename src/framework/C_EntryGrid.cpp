@@ -48,12 +48,7 @@ TF_EntryGridBase::TF_EntryGridBase(QWidget* parent, const Estilo& estilo, const 
 
 void TF_EntryGridBase::B_SairClick() { close(); }
 
-void TF_EntryGridBase::LeDireitos() {
-    const DireitosUsuario d = LeDireitosUsuario();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
-}
+void TF_EntryGridBase::LeDireitos() { LeDireitosEm(*this); }
 
 void TF_EntryGridBase::SincronizaMenu() {
     Novo1->setEnabled(B_Novo->isEnabled());

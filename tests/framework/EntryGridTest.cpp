@@ -28,17 +28,22 @@ namespace {
 constexpr const char* kSqlItens =
     "SELECT id, nome, valor, grupo FROM item\nWHERE id >= :minimo\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY id\n";
 
+// Both windows list the items from id :minimo on and write back name and value.
+void MontaItens(QWidget& janela, db::Query& q, db::UpdateSQL& upd, const char* sql) {
+    janela.setWindowTitle(QStringLiteral("Itens"));
+    q.SQL().SetText(sql);
+    q.ParamByName("minimo").SetAsInteger(1);
+    upd.ModifySQL().SetText("UPDATE item SET nome = :nome, valor = :valor WHERE id = :OLD_id");
+}
+
 // The title list's shape: its own query, cached, in a data grid.
 class Lista2 : public TF_EntryGrid2 {
 public:
     Lista2() {
-        setWindowTitle(QStringLiteral("Itens"));
         Q_Item.Name = "Q_Item";
-        Q_Item.SQL().SetText(kSqlItens);
-        Q_Item.ParamByName("minimo").SetAsInteger(1);
         Q_Item.SetCachedUpdates(true);
-        Upd_Item.ModifySQL().SetText("UPDATE item SET nome = :nome, valor = :valor WHERE id = :OLD_id");
         Q_Item.SetUpdateObject(&Upd_Item);
+        MontaItens(*this, Q_Item, Upd_Item, kSqlItens);
         Q_Item.AfterOpen = [this](db::Query&) { ++aberturas; };
         auto* layout = new QVBoxLayout(Panel_Client);
         grade = new ui::DBGrid(Panel_Client);
@@ -65,10 +70,7 @@ constexpr const char* kSqlItens5 =
 class Lista5 : public TF_EntryGrid5 {
 public:
     Lista5() {
-        setWindowTitle(QStringLiteral("Itens"));
-        MainTable.SQL().SetText(kSqlItens5);
-        MainTable.ParamByName("minimo").SetAsInteger(1);
-        UPD_MainTable.ModifySQL().SetText("UPDATE item SET nome = :nome, valor = :valor WHERE id = :OLD_id");
+        MontaItens(*this, MainTable, UPD_MainTable, kSqlItens5);
         UPD_MainTable.InsertSQL().SetText("INSERT INTO item (id, nome) VALUES (:id, :nome)");
         UPD_MainTable.DeleteSQL().SetText("DELETE FROM item WHERE id = :OLD_id");
         auto* layout = new QVBoxLayout(Panel_Client);
@@ -485,7 +487,7 @@ TEST_F(EntryGrid, EachShortCutClicksItsButton) {
     EXPECT_FALSE(janela.isVisible()) << "Alt+F4 closed the window";
 }
 
-TEST_F(EntryGrid, EnterInTheGridMovesOnByEachWindowsRule) {
+TEST_F(EntryGrid, EnterMovesOnByEachWindowsRuleAndLocalizaTakesTheFocusOff) {
     Lista2 antiga;
     Lista5 nova;
     for (TF_EntryGridBase* j : std::initializer_list<TF_EntryGridBase*>{&antiga, &nova}) {
@@ -508,6 +510,8 @@ TEST_F(EntryGrid, EnterInTheGridMovesOnByEachWindowsRule) {
     nova.edit->setFocus();
     QTest::keyClick(nova.edit, Qt::Key_Return);
     EXPECT_NE(nova.focusWidget(), nova.edit);
+    nova.B_Localiza->click();
+    EXPECT_EQ(nova.focusWidget(), nullptr) << "Localiza takes the focus off every control";
 }
 
 TEST_F(EntryGrid, TheOlderWindowClosesAQueryThatOutlivesIt) {
