@@ -80,11 +80,6 @@ db::Value TF_PesquisaOperadores::Escolhe(int resultField) {
 
 void TF_PesquisaOperadores::Pesquisa() {
     ui::WaitCursor espera;
-    MontaPesquisa();
-    Query.Open();
-}
-
-void TF_PesquisaOperadores::MontaPesquisa() {
     const std::string coluna = db::QuoteIdentifier(ComboBox1->currentText().toStdString());
     const QString palavra = AparaTexto(Word_Search->text());
     Comparacao c;
@@ -106,6 +101,7 @@ void TF_PesquisaOperadores::MontaPesquisa() {
     Query.Close();
     Query.SQL() = sql;
     Query.ParamByName(kParametroPalavra).SetAsString(c.valor);
+    Query.Open();
 }
 
 void TF_PesquisaOperadores::DBGrid1TitleClick(int column) {

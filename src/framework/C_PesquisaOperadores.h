@@ -49,8 +49,6 @@ protected:
     db::Value Escolhe(int resultField);
     // Rewrites the WHERE line from the panel and opens Query again.
     void Pesquisa();
-    // Pesquisa without the open: Query closed with the new WHERE line and its value bound.
-    void MontaPesquisa();
     // Called after Prepara, before the window shows.
     virtual void AoPreparar(pgStyle style) = 0;
 };
