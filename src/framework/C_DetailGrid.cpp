@@ -80,12 +80,7 @@ void TF_DetailGrid::FormCreate() {
     OnCancel = [] {};
 }
 
-void TF_DetailGrid::LeDireitos() {
-    const DireitosUsuario d = LeDireitosUsuario();
-    NO_Insert = d.NO_Insert;
-    NO_Update = d.NO_Update;
-    NO_Delete = d.NO_Delete;
-}
+void TF_DetailGrid::LeDireitos() { LeDireitosEm(*this); }
 
 void TF_DetailGrid::HabilitaNovo() {
     B_Novo->setEnabled(!NO_Insert);

@@ -12,4 +12,13 @@ struct DireitosUsuario {
 
 DireitosUsuario LeDireitosUsuario();
 
+// Reads the rights into a window's fields of the same names.
+template <class Janela>
+void LeDireitosEm(Janela& janela) {
+    const DireitosUsuario d = LeDireitosUsuario();
+    janela.NO_Insert = d.NO_Insert;
+    janela.NO_Update = d.NO_Update;
+    janela.NO_Delete = d.NO_Delete;
+}
+
 }  // namespace kavri

@@ -16,11 +16,6 @@
 namespace kavri {
 namespace {
 
-constexpr const char* kSqlCriterio =
-    "SELECT CAST(NULL AS varchar(2)) AS conector, CAST(NULL AS varchar(30)) AS campo,"
-    " CAST(NULL AS varchar(15)) AS operador, CAST(NULL AS varchar(40)) AS valor1, CAST(NULL AS varchar(40)) AS valor2"
-    " WHERE 1 = 0";
-
 // Left edges of the row panel's controls (connector first, at 4).
 constexpr int kXCampo = 64;
 constexpr int kXOperador = 248;
@@ -67,7 +62,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TFilter(parent) {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setWindowTitle(QStringLiteral("Filtro"));
     Q_Criterio.Name = "Q_Criterio";
-    Q_Criterio.SQL().SetText(kSqlCriterio);
+    Q_Criterio.SQL().SetText(kSqlCriterios);
     Q_Criterio.SetCachedUpdates(true);
     Q_Criterio.AfterInsert = [this](db::Query&) { Q_CriterioAfterInsert(); };
     Q_Criterio.AfterOpen = [this](db::Query& q) {

@@ -17,6 +17,13 @@
 
 namespace kavri {
 
+// The empty criteria table (connector, column, operator, two values) that
+// the dialog and the window keeping its criteria between uses open.
+inline constexpr const char* kSqlCriterios =
+    "SELECT CAST(NULL AS varchar(2)) AS conector, CAST(NULL AS varchar(30)) AS campo,"
+    " CAST(NULL AS varchar(15)) AS operador, CAST(NULL AS varchar(40)) AS valor1, CAST(NULL AS varchar(40)) AS valor2"
+    " WHERE 1 = 0";
+
 class TF_FiltroGlobal2 : public TFilter {
     Q_OBJECT
 public:

@@ -137,9 +137,13 @@ QList<int> GridControl::VisibleColumns() const {
 }
 
 void GridControl::titleClicked(int column) {
+    if (sortByTitleClick_) SortByColumn(column);
+}
+
+void GridControl::SortByColumn(int column) {
     db::Query* q = DataSet();
     db::Field* f = Model()->field(column);
-    if (!sortByTitleClick_ || !q || !f) return;
+    if (!q || !f) return;
     const bool descending = view_->SortColumn() == column && view_->SortOrder() == Qt::AscendingOrder;
     SortByTitleClick(*q, f->FieldName(), descending);
     view_->SetSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);

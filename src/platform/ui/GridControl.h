@@ -36,9 +36,11 @@ public:
     void SetRowTextColour(std::function<std::optional<QColor>(int row)> colour);
     void SetCellStyle(std::function<void(int row, int column, CellStyle& style)> style);
     void ApplyBestFit();
-    // Title clicks re-sort the query by the clicked column's field: ascending,
-    // descending when the view shows that column sorted ascending.
+    // Title clicks re-sort the query by the clicked column's field (SortByColumn).
     void SetSortByTitleClick(bool on) { sortByTitleClick_ = on; }
+    // Re-sorts the query by the column's field, ascending, descending when
+    // the view shows that column sorted ascending, and shows the new sort.
+    void SortByColumn(int column);
 
     // The columns in the order shown, hidden ones left out.
     QList<int> VisibleColumns() const;
