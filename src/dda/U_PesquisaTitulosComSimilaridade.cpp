@@ -3,9 +3,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "db/SqlText.h"
+#include "framework/TextoDigitado.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/EventGuard.h"
 
@@ -17,25 +17,6 @@ constexpr const char* kChaveTitulo = "Chave Título";
 constexpr std::string_view kOrdemChave = "ORDER BY \"Chave Título\"";
 
 const QColor kCorLinhaAlternada{0xF4, 0xF4, 0xF4};
-
-// The platform's trim: blanks and control characters off both ends.
-QString apara(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto[inicio].unicode() <= ' ') ++inicio;
-    while (fim > inicio && texto[fim - 1].unicode() <= ' ') --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
-// The platform's case change: only the letters a to z; accented ones stay as typed.
-QString trocaCaixa(const QString& texto, bool maiusculas) {
-    QString r = texto;
-    const char de = maiusculas ? 'a' : 'A';
-    const char para = maiusculas ? 'A' : 'a';
-    for (QChar& c : r)
-        if (c.unicode() >= de && c.unicode() <= de + 25) c = QChar(c.unicode() - de + para);
-    return r;
-}
 
 ui::GridColumn coluna(const char* nome, int largura) {
     ui::GridColumn c = ui::ColumnOf(QString::fromUtf8(nome), QString::fromUtf8(nome));
@@ -149,6 +130,7 @@ void TF_PesquisaTitulosComSimilaridade::MontaGrade(ui::GridControl* grade, ui::D
     ui::QueryTableView* view = grade->View();
     view->setReadOnly(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->SetSortIndicator(0, Qt::AscendingOrder);  // the statements end ordered by the key
     grade->SetRowColour([](int row) -> std::optional<QColor> {
         if (row % 2 == 1) return kCorLinhaAlternada;
         return std::nullopt;
@@ -157,17 +139,6 @@ void TF_PesquisaTitulosComSimilaridade::MontaGrade(ui::GridControl* grade, ui::D
     grade->SetCellStyle([valor, valorAberto](int, int column, ui::CellStyle& style) {
         if (column == valor || column == valorAberto) style.Alignment = Qt::AlignRight | Qt::AlignVCenter;
     });
-}
-
-ComparacaoPesquisa TF_PesquisaTitulosComSimilaridade::Predicado(const QString& operador, const QString& palavra) const {
-    const std::string parametro = std::string(":") + kParametroPalavra;
-    const std::string w = palavra.toStdString();
-    if (operador == u"Contendo") return {"LIKE " + parametro, "%" + w + "%", true};
-    if (operador == u"Iniciado") return {"LIKE " + parametro, w + "%", true};
-    if (operador == u"Finalizado") return {"LIKE " + parametro, "%" + w, true};
-    for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
-        if (operador == QLatin1String(op)) return {std::string(op) + " " + parametro, w, false};
-    throw std::invalid_argument("Predicado: operador desconhecido " + operador.toStdString());
 }
 
 void TF_PesquisaTitulosComSimilaridade::FormShow() {
@@ -204,13 +175,14 @@ void TF_PesquisaTitulosComSimilaridade::AbreLista(db::Query& lista, const std::s
 }
 
 void TF_PesquisaTitulosComSimilaridade::B_LocalizaClick() {
-    if (apara(Word_Search->text()).isEmpty()) {
+    if (AparaTexto(Word_Search->text()).isEmpty()) {
         AbreLista(Q_Correspondentes, SQL_Correspondentes_Original, {}, {});
         AbreLista(Q_Similares, SQL_Similares_Original, {}, {});
         return;
     }
-    const QString palavra = apara(trocaCaixa(Word_Search->text(), RadioMaiuscula->isChecked()));
-    const ComparacaoPesquisa c = Predicado(ComboBox2->currentText(), palavra);
+    const QString texto = Word_Search->text();
+    const QString palavra = AparaTexto(RadioMaiuscula->isChecked() ? MaiusculasAZ(texto) : MinusculasAZ(texto));
+    const Comparacao c = Predicado(ComboBox2->currentText(), palavra);
     const std::string campo = db::QuoteIdentifier(ComboBox1->currentText().toStdString());
     // The host's engine compares a number with LIKE as text; PostgreSQL is told to.
     const std::string condicao = " AND " + (c.padrao ? campo + "::text" : campo) + " " + c.sql;

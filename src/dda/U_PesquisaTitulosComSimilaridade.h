@@ -14,18 +14,11 @@
 #include "db/Query.h"
 #include "db/Value.h"
 #include "framework/C_Consult_Form5.h"
+#include "framework/C_PesquisaOperadores.h"
 #include "ui/DataSource.h"
 #include "ui/GridControl.h"
 
 namespace kavri {
-
-// A comparison of the search: the SQL after the column, the text bound to its
-// parameter, and whether it is a LIKE (the column is then compared as text).
-struct ComparacaoPesquisa {
-    std::string sql;
-    std::string valor;
-    bool padrao = false;
-};
 
 class TF_PesquisaTitulosComSimilaridade : public TF_Consult_Form5 {
     Q_OBJECT
@@ -55,8 +48,7 @@ public:
     ui::DataSource* DS_Correspondentes;
     ui::DataSource* DS_Similares;
 
-    // The comparison for an operator of ComboBox2 and a word.
-    ComparacaoPesquisa Predicado(const QString& operador, const QString& palavra) const;
+    Comparacao Predicado(const QString& operador, const QString& palavra) const { return kavri::Predicado(operador, palavra); }
 
     void FormShow();
     void B_LocalizaClick() override;
@@ -68,9 +60,6 @@ public:
     void RadioMinusculaClick();
 
     bool FormKeyPress(QKeyEvent* key) override;
-
-    // The name of the search's bound parameter.
-    static constexpr const char* kParametroPalavra = "Palavra_Pesquisa";
 
 private:
     void MontaControles();

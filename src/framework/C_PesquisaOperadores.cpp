@@ -35,7 +35,7 @@ TF_PesquisaOperadores::TF_PesquisaOperadores(QWidget* parent, const Estilo& esti
     grade->addWidget(RadioIdentico, 1, 2);
 }
 
-Comparacao TF_PesquisaOperadores::Predicado(const QString& operador, const QString& valor) const {
+Comparacao Predicado(const QString& operador, const QString& valor) {
     const std::string parametro = std::string(":") + kParametroPalavra;
     const std::string w = valor.toStdString();
     if (operador == QLatin1String("Contendo")) return {"LIKE " + parametro, "%" + w + "%", true};

@@ -18,8 +18,16 @@ enum pgStyle { pgSingle, pgWordSearch };
 struct Comparacao {
     std::string sql;
     std::string valor;
-    bool padrao = false;  // a LIKE pattern
+    bool padrao = false;  // a LIKE pattern: the column is compared as text
 };
+
+// The name of the search's bound parameter.
+inline constexpr const char* kParametroPalavra = "Palavra_Pesquisa";
+
+// The comparison of every search with operators ("Iniciado", "Finalizado",
+// "Contendo", "=", "<", "<=", ">", ">=", "<>") for a word; the word is only
+// bound. The windows' own Predicado give this one.
+Comparacao Predicado(const QString& operador, const QString& valor);
 
 class TF_PesquisaOperadores : public TF_PesquisaBase {
     Q_OBJECT
@@ -30,13 +38,9 @@ public:
     QRadioButton* RadioMinuscula;
     QRadioButton* RadioIdentico;
 
-    // The comparison for an operator text of the list and a word.
-    Comparacao Predicado(const QString& operador, const QString& valor) const;
+    Comparacao Predicado(const QString& operador, const QString& valor) const { return kavri::Predicado(operador, valor); }
 
     void DBGrid1TitleClick(int column) override;
-
-    // The name of the search's bound parameter.
-    static constexpr const char* kParametroPalavra = "Palavra_Pesquisa";
 
 protected:
     TF_PesquisaOperadores(QWidget* parent, const Estilo& estilo, const QStringList& operadores,

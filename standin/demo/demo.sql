@@ -63,7 +63,10 @@ FxAfyJIJiI8EygTEh1LlAuJj0TIB8cF8uYD4aMhcQHw4aS4gPh43FxAf0JwLiI8IzwXEh9RnA/bqX4Gd
 -- DDA: Bradesco CNAB 240 parameters, the bar-code layout of banks 237, 33 and
 -- 341, suppliers sharing a CNPJ root or a head office, and titles for the
 -- slips of the sample files in standin/demo/dda/ (file date 10/03/2026).
-INSERT INTO kavri_fin.parametro_eletronico_dda VALUES (1, 1, 'BR', 'CNAB240', 1, 5, NULL, NULL);
+-- Similar titles within 5 %, differences recorded as occurrences 1 (discount) and 2 (surcharge); the demo user
+-- may link similar titles.
+INSERT INTO kavri_fin.ocorrencia_pagar VALUES (1, 'DESCONTO'), (2, 'ACRÉSCIMO');
+INSERT INTO kavri_fin.parametro_eletronico_dda VALUES (1, 1, 'BR', 'CNAB240', 1, 5, 1, 2);
 INSERT INTO kavri_fin.parametro_dda_usuario VALUES (1, session_user);
 INSERT INTO kavri_fin.tipo_codbar VALUES (1, 'BOLETO BANCÁRIO');
 INSERT INTO kavri_fin.config_boleto (sequencial_config_boleto, ordem, codigo_banco, nome_campo, posicao, tamanho,
@@ -86,3 +89,30 @@ SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', DATE '2026-03-0
   FROM (VALUES (105, 'NF-4711', DATE '2026-03-20', DATE '2026-03-20', 1250.00, 9001),
                (101, 'NF-4712', DATE '2026-03-20', DATE '2026-03-24', 1250.00, NULL),
                (104, 'NF-4713', DATE '2026-03-25', DATE '2026-03-25', 830.40, NULL)) t(f, n, o, v, val, nota);
+
+-- A file of today imported before some of its titles were entered, listed when the window opens: two slips
+-- that "Vincular Títulos" links (CT-2001, FAT-3002), one of 1000,00 whose "Chave" button offers NF-1003 as
+-- corresponding and NF-1004 and NF-1005 as similar, and one linked to NF-1006, open 1960,00 against a slip of
+-- 2000,00, whose tick records a surcharge of 40.
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo,
+                                    sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,
+                                    valor, abatimento, codigo_indice, usuario_criacao)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', current_date - 5, current_date + d, current_date + d, v, a, 1,
+       session_user
+  FROM (VALUES (101, 'NF-1003', 20, 1000.00, 0), (104, 'NF-1004', 18, 1030.00, 0), (105, 'NF-1005', 16, 962.50, 0),
+               (102, 'NF-1006', 10, 2000.00, 40.00)) t(f, n, d, v, a);
+
+INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
+                                      data_importacao, data_arquivo, codigo_convenio_banco)
+VALUES (nextval('kavri_fin.sq_importacao_dda'), 1, 237, 1, 90, now(), current_date, 'BRAD-0001');
+INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, sequencial_titulo_pagar, tipo_inscricao_fornecedor,
+                                           codigo_fornecedor, cnpj_fornecedor, nome_fornecedor, codigo_banco_fornecedor, numero_pagamento,
+                                           data_vencimento, data_emissao_doc, valor_doc, valor_pagamento, modalidade_pagamento, moeda,
+                                           finalidade_doc, tipo_conta, atualizado)
+SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_importacao_dda'),
+       (SELECT t.sequencial_titulo_pagar FROM kavri_fin.titulo_pagar t WHERE t.numero_titulo = titulo), 2, f, c, n, 237,
+       p, current_date + d, current_date - 5, v, v, '30', '09', 3, 1, 0
+  FROM (VALUES (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000101', 7, 4300.00, NULL),
+               (103, '12345678000195', 'ENERGIA DO SUL SA', 'DOC-000102', 33, 1012.10, NULL),
+               (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
+               (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000104', 10, 2000.00, 'NF-1006')) i(f, c, n, p, d, v, titulo);

@@ -144,11 +144,21 @@ ALTER TABLE kavri_fin.config_boleto
     ADD COLUMN IF NOT EXISTS tipo numeric(1),
     ADD COLUMN IF NOT EXISTS id_tipo_codbar numeric(12) REFERENCES kavri_fin.tipo_codbar;
 
--- Undoes an import: its slips and its file record.
+-- Undoes an import: the title updates and occurrences of its ticked slips, its slips and its file record.
 CREATE SCHEMA IF NOT EXISTS pkg_importacao_dda_item;
-CREATE FUNCTION pkg_importacao_dda_item.desfazer_importacao_dda(p_id_importacao_dda numeric) RETURNS void
+CREATE OR REPLACE FUNCTION pkg_importacao_dda_item.desfazer_importacao_dda(p_id_importacao_dda numeric) RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+    v_item record;
 BEGIN
+    FOR v_item IN
+        SELECT sequencial_titulo_pagar, id_historico_ocorrencia
+          FROM kavri_fin.importacao_dda_item
+         WHERE id_importacao_dda = p_id_importacao_dda AND atualizado = 1 AND sequencial_titulo_pagar IS NOT NULL
+    LOOP
+        PERFORM pkg_importacao_dda_item.desfazer_titulo_dda(v_item.sequencial_titulo_pagar);
+        DELETE FROM kavri_fin.historico_ocorrencia WHERE id_historico_ocorrencia = v_item.id_historico_ocorrencia;
+    END LOOP;
     DELETE FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda = p_id_importacao_dda;
     DELETE FROM kavri_fin.importacao_dda WHERE id_importacao_dda = p_id_importacao_dda;
 END $$;

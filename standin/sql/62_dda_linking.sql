@@ -1,6 +1,12 @@
--- Linking DDA slips to titles: the occurrences recorded on a title, the
--- payment-modality rows the title update gives, and the host's update of a
--- title for electronic payment with its undo.
+-- Linking DDA slips to titles: the occurrence types and the occurrences
+-- recorded on a title, the payment-modality rows the title update gives, and
+-- the host's update of a title for electronic payment with its undo.
+
+-- Occurrence types of payable titles (the DDA parameters name the discount and surcharge ones).
+CREATE TABLE IF NOT EXISTS kavri_fin.ocorrencia_pagar (
+    id_ocorrencia_pagar numeric(12) PRIMARY KEY
+);
+ALTER TABLE kavri_fin.ocorrencia_pagar ADD COLUMN IF NOT EXISTS descricao varchar(60);
 
 -- One row per occurrence of a payable title (discounts and surcharges of the DDA linking among them).
 CREATE TABLE IF NOT EXISTS kavri_fin.historico_ocorrencia (

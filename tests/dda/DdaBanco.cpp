@@ -10,7 +10,8 @@ void LimpaBanco(PGconn* conn) {
     execSql(conn,
             "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda;"
             "DELETE FROM kavri_fin.item_pagamento_eletronico; DELETE FROM kavri_fin.pagamento_eletronico;"
-            "DELETE FROM kavri_fin.titulo_pagar_modalidade; DELETE FROM kavri_fin.titulo_pagar;"
+            "DELETE FROM kavri_fin.titulo_pagar_modalidade; DELETE FROM kavri_fin.historico_ocorrencia;"
+            "DELETE FROM kavri_fin.ocorrencia_pagar; DELETE FROM kavri_fin.titulo_pagar;"
             "DELETE FROM kavri_mat.nota_entrada; DELETE FROM kavri_fis.modelo_documento_efd;"
             "DELETE FROM kavri_mat.fornecedor; DELETE FROM kavri_fin.config_boleto; DELETE FROM kavri_fin.tipo_codbar;"
             "DELETE FROM kavri_fin.parametro_dda_usuario; DELETE FROM kavri_fin.parametro_eletronico_dda;"

@@ -14,6 +14,7 @@
 #include "WindowFixture.h"
 #include "GeradorDda.h"
 #include "dda/ImportacaoDDA.h"
+#include "dda/U_IntegracaoDDA.h"
 #include "db/DatabaseError.h"
 #include "ui/EventGuard.h"
 
@@ -300,12 +301,17 @@ TEST_F(Importacao, AServerFailureAnywhereInTheTransactionLeavesTheDatabaseAsItWa
 }
 
 // The demo database and its sample file of each layout.
-class Demo : public WindowFixture {};
+class Demo : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        LimpaBanco(host_.get());
+        std::ifstream in(sourcePath("standin/demo/demo.sql"));
+        execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+};
 
 TEST_F(Demo, EachSampleFileImportsWithItsLinks) {
-    LimpaBanco(host_.get());
-    std::ifstream in(sourcePath("standin/demo/demo.sql"));
-    execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
     struct Caso {
         const char* arquivo;
         LeiauteDda leiaute;
@@ -323,6 +329,31 @@ TEST_F(Demo, EachSampleFileImportsWithItsLinks) {
                              " LEFT JOIN kavri_fin.titulo_pagar t USING (sequencial_titulo_pagar)"),
                   "105:NF-4711,104:NF-4713,103:FAT-3001,102:-,-:-");
     }
+}
+
+// Today's file, listed as the window opens: slips waiting for a link, one for a pick, one linked whose title's
+// open amount differs from the slip.
+TEST_F(Demo, TheWindowOpensOnTodaysFileWithSlipsToLinkPickAndTick) {
+    TF_IntegracaoDDA janela;
+    janela.show();
+    ui::GridControl* g = janela.cxGridDDA;
+    QStringList linhas;
+    for (int r = 0; r < g->Model()->rowCount(); ++r) {
+        QStringList celulas;
+        for (const char* campo : {"NOME_FORNECEDOR", "VALOR_DOC", "NUMERO_TIT", "VALOR_ABERTO_TIT"})
+            celulas << g->Model()->index(r, g->ColumnByField(QString::fromLatin1(campo))).data().toString();
+        linhas << celulas.join(u'|');
+    }
+    linhas.sort();
+    EXPECT_EQ(linhas, (QStringList{"ENERGIA DO SUL SA|1.012,10||", "PAPELARIA CENTRAL SA|1.000,00||",
+                                   "TRANSPORTES RÁPIDOS LTDA|2.000,00|NF-1006|1.960,00",
+                                   "TRANSPORTES RÁPIDOS LTDA|4.300,00||"}));
+    EXPECT_EQ(queryValue(host_.get(), "SELECT string_agg(descricao, ',' ORDER BY id_ocorrencia_pagar)"
+                                      " FROM kavri_fin.ocorrencia_pagar o JOIN kavri_fin.parametro_eletronico_dda p"
+                                      " ON o.id_ocorrencia_pagar IN (p.ocorrencia_desconto, p.ocorrencia_acrescimo)"),
+              "DESCONTO,ACRÉSCIMO");
+    if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+        janela.grab().save(QString::fromLocal8Bit(pasta) + "/IntegracaoDDA-demo.png");
 }
 
 // One session importing on its own connection, database and dialogs.

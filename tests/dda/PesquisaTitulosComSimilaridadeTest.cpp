@@ -146,6 +146,8 @@ TEST_F(Picker, OpensOnTheKeyWithContendoAndShowsBothListsSortedAndFormatted) {
             }
             EXPECT_FALSE(grade->Model()->flags(grade->Model()->index(0, 1)) & Qt::ItemIsEditable);
             EXPECT_EQ(grade->View()->selectionBehavior(), QAbstractItemView::SelectRows);
+            EXPECT_EQ(grade->View()->horizontalHeader()->sortIndicatorSection(), 0) << "sorted by the key";
+            EXPECT_EQ(grade->View()->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
         }
         ui::GridControl* similares = janela.grd_Similares;
         EXPECT_EQ(celula(similares, 1, "Valor"), "R$1.234.567,89");
@@ -212,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"OpenAmountStartsWith", "Valor Aberto", "Iniciado", "1040", false, {}, {400}},
         SearchCase{"LowerCaseWordInUpperCase", "Razão Social Fornecedor", "Contendo", "papelaria", false, {12, 300}, {400}},
         SearchCase{"LowerCaseSearchMissesCapitals", "Razão Social Fornecedor", "Contendo", "PAPELARIA", true, {}, {}},
-        SearchCase{"TitleNumberInUpperCase", "N° Titulo", "Iniciado", "fat-", false, {120}, {212, 512}}),
+        SearchCase{"TitleNumberInUpperCase", "N° Titulo", "Iniciado", "fat-", false, {120}, {212, 512}},
+        // The word's own % and _ stay LIKE wildcards.
+        SearchCase{"UnderscoreMatchesAnyCharacter", "N° Titulo", "Iniciado", "f_t-", false, {120}, {212, 512}},
+        SearchCase{"PercentMatchesAnyRun", "N° Titulo", "Finalizado", "f%2", false, {12}, {212, 512}}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.nome); });
 
 TEST_F(Picker, EachSearchStartsFromTheCallersStatementsAndAnEmptyWordRestoresBoth) {

@@ -90,7 +90,7 @@ TEST_P(Busca, PutsOneBoundWhereLineAfterTheLastMarker) {
         dois.B_Pesquisa->click();
         achados = ids(dois.Query);
         sql = dois.Query.SQL().Text();
-        vinculado = dois.Query.ParamByName(TF_PesquisaOperadores::kParametroPalavra).AsString();
+        vinculado = dois.Query.ParamByName(kParametroPalavra).AsString();
     });
     abre(Dialogo::Dois, kSql, 1, 2, 1);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});

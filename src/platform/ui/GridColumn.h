@@ -31,6 +31,10 @@ struct GridColumn {
     std::function<bool(int row, QString& text)> OnValidate;
     // After the user changed the cell (the query stands on that row).
     std::function<void(int row)> OnChange;
+    // Set: the cell's editor has a button, pressed also by F3 in the cell
+    // while it can be edited. The query stands on that row; text typed into
+    // the open editor is dropped.
+    std::function<void(int row)> OnButtonClick;
 };
 
 inline GridColumn ColumnOf(const QString& fieldName, const QString& caption) {

@@ -1,12 +1,37 @@
 #include "QueryTableView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "EventGuard.h"
 #include "FieldText.h"
+#include "GridButtonEdit.h"
 
 namespace kavri::ui {
+
+namespace {
+// Gives the columns with a button hook their editor; the others keep the view's own.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(std::function<void(const QModelIndex&)> pressed, QObject* parent)
+        : QStyledItemDelegate(parent), pressed_(std::move(pressed)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const auto* model = qobject_cast<const QueryModel*>(index.model());
+        if (!model || !model->column(index.column()).OnButtonClick) return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* editor = new GridButtonEdit(parent);
+        editor->setFrame(false);
+        QObject::connect(editor, &GridButtonEdit::ButtonClick, editor,
+                         [pressed = pressed_, at = QPersistentModelIndex(index)] { pressed(at); });
+        return editor;
+    }
+
+private:
+    std::function<void(const QModelIndex&)> pressed_;
+};
+}  // namespace
 
 QueryTableView::QueryTableView(QWidget* parent) : QTableView(parent) {
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -15,6 +40,9 @@ QueryTableView::QueryTableView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &QueryTableView::TitleClick);
+    QAbstractItemDelegate* own = itemDelegate();
+    setItemDelegate(new GridDelegate([this](const QModelIndex& index) { pressButton(index); }, this));
+    delete own;
 }
 
 void QueryTableView::SetDataSource(DataSource* source) {
@@ -176,6 +204,38 @@ void QueryTableView::followQuery() {
     else
         setCurrentIndex(model_->index(row, column));
     following_ = false;
+}
+
+bool QueryTableView::hasButton(const QModelIndex& index) const {
+    return index.isValid() && model_ && model_->column(index.column()).OnButtonClick &&
+           (model_->flags(index) & Qt::ItemIsEditable);
+}
+
+// The typed text of an open editor is dropped: the hook sets the cell itself.
+void QueryTableView::pressButton(const QModelIndex& index) {
+    if (!hasButton(index)) return;
+    if (QWidget* editor = indexWidget(index)) closeEditor(editor, QAbstractItemDelegate::NoHint);
+    guarded(this, [&] {
+        db::Query& q = *model_->DataSet();
+        if (q.RecNo() != index.row() + 1) q.SetRecNo(index.row() + 1);
+        // A copy: the hook may reset the model and its columns.
+        const auto hook = model_->column(index.column()).OnButtonClick;
+        hook(index.row());
+    });
+}
+
+bool QueryTableView::event(QEvent* e) {
+    if (e->type() == QEvent::ShortcutOverride && IsButtonKey(static_cast<QKeyEvent*>(e)) && hasButton(currentIndex())) {
+        e->accept();
+        return true;
+    }
+    return QTableView::event(e);
+}
+
+void QueryTableView::keyPressEvent(QKeyEvent* e) {
+    if (!IsButtonKey(e) || !hasButton(currentIndex())) return QTableView::keyPressEvent(e);
+    e->accept();
+    pressButton(currentIndex());
 }
 
 void QueryTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -3,7 +3,9 @@
 // query's current row together, both ways, and reports title clicks. With
 // multi-selection the selected rows are kept as bookmarks of the query, so
 // they hold across scrolling, inserts and deletes, and, when key fields are
-// given, across a reopen (a re-sort) by finding the same keys again.
+// given, across a reopen (a re-sort) by finding the same keys again. A
+// column with a button hook edits in a line edit with a button; the button,
+// and F3 in the cell, run the hook.
 #include <QTableView>
 
 #include "QueryModel.h"
@@ -49,6 +51,8 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void followQuery();
@@ -58,6 +62,8 @@ private:
     void rememberKeys();
     void findKeys();
     QString keyOf(int row) const;
+    bool hasButton(const QModelIndex& index) const;
+    void pressButton(const QModelIndex& index);
 
     DataSource* source_ = nullptr;
     QueryModel* model_ = nullptr;

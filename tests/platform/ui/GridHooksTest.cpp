@@ -1,11 +1,15 @@
 // The grid's hooks for list windows: rows selected as bookmarks, cell and
-// row styles, a validate step that may refuse a typed text, the sort shown.
+// row styles, a validate step that may refuse a typed text, the sort shown,
+// a cell editor with a button that F3 also presses.
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QToolButton>
 
 #include "WindowFixture.h"
+#include "ui/GridButtonEdit.h"
 #include "ui/GridControl.h"
 
 namespace kavri::ui::test {
@@ -127,6 +131,7 @@ struct ValidateCase {
     const char* typed;
     bool accept;
     const char* stored;  // the field afterwards
+    bool withButton = false;
 };
 
 class GridValidate : public GridHooks, public ::testing::WithParamInterface<ValidateCase> {};
@@ -141,11 +146,13 @@ TEST_P(GridValidate, TheHookSeesTheTypedTextFirstAndMayRefuseIt) {
         text = text.toUpper();
         return GetParam().accept;
     };
+    if (GetParam().withButton) grid.Column(1).OnButtonClick = [](int) {};
     QTableView* v = grid.View();
     v->setCurrentIndex(grid.Model()->index(1, 1));
     v->edit(v->currentIndex());
     auto* editor = v->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(qobject_cast<GridButtonEdit*>(editor) != nullptr, GetParam().withButton);
     editor->selectAll();
     QTest::keyClicks(editor, GetParam().typed);
     QTest::keyClick(editor, Qt::Key_Return);
@@ -164,7 +171,106 @@ TEST_P(GridValidate, TheHookSeesTheTypedTextFirstAndMayRefuseIt) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, GridValidate,
                          ::testing::Values(ValidateCase{"delta", true, "DELTA"}, ValidateCase{"delta", false, "Beta"},
-                                           ValidateCase{"boom", true, "Beta"}));
+                                           ValidateCase{"boom", true, "Beta"}, ValidateCase{"delta", true, "DELTA", true},
+                                           ValidateCase{"delta", false, "Beta", true},
+                                           ValidateCase{"boom", true, "Beta", true}));
+
+enum class Press { Button, F3InEditor, F3InCell };
+
+struct ButtonCase {
+    const char* name;
+    int column;  // only column 1 has a button
+    bool readOnly;
+    Press press;
+    bool runs;     // the hook runs; otherwise F3 is the window's shortcut
+    bool raises;   // the hook raises before it writes
+    const char* stored;
+};
+
+class GridButton : public GridHooks, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(GridButton, TheButtonAndF3RunTheHookOnTheRowDroppingTheTypedText) {
+    const ButtonCase& c = GetParam();
+    QStringList seen;
+    int validated = 0;
+    bool editorOpen = false;
+    grid.Column(1).ReadOnly = c.readOnly;
+    grid.Column(1).OnValidate = [&](int, QString&) { return ++validated > 0; };
+    grid.Column(1).OnButtonClick = [&](int row) {
+        seen << QString::number(row) + ":" + QString::number(q_.RecNo());
+        editorOpen = grid.View()->indexWidget(grid.View()->currentIndex()) != nullptr;
+        if (c.raises) throw std::runtime_error("Título não encontrado");
+        q_.Edit();
+        q_.FieldByName("NOME").SetAsString("Escolhido");
+        q_.Post();
+    };
+    int shortcut = 0;
+    QAction pesquisar(QStringLiteral("Pesquisar"));
+    pesquisar.setShortcut(Qt::Key_F3);
+    grid.addAction(&pesquisar);
+    QObject::connect(&pesquisar, &QAction::triggered, [&] { ++shortcut; });
+    QApplication::setActiveWindow(&grid);
+
+    QueryTableView* v = grid.View();
+    v->setFocus();
+    v->setCurrentIndex(grid.Model()->index(1, c.column));
+    if (c.press == Press::F3InCell) {
+        QTest::keyClick(v, Qt::Key_F3);
+    } else {
+        v->edit(v->currentIndex());
+        auto* editor = v->findChild<GridButtonEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, "digitado");
+        if (c.press == Press::Button)
+            QTest::mouseClick(editor->Button(), Qt::LeftButton);
+        else
+            QTest::keyClick(editor, Qt::Key_F3);
+    }
+    QApplication::processEvents();
+
+    EXPECT_EQ(seen, c.runs ? QStringList{"1:2"} : QStringList{}) << "the hook gets the row, the query stands on it";
+    EXPECT_EQ(shortcut, c.runs ? 0 : 1) << "F3 in a cell with a button is the button's";
+    EXPECT_FALSE(editorOpen) << "the editor is closed before the hook runs";
+    EXPECT_EQ(validated, 0) << "the typed text is not committed";
+    EXPECT_EQ(v->indexWidget(v->currentIndex()), nullptr) << "and stays closed";
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), c.stored);
+    EXPECT_EQ(Seen("SELECT nome FROM item WHERE id = 2"), c.stored);
+    EXPECT_EQ(grid.Model()->index(1, 1).data().toString().toStdString(), c.stored);
+    if (c.raises) {
+        ASSERT_EQ(dialogs_.asks().size(), 1);
+        EXPECT_EQ(dialogs_.lastAsk().text, "Título não encontrado");
+    } else {
+        EXPECT_TRUE(dialogs_.asks().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, GridButton,
+    ::testing::Values(ButtonCase{"Button", 1, false, Press::Button, true, false, "Escolhido"},
+                      ButtonCase{"F3InTheEditor", 1, false, Press::F3InEditor, true, false, "Escolhido"},
+                      ButtonCase{"F3InTheCell", 1, false, Press::F3InCell, true, false, "Escolhido"},
+                      ButtonCase{"ARaisingHookShowsItsError", 1, false, Press::Button, true, true, "Beta"},
+                      ButtonCase{"F3InACellWithoutButton", 2, false, Press::F3InCell, false, false, "Beta"},
+                      ButtonCase{"F3InAReadOnlyCell", 1, true, Press::F3InCell, false, false, "Beta"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridHooks, TheButtonEditorShowsItsButtonAtTheCellsRight) {
+    grid.Column(1).OnButtonClick = [](int) {};
+    grid.View()->setColumnWidth(1, 140);
+    grid.View()->setCurrentIndex(grid.Model()->index(0, 1));
+    grid.View()->edit(grid.View()->currentIndex());
+    auto* editor = grid.View()->findChild<GridButtonEdit*>();
+    ASSERT_NE(editor, nullptr);
+    const QRect cell = grid.View()->visualRect(grid.View()->currentIndex());
+    const QRect button = editor->Button()->geometry().translated(editor->pos());
+    EXPECT_TRUE(editor->Button()->isVisible());
+    EXPECT_EQ(button.right(), cell.right()) << "flush with the cell's right";
+    EXPECT_TRUE(cell.contains(button.center()));
+    EXPECT_GE(editor->textMargins().right(), button.width()) << "the text stops before the button";
+    EXPECT_EQ(editor->text(), "Alpha");
+    if (const char* dir = std::getenv("KAVRI_GRAB_DIR")) grid.grab().save(QString::fromUtf8(dir) + "/grid-button.png");
+}
 
 TEST_F(GridHooks, TheSortIndicatorFollowsTitleClicksAndTurnsOnTheSecond) {
     grid.SetSortByTitleClick(true);
