@@ -354,8 +354,10 @@ void TF_IntegracaoDDA::MontaGrid() {
             g.Width = 24;
             g.OnChange = [this](int) { cxGridATUALIZADOPropertiesChange(); };
         }
-        if (g.FieldName == u"CHAVE_TIT")
+        if (g.FieldName == u"CHAVE_TIT") {
             g.OnValidate = [this](int, QString& texto) { return cxGridCHAVE_TITPropertiesValidate(texto); };
+            g.OnButtonClick = [this](int) { cxGridCHAVE_TITPropertiesButtonClick(); };
+        }
         cxGridDDA->AddColumn(g);
     }
     cxGridDDA->SetFooterVisible(true);
