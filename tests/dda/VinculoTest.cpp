@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QTest>
 #include <memory>
 
 #include "DdaBanco.h"
@@ -12,6 +14,7 @@
 #include "ServerFailure.h"
 #include "WindowFixture.h"
 #include "ui/EventGuard.h"
+#include "ui/GridButtonEdit.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "framework/U_PesquisaGlobal5.h"
@@ -266,6 +269,7 @@ TEST_F(Vinculo, SearchDialogWithoutSimilarityOffersAtLeastTheSlipsValue) {
 TEST_F(Vinculo, TypedKeyIsCheckedAgainstTheCandidates) {
     struct Caso {
         int similaridade;
+        int empresa;  // chosen on screen; 0: all the user's companies
         const char* chave;
         bool aceita;
     };
@@ -281,13 +285,17 @@ TEST_F(Vinculo, TypedKeyIsCheckedAgainstTheCandidates) {
     Titulo(57, "1000.00");
     Exec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar)"
          " VALUES (901, 57)");
+    Titulo(58, "1000.00", 101, 3);
+    Titulo(59, "1000.00", 101, 2);
     const std::string item = Item("1000.00");
-    for (const Caso& c : {Caso{1, "50", true}, Caso{1, "51", false}, Caso{1, "52", false}, Caso{0, "53", false},
-                          Caso{0, "54", true}, Caso{0, "55", false}, Caso{0, "56", false}, Caso{0, "57", false},
-                          Caso{2, "50", false}}) {
+    for (const Caso& c : {Caso{1, 1, "50", true}, Caso{1, 1, "51", false}, Caso{1, 1, "52", false},
+                          Caso{0, 1, "53", false}, Caso{0, 1, "54", true}, Caso{0, 1, "55", false},
+                          Caso{0, 1, "56", false}, Caso{0, 1, "57", false}, Caso{2, 1, "50", false},
+                          Caso{0, 0, "58", false}, Caso{0, 0, "59", true}, Caso{0, 1, "59", false}}) {
         Parametros(c.similaridade, true);
         Exec("UPDATE kavri_fin.importacao_dda_item SET sequencial_titulo_pagar = NULL WHERE id_importacao_dda_item = " + item);
-        Abre();
+        Abre().Cmb_Empresa->SetKeyValue(db::Value(std::int64_t{c.empresa}));
+        janela_->B_Localiza->click();
         ASSERT_TRUE(Lista().Locate("ID_IMPORTACAO_DDA_ITEM", {db::Value(std::int64_t{std::stoll(item)})}));
         const int linha = Lista().RecNo() - 1;
         dialogs_.clear();
@@ -417,7 +425,18 @@ TEST_F(Vinculo, ATickedRowKeepsItsTitle) {
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{kJaAtualizado}) << "after the picker closed";
     EXPECT_EQ(ItemGravado(item), "1|73|-");
     EXPECT_EQ(Modalidades(), "73 1000.00");
-    (void)j;
+
+    // A title with a payment modality of its own, unticked.
+    Titulo(75, "1000.00");
+    Exec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+         " descricao_modalidade) VALUES (920, 75, 'BOLETO')");
+    const std::string comModalidade = Item("1000.00", "75");
+    j.B_Localiza->click();
+    ASSERT_TRUE(Lista().Locate("ID_IMPORTACAO_DDA_ITEM", {db::Value(std::int64_t{std::stoll(comModalidade)})}));
+    dialogs_.clear();
+    EXPECT_FALSE(Digita("74", Lista().RecNo() - 1));
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{kJaAtualizado});
+    EXPECT_EQ(ItemGravado(comModalidade), "0|75|-");
 }
 
 TEST_F(Vinculo, AFailureLeavesEverythingAsItWas) {
@@ -486,6 +505,37 @@ TEST_F(Vinculo, MarcarTodasPostsEachRowAndSkipsSimilarTitlesWithoutPermission) {
     EXPECT_EQ(ItemGravado(semPermissao), "0|91|-");
     EXPECT_EQ(ItemGravado(semTitulo), "1|-|-") << "the bulk command ticks a row without title";
     EXPECT_EQ(ItemGravado(duasLinhas).substr(0, 5), "1|90|");
+}
+
+TEST_F(Vinculo, F3InTheKeyEditorOpensThePickerAndTheTickCanBeClicked) {
+    Titulo(95, "1000.00");
+    Titulo(96, "1000.00");
+    const std::string item = Item("1000.00", "95");
+    TF_IntegracaoDDA& j = Abre();
+    j.resize(1300, 420);
+    Marca(true);
+    ASSERT_EQ(ItemGravado(item), "1|95|-");
+    Marca(false);
+    ui::QueryTableView* v = j.cxGridDDA->View();
+    v->setCurrentIndex(Celula("CHAVE_TIT"));
+    v->scrollTo(Celula("CHAVE_TIT"));
+    v->edit(v->currentIndex());
+    auto* editor = v->findChild<ui::GridButtonEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(j.grab().save(QDir::tempPath() + "/kavri_dda_chave.png"));
+    QStringList oferecidos;
+    dialogs_.onModal = [&](QDialog& w) {
+        return RunModal(w, [&] {
+                   auto& p = dynamic_cast<TF_PesquisaTitulosComSimilaridade&>(w);
+                   oferecidos = Chaves(p.Q_Correspondentes);
+                   p.grd_Correspondente->setFocus();
+                   p.B_Sair->click();
+               }).result;
+    };
+    QTest::keyClick(editor, Qt::Key_F3);
+    EXPECT_EQ(oferecidos, QStringList{"96"});
+    EXPECT_EQ(ItemGravado(item), "0|96|-");
 }
 
 }  // namespace
