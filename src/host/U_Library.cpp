@@ -14,6 +14,7 @@
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
+#include "framework/U_PesquisaGlobal5Report.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/UDeDadosParaJSON.h"
 #include "ui/Dialogs.h"
@@ -44,12 +45,14 @@ void LibInit() {
         F_PesquisaGlobal = TApplication::Instance().Own(new TF_PesquisaGlobal());
         F_PesquisaGlobal2 = TApplication::Instance().Own(new TF_PesquisaGlobal2());
         F_PesquisaGlobal5 = TApplication::Instance().Own(new TF_PesquisaGlobal5());
+        F_PesquisaGlobal5Report = TApplication::Instance().Own(new TF_PesquisaGlobal5Report());
         F_Erro = TApplication::Instance().Own(new TF_Erro());
         DataModule_Library = TApplication::Instance().Own(new TDataModule_Library());
     } catch (...) {
         F_PesquisaGlobal = nullptr;
         F_PesquisaGlobal2 = nullptr;
         F_PesquisaGlobal5 = nullptr;
+        F_PesquisaGlobal5Report = nullptr;
         F_Erro = nullptr;
         DataModule_Library = nullptr;
         TApplication::Instance().ReleaseRemaining();
@@ -127,6 +130,7 @@ void LibExit() {
     delete std::exchange(F_PesquisaGlobal, nullptr);
     delete std::exchange(F_PesquisaGlobal2, nullptr);
     delete std::exchange(F_PesquisaGlobal5, nullptr);
+    delete std::exchange(F_PesquisaGlobal5Report, nullptr);
     delete F_Erro;
     F_Erro = nullptr;
     delete DataModule_Library;

@@ -3,13 +3,15 @@
 // and everything after it (or, when there is none, gets the WHERE marker),
 // then ends with the ORDER BY marker and "ORDER BY" the quoted field name,
 // ascending unless asked otherwise, and is opened again, under the SQL-wait
-// cursor.
+// cursor. A kept line (a condition spliced after the marker) is put back
+// between the marker and the new ORDER BY.
 #include <string>
 
 #include "db/Query.h"
 
 namespace kavri::ui {
 
-void SortByTitleClick(db::Query& query, const std::string& fieldName, bool descending = false);
+void SortByTitleClick(db::Query& query, const std::string& fieldName, bool descending = false,
+                      const std::string& keptLine = {});
 
 }  // namespace kavri::ui
