@@ -1,5 +1,5 @@
 #pragma once
-// The messages of the DDA window's linking and title update that more than one of its files shows.
+// The DDA window's messages: how one is shown, and the texts more than one of its files shows.
 #include <QString>
 
 #include "ui/Dialogs.h"

@@ -152,10 +152,6 @@ constexpr int kLimiteMarcacao = 1000;
 
 const QColor kAzulMarinho(0x00, 0x00, 0x80);
 
-void Erro(const char* texto) {
-    ui::dialogs().message(ui::MessageKind::Error, QString::fromUtf8(texto));
-}
-
 QToolButton* BotaoPequeno(QWidget* pai, const char* nome, const char* dica, const char* legenda) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -439,7 +435,7 @@ void TF_IntegracaoDDA::b_detalheClick() {
     // Opening the title for viewing comes with the payable-title windows.
     if (!Q_IntegracaoDDA.Active() || Q_IntegracaoDDA.IsEmpty() || Q_IntegracaoDDA.FieldByName("CHAVE_TIT").IsNull() ||
         Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsFloat() <= 0) {
-        Erro(kTituloNaoIdentificado);
+        dda::Mostra(ui::MessageKind::Error, kTituloNaoIdentificado);
         ui::Abort();
     }
 }
@@ -449,11 +445,11 @@ void TF_IntegracaoDDA::b_imprimeClick() {
     if (escolha.cancelled()) return;
     OpenDialog1FileName = escolha.fileName;
     if (OpenDialog1FileName.trimmed().isEmpty()) {
-        Erro(kInformeArquivo);
+        dda::Mostra(ui::MessageKind::Error, kInformeArquivo);
         ui::Abort();
     }
     if (!QFileInfo(OpenDialog1FileName).isFile()) {
-        Erro(kArquivoInexistente);
+        dda::Mostra(ui::MessageKind::Error, kArquivoInexistente);
         ui::Abort();
     }
     // A change still waiting in the list's cache is dropped, not written by the import.
@@ -467,14 +463,14 @@ void TF_IntegracaoDDA::b_imprimeClick() {
         else if (layout == "CNAB240")
             ImportaDDABradescoCNAB240();
         else
-            Erro(kLayoutBradesco);
+            dda::Mostra(ui::MessageKind::Error, kLayoutBradesco);
     } else if (tipo == "SA") {
         if (layout == "CNAB240")
             ImportaDDASantander();
         else
-            Erro(kLayoutSantander);
+            dda::Mostra(ui::MessageKind::Error, kLayoutSantander);
     } else {
-        Erro(kLayoutOutroBanco);
+        dda::Mostra(ui::MessageKind::Error, kLayoutOutroBanco);
     }
     B_LocalizaClick();
 }
@@ -500,7 +496,7 @@ void TF_IntegracaoDDA::MarcaTodas(Marcacao marcacao, const char* limiteExcedido)
     db::Query& q = Q_IntegracaoDDA;
     if (!q.Active() || q.IsEmpty()) return;
     if (q.RecordCount() > kLimiteMarcacao) {
-        Erro(limiteExcedido);
+        dda::Mostra(ui::MessageKind::Error, limiteExcedido);
         ui::Abort();
     }
     // The keys in the order the grid shows the rows, read before any post moves the cursor.
