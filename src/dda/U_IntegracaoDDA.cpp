@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "CandidatosTitulo.h"
 #include "ImportacaoDDA.h"
+#include "TextosVinculo.h"
 #include "db/DatabaseError.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
@@ -150,10 +152,6 @@ constexpr int kLimiteMarcacao = 1000;
 
 const QColor kAzulMarinho(0x00, 0x00, 0x80);
 
-void Erro(const char* texto) {
-    ui::dialogs().message(ui::MessageKind::Error, QString::fromUtf8(texto));
-}
-
 QToolButton* BotaoPequeno(QWidget* pai, const char* nome, const char* dica, const char* legenda) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -176,7 +174,11 @@ void Negrito(QLabel* l) {
 }  // namespace
 
 TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent)
-    : TF_Consult_Form5(parent), Q_Empresa(kDataBase), Q_ParametrosDDA(kDataBase), Q_IntegracaoDDA(kDataBase) {
+    : TF_Consult_Form5(parent),
+      Q_Empresa(kDataBase),
+      Q_ParametrosDDA(kDataBase),
+      Q_IntegracaoDDA(kDataBase),
+      Q_TituloPagar(kDataBase) {
     setObjectName(QStringLiteral("F_IntegracaoDDA"));
     setWindowTitle(QStringLiteral("Integração DDA"));
     resize(1100, 620);
@@ -190,6 +192,8 @@ TF_IntegracaoDDA::TF_IntegracaoDDA(QWidget* parent)
     Upd_IntegracaoDDA.ModifySQL().SetText(kSqlAtualizaItem);
     Q_IntegracaoDDA.SetCachedUpdates(true);
     Q_IntegracaoDDA.SetUpdateObject(&Upd_IntegracaoDDA);
+    Q_TituloPagar.Name = "Q_TituloPagar";
+    Q_TituloPagar.SQL().SetText(dda::SqlConfereTitulo());
     Ds_Empresa = new ui::DataSource(this, &Q_Empresa);
     Ds_ParametrosDDA = new ui::DataSource(this, &Q_ParametrosDDA);
     DS_IntegracaoDDA = new ui::DataSource(this, &Q_IntegracaoDDA);
@@ -281,7 +285,6 @@ void TF_IntegracaoDDA::MontaControles() {
 void TF_IntegracaoDDA::MontaGrid() {
     cxGridDDA->SetDataSource(DS_IntegracaoDDA);
     cxGridDDA->SetSortByTitleClick(true);
-    cxGridDDA->View()->setReadOnly(true);
     const int dda = cxGridDDA->AddBand({QStringLiteral("Dados DDA"), QColor(0xDB, 0xDB, 0xB7)});
     const int titulo = cxGridDDA->AddBand({QStringLiteral("Dados Título a Pagar"), QColor(0xA7, 0xF3, 0xBA)});
     const int nota = cxGridDDA->AddBand({QStringLiteral("Dados Nota Entrada"), QColor(0xFF, 0xDC, 0xB9)});
@@ -336,7 +339,7 @@ void TF_IntegracaoDDA::MontaGrid() {
     for (const Coluna& c : colunas) {
         ui::GridColumn g = ui::ColumnOf(QString::fromLatin1(c.campo), QString::fromUtf8(c.legenda));
         g.Band = c.band;
-        g.ReadOnly = true;
+        g.ReadOnly = g.FieldName != u"ATUALIZADO" && g.FieldName != u"CHAVE_TIT";
         if (c.soma) {
             g.Summary = ui::SummaryKind::Sum;
             g.SummaryFormat = QString::fromLatin1(kFormatoValor);
@@ -345,6 +348,11 @@ void TF_IntegracaoDDA::MontaGrid() {
         if (g.FieldName == u"ATUALIZADO") {
             g.Check = true;
             g.Width = 24;
+            g.OnChange = [this](int) { cxGridATUALIZADOPropertiesChange(); };
+        }
+        if (g.FieldName == u"CHAVE_TIT") {
+            g.OnValidate = [this](int, QString& texto) { return cxGridCHAVE_TITPropertiesValidate(texto); };
+            g.OnButtonClick = [this](int) { cxGridCHAVE_TITPropertiesButtonClick(); };
         }
         cxGridDDA->AddColumn(g);
     }
@@ -364,10 +372,13 @@ void TF_IntegracaoDDA::Conecta() {
     liga(b_SelecionarTodosEtqOV, &TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick);
     liga(b_DesmarcarTodosEtqOv, &TF_IntegracaoDDA::b_DesmarcarTodosEtqOvClick);
     liga(b_InverterSelecaoEtqOV, &TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick);
+    liga(btnVincular, &TF_IntegracaoDDA::btnVincularClick);
     ligaItem(Localizar1, &TF_IntegracaoDDA::B_LocalizaClick);
     ligaItem(Titulo1, &TF_IntegracaoDDA::b_detalheClick);
     ligaItem(Importar1, &TF_IntegracaoDDA::b_imprimeClick);
     Q_IntegracaoDDA.AfterOpen = [this](db::Query& q) { Q_IntegracaoDDAAfterOpen(q); };
+    Q_IntegracaoDDA.BeforePost = [this](db::Query& q) { Q_IntegracaoDDABeforePost(q); };
+    Q_IntegracaoDDA.AfterPost = [this](db::Query& q) { Q_IntegracaoDDAAfterPost(q); };
     OnShow = [this] { FormShow(); };
 }
 
@@ -424,7 +435,7 @@ void TF_IntegracaoDDA::b_detalheClick() {
     // Opening the title for viewing comes with the payable-title windows.
     if (!Q_IntegracaoDDA.Active() || Q_IntegracaoDDA.IsEmpty() || Q_IntegracaoDDA.FieldByName("CHAVE_TIT").IsNull() ||
         Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsFloat() <= 0) {
-        Erro(kTituloNaoIdentificado);
+        dda::Mostra(ui::MessageKind::Error, kTituloNaoIdentificado);
         ui::Abort();
     }
 }
@@ -434,11 +445,11 @@ void TF_IntegracaoDDA::b_imprimeClick() {
     if (escolha.cancelled()) return;
     OpenDialog1FileName = escolha.fileName;
     if (OpenDialog1FileName.trimmed().isEmpty()) {
-        Erro(kInformeArquivo);
+        dda::Mostra(ui::MessageKind::Error, kInformeArquivo);
         ui::Abort();
     }
     if (!QFileInfo(OpenDialog1FileName).isFile()) {
-        Erro(kArquivoInexistente);
+        dda::Mostra(ui::MessageKind::Error, kArquivoInexistente);
         ui::Abort();
     }
     // A change still waiting in the list's cache is dropped, not written by the import.
@@ -452,14 +463,14 @@ void TF_IntegracaoDDA::b_imprimeClick() {
         else if (layout == "CNAB240")
             ImportaDDABradescoCNAB240();
         else
-            Erro(kLayoutBradesco);
+            dda::Mostra(ui::MessageKind::Error, kLayoutBradesco);
     } else if (tipo == "SA") {
         if (layout == "CNAB240")
             ImportaDDASantander();
         else
-            Erro(kLayoutSantander);
+            dda::Mostra(ui::MessageKind::Error, kLayoutSantander);
     } else {
-        Erro(kLayoutOutroBanco);
+        dda::Mostra(ui::MessageKind::Error, kLayoutOutroBanco);
     }
     B_LocalizaClick();
 }
@@ -485,7 +496,7 @@ void TF_IntegracaoDDA::MarcaTodas(Marcacao marcacao, const char* limiteExcedido)
     db::Query& q = Q_IntegracaoDDA;
     if (!q.Active() || q.IsEmpty()) return;
     if (q.RecordCount() > kLimiteMarcacao) {
-        Erro(limiteExcedido);
+        dda::Mostra(ui::MessageKind::Error, limiteExcedido);
         ui::Abort();
     }
     // The keys in the order the grid shows the rows, read before any post moves the cursor.
@@ -493,6 +504,7 @@ void TF_IntegracaoDDA::MarcaTodas(Marcacao marcacao, const char* limiteExcedido)
     std::vector<db::Value> chaves;
     for (int linha = 0; linha < q.RecordCount(); ++linha) chaves.push_back(q.ValueAt(linha, campoChave));
     const db::Value* anterior = nullptr;
+    bool recusado = false;
     for (const db::Value& chave : chaves) {
         if (marcacao == Marcacao::Inverte && anterior && db::SameValue(*anterior, chave)) continue;
         anterior = &chave;
@@ -502,8 +514,9 @@ void TF_IntegracaoDDA::MarcaTodas(Marcacao marcacao, const char* limiteExcedido)
         const bool marca = marcacao == Marcacao::Marca ||
                            (marcacao == Marcacao::Inverte && !(!atualizado.IsNull() && atualizado.AsInteger() == 1));
         atualizado.SetAsInteger(marca ? 1 : 0);
-        q.Post();
+        if (!PostaItem()) recusado = true;
     }
+    if (recusado) dda::Mostra(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
 }
 
 }  // namespace kavri

@@ -1,11 +1,15 @@
 #pragma once
 // The DDA integration window ("Integração DDA"), the window the host opens:
 // the slips of the imported DDA files beside their titles, the import of a
-// new file, the bulk ticks and the export of the list.
+// new file, the bulk ticks and the export of the list; the linking of slips
+// to titles (U_IntegracaoDDA_Vinculo.cpp) and the update of a linked title
+// with its occurrence when a row is ticked (U_IntegracaoDDA_Atualizacao.cpp).
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
+#include <cstdint>
+#include <functional>
 
 #include "DdaArquivo.h"
 #include "db/Query.h"
@@ -47,6 +51,8 @@ public:
     db::Query Q_ParametrosDDA;
     db::Query Q_IntegracaoDDA;
     db::UpdateSQL Upd_IntegracaoDDA{"Upd_IntegracaoDDA"};
+    // The check of a picked or typed title key.
+    db::Query Q_TituloPagar;
     ui::DataSource* Ds_Empresa;
     ui::DataSource* Ds_ParametrosDDA;
     ui::DataSource* DS_IntegracaoDDA;
@@ -64,6 +70,20 @@ public:
     void b_DesmarcarTodosEtqOvClick();
     void b_InverterSelecaoEtqOVClick();
 
+    // The supplier group of a slip (value list key 10): the supplier, and those whose own or head-office CNPJ
+    // has the slip's CNPJ root.
+    void CarregaFornecedoresMesmoCNPJ(const QString& cnpj, std::int64_t fornecedor);
+    void btnVincularClick();
+    void cxGridCHAVE_TITPropertiesButtonClick();
+    // A key typed into the "Chave" cell; false refuses it. May rewrite the text.
+    bool cxGridCHAVE_TITPropertiesValidate(QString& texto);
+    void cxGridATUALIZADOPropertiesChange();
+    void Q_IntegracaoDDABeforePost(db::Query& query);
+    void Q_IntegracaoDDAAfterPost(db::Query& query);
+
+    // The occurrence of the row being posted, from its before-post step to its after-post step; 0: none.
+    std::int64_t v_id_Historico_Ocorrencia = 0;
+
     void ImportaDDABradesco();
     void ImportaDDABradescoCNAB240();
     void ImportaDDASantander();
@@ -78,6 +98,27 @@ private:
     void Conecta();
     void Importa(dda::LeiauteDda leiaute);
     void MarcaTodas(Marcacao marcacao, const char* limiteExcedido);
+
+    // Linking.
+    void GrupoDoItem();
+    std::int64_t Similaridade() const;
+    db::Value EscolheTitulo();
+    bool ConfereTitulo(const db::Value& chave);
+    void CopiaTitulo();
+    void LimpaTitulo();
+    void AvisaNaoEncontrado();
+    // The row's title was handed to payment: it has a payment modality, or the row was stored ticked with it.
+    bool TituloJaAtualizado() const;
+
+    // Updating.
+    // Posts the list; false when the post was refused for a similar title the user may not update (the row is
+    // then back as it was stored).
+    bool PostaItem();
+    bool SimilarSemPermissao();
+    void GravaItem();
+    void RegistraOcorrencia();
+    void ExecutaBloco(const char* sql, const std::function<void(db::Query&)>& vincula);
+    bool passosSuspensos_ = false;
 };
 
 }  // namespace kavri

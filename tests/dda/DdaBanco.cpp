@@ -8,6 +8,7 @@ namespace kavri::test::dda {
 
 void LimpaBanco(PGconn* conn) {
     execSql(conn,
+            "DELETE FROM kavri_fin.historico_ocorrencia; DELETE FROM pkg_importacao_dda_item.chamada;"
             "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda;"
             "DELETE FROM kavri_fin.item_pagamento_eletronico; DELETE FROM kavri_fin.pagamento_eletronico;"
             "DELETE FROM kavri_fin.titulo_pagar_modalidade; DELETE FROM kavri_fin.historico_ocorrencia;"

@@ -359,7 +359,7 @@ TEST_F(Janela, BulkTicksUpToOneThousandRows) {
 
 TEST_F(Janela, InvertFlipsAnItemShownInTwoAdjacentRowsOnce) {
     Titulo(10, "10.50");
-    Exec("INSERT INTO kavri_fin.titulo_pagar_modalidade VALUES (1, 10, 'A', 1), (2, 10, 'B', 2)");
+    Exec("INSERT INTO kavri_fin.titulo_pagar_modalidade VALUES (901, 10, 'A', 1), (902, 10, 'B', 2)");
     Itens(ArquivoImportado(1, Hoje()), 1, "NULL", "10");
     TF_IntegracaoDDA& j = Abre();
     ASSERT_EQ(Linhas(), 2);
