@@ -33,6 +33,11 @@ constexpr const char* kSqlAtualizaTitulo = R"(SELECT pkg_importacao_dda_item.atu
 constexpr const char* kSqlDesfazTitulo =
     "SELECT pkg_importacao_dda_item.desfazer_titulo_dda(:p_sequencial_titulo_pagar::numeric)";
 
+// Another slip may hold the title ticked ("&Vincular Títulos" ignores links): its update must stay.
+constexpr const char* kSqlTituloMarcadoEmOutroItem = R"(SELECT 1 FROM kavri_fin.importacao_dda_item
+ WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar AND atualizado = 1
+   AND id_importacao_dda_item <> :id_importacao_dda_item)";
+
 constexpr const char* kSemTitulo =
     "Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!";
 
@@ -46,6 +51,16 @@ struct FalhaOcorrencia {
 
 bool Marcado(const db::Value& v) { return !db::IsNull(v) && db::ToInteger(v) == 1; }
 std::int64_t InteiroOuZero(const db::Field& f) { return f.IsNull() ? 0 : f.AsInteger(); }
+
+bool TituloMarcadoEmOutroItem(const db::Value& titulo, const db::Value& item) {
+    db::Query q(kDataBase);
+    q.Name = "TituloMarcadoEmOutroItem";
+    q.SQL().SetText(kSqlTituloMarcadoEmOutroItem);
+    q.ParamByName("sequencial_titulo_pagar").SetValue(titulo);
+    q.ParamByName("id_importacao_dda_item").SetValue(item);
+    q.Open();
+    return !q.IsEmpty();
+}
 
 // The open amount of a title today; nullopt when the title is gone.
 std::optional<db::Money> ValorAberto(const db::Value& titulo) {
@@ -158,7 +173,9 @@ void TF_IntegracaoDDA::GravaItem() {
     const db::Value chave = q.FieldByName("CHAVE_TIT").AsValue();
     if (!db::IsNull(chave)) {
         if (!Marcado(q.FieldByName("ATUALIZADO").AsValue())) {
-            ExecutaBloco(kSqlDesfazTitulo, [&](db::Query& b) { b.ParamByName("p_sequencial_titulo_pagar").SetValue(chave); });
+            if (!TituloMarcadoEmOutroItem(chave, q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue()))
+                ExecutaBloco(kSqlDesfazTitulo,
+                             [&](db::Query& b) { b.ParamByName("p_sequencial_titulo_pagar").SetValue(chave); });
             if (v_id_Historico_Ocorrencia > 0)
                 ExecutaBloco(kSqlExcluiOcorrencia, [&](db::Query& b) {
                     b.ParamByName("id_historico_ocorrencia").SetAsInteger(v_id_Historico_Ocorrencia);

@@ -204,6 +204,28 @@ TEST_F(Vinculo, VincularLinksByFaceValueAndDueDateOnlyInPermittedCompanies) {
               "Data Vencimento e Valor Documento!");
 }
 
+TEST_F(Vinculo, LinkingATitleAnotherSlipHoldsTickedKeepsThatUpdate) {
+    Titulo(30, "1000.00");
+    const std::string marcado = Item("1000.00", "30");
+    TF_IntegracaoDDA& j = Abre();
+    Marca(true);
+    ASSERT_EQ(ItemGravado(marcado), "1|30|-");
+    const std::string pendente = Item("1000.00");
+    j.B_Localiza->click();
+
+    dialogs_.answer(ui::Answer::Yes);
+    j.btnVincular->click();
+    EXPECT_EQ(ItemGravado(pendente), "0|30|-");
+    EXPECT_EQ(Modalidades(), "30 1000.00");
+    EXPECT_EQ(Chamadas(), "atualiza_titulo_dda 30");
+
+    // Once no other slip holds it ticked, an untick undoes the update.
+    ASSERT_TRUE(Lista().Locate("ID_IMPORTACAO_DDA_ITEM", {db::Value(std::int64_t{std::stoll(marcado)})}));
+    Marca(false, Lista().RecNo() - 1);
+    EXPECT_EQ(ItemGravado(marcado), "0|30|-");
+    EXPECT_EQ(Modalidades(), "");
+}
+
 TEST_F(Vinculo, PickListsOfferTitlesWithinTheMarginAndTheChosenOneIsCopied) {
     const struct {
         int chave;
