@@ -47,6 +47,7 @@ kavri_load_standin() {
   local f
   shopt -s nullglob
   for f in "$kavri_top"/standin/sql/*.sql; do
-    "$kavri_pg_bin/psql" -q -X -v ON_ERROR_STOP=1 -d "$1" -f "$f" >/dev/null || return 1
+    # IF NOT EXISTS notices are expected: only warnings and errors are shown.
+    PGOPTIONS="-c client_min_messages=warning" "$kavri_pg_bin/psql" -q -X -v ON_ERROR_STOP=1 -d "$1" -f "$f" >/dev/null || return 1
   done
 }

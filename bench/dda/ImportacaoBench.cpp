@@ -98,7 +98,8 @@ public:
         }
         return caminho;
     }
-    void Limpa() { Exec(host_.c, "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda"); }
+    // TRUNCATE, not DELETE: dead rows left by earlier runs would slow the larger file more.
+    void Limpa() { Exec(host_.c, "TRUNCATE kavri_fin.importacao_dda_item, kavri_fin.importacao_dda"); }
 
     ~Ambiente() {
         db_.reset();
@@ -180,7 +181,7 @@ void BM_CopyItens(benchmark::State& state) {
     PQclear(PQgetResult(a.Host()));
     for (auto _ : state) {
         state.PauseTiming();
-        Exec(a.Host(), "DELETE FROM kavri_fin.importacao_dda_item");
+        Exec(a.Host(), "TRUNCATE kavri_fin.importacao_dda_item");
         state.ResumeTiming();
         PQclear(PQexec(a.Host(), "COPY kavri_fin.importacao_dda_item FROM STDIN"));
         PQputCopyData(a.Host(), dados.data(), static_cast<int>(dados.size()));

@@ -35,6 +35,12 @@ TF_PesquisaOperadores::TF_PesquisaOperadores(QWidget* parent, const Estilo& esti
     grade->addWidget(RadioIdentico, 1, 2);
 }
 
+QStringList OperadoresIniciadoPrimeiro() {
+    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+}
+
 Comparacao Predicado(const QString& operador, const QString& valor) {
     const std::string parametro = std::string(":") + kParametroPalavra;
     const std::string w = valor.toStdString();

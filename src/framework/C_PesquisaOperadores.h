@@ -26,6 +26,9 @@ struct Comparacao {
 // The name of the search's bound parameter.
 inline constexpr const char* kParametroPalavra = "Palavra_Pesquisa";
 
+// The operators of the newer dialogs, in their lists' order: "Iniciado" first.
+QStringList OperadoresIniciadoPrimeiro();
+
 // The comparison of every search with operators ("Iniciado", "Finalizado",
 // "Contendo", "=", "<", "<=", ">", ">=", "<>") for a word; the word is only
 // bound. The windows' own Predicado give this one.

@@ -14,9 +14,7 @@ bool ehRowid(const QString& nome) { return nome.compare(QLatin1String("ROWID"), 
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : TF_PesquisaOperadores(parent, Estilo{{70, 26}, true, false},
-                            {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                             QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                             QStringLiteral(">="), QStringLiteral("<>")},
+                            OperadoresIniciadoPrimeiro(),
                             QStringLiteral("&Localizar"), QStringLiteral("Localizar")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), QStringLiteral("Localiza um registro"));

@@ -31,9 +31,7 @@ void retira(QComboBox* lista, const std::string& nome) {
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : TF_PesquisaOperadores(parent, Estilo{{70, 26}, true, false},
-                            {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                             QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-                             QStringLiteral(">="), QStringLiteral("<>")},
+                            OperadoresIniciadoPrimeiro(),
                             QStringLiteral("&Localizar"), QStringLiteral("Localizar")) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
     B_Localiza = AdicionaBotao(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), QStringLiteral("Localiza um registro"));
