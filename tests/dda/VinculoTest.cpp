@@ -529,6 +529,93 @@ TEST_F(Vinculo, MarcarTodasPostsEachRowAndSkipsSimilarTitlesWithoutPermission) {
     EXPECT_EQ(ItemGravado(duasLinhas).substr(0, 5), "1|90|");
 }
 
+// Slips of 1000,00 and 2000,00 whose titles are open for less than the face value, and one of 3000,00 open in full.
+struct Abatimentos {
+    std::string menor, maior, integral;
+};
+
+class Similares : public Vinculo {
+protected:
+    Abatimentos Itens(bool comTitulo) {
+        Parametros(1, false);
+        Titulo(110, "1000.00");
+        Titulo(111, "2000.00");
+        Titulo(112, "3000.00");
+        Exec("UPDATE kavri_fin.titulo_pagar SET abatimento = 10 WHERE sequencial_titulo_pagar = 110;"
+             "UPDATE kavri_fin.titulo_pagar SET abatimento = 5 WHERE sequencial_titulo_pagar = 111");
+        return {Item("1000.00", comTitulo ? "110" : "NULL"), Item("2000.00", comTitulo ? "111" : "NULL"),
+                Item("3000.00", comTitulo ? "112" : "NULL")};
+    }
+};
+
+TEST_F(Similares, VincularLeavesSlipsStoredTickedAsTheyWereWhenTheirTitleIsOnlySimilar) {
+    const Abatimentos itens = Itens(false);
+    Exec("UPDATE kavri_fin.importacao_dda_item SET atualizado = 1 WHERE id_importacao_dda_item IN (" + itens.menor + ", " +
+         itens.maior + ")");
+    TF_IntegracaoDDA& j = Abre();
+    dialogs_.answer(ui::Answer::Yes);
+    j.btnVincular->click();
+    EXPECT_EQ(dialogs_.messageTexts(), (QStringList{"Deseja vincular os registros pendentes? ",
+                                                    "Títulos Vinculados com Sucesso!", kSemPermissao}))
+        << "the refusal once, after the walk";
+    EXPECT_EQ(ItemGravado(itens.menor), "1|-|-");
+    EXPECT_EQ(ItemGravado(itens.maior), "1|-|-");
+    EXPECT_EQ(ItemGravado(itens.integral), "0|112|-");
+    EXPECT_EQ(Chamadas(), "desfazer_titulo_dda 112");
+    EXPECT_EQ(Ocorrencias(), "");
+    EXPECT_EQ(Modalidades(), "");
+}
+
+struct ComandoEmMassa {
+    const char* nome;
+    QToolButton* TF_IntegracaoDDA::*botao;
+};
+
+class MarcacaoEmMassa : public Similares, public ::testing::WithParamInterface<ComandoEmMassa> {};
+
+TEST_P(MarcacaoEmMassa, SimilarTitlesWithoutPermissionStayUntickedAndAreWarnedOnce) {
+    const Abatimentos itens = Itens(true);
+    TF_IntegracaoDDA& j = Abre();
+    (j.*GetParam().botao)->click();
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{kSemPermissao});
+    EXPECT_EQ(ItemGravado(itens.menor), "0|110|-");
+    EXPECT_EQ(ItemGravado(itens.maior), "0|111|-");
+    EXPECT_EQ(ItemGravado(itens.integral), "1|112|-");
+    EXPECT_EQ(Chamadas(), "atualiza_titulo_dda 112");
+    EXPECT_EQ(Ocorrencias(), "");
+    EXPECT_EQ(Modalidades(), "112 3000.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Comandos, MarcacaoEmMassa,
+                         ::testing::Values(ComandoEmMassa{"MarcarTodas", &TF_IntegracaoDDA::b_SelecionarTodosEtqOV},
+                                           ComandoEmMassa{"Inverter", &TF_IntegracaoDDA::b_InverterSelecaoEtqOV}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(Vinculo, TheTickedItemIsCurrentAgainWhenThePostMovedTheList) {
+    Parametros(1, true);
+    Titulo(120, "1000.00");
+    Titulo(121, "1000.00");
+    Item("1000.00", "120");
+    Item("1000.00", "121");
+    Abre();
+    ASSERT_EQ(Lista().RecordCount(), 2);
+    const db::Value marcado = Lista().ValueAt(0, Lista().FieldByName("ID_IMPORTACAO_DDA_ITEM").Index());
+    // A post that leaves the cursor on another row, as a list read again would.
+    bool moveu = false;
+    Lista().AfterPost = [passo = Lista().AfterPost, &moveu](db::Query& q) {
+        passo(q);
+        q.Last();
+        moveu = true;
+    };
+    for (const bool marca : {true, false}) {
+        moveu = false;
+        Marca(marca);
+        ASSERT_TRUE(moveu) << marca;
+        EXPECT_TRUE(db::SameValue(Lista().FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue(), marcado)) << marca;
+        EXPECT_EQ(Lista().FieldByName("ATUALIZADO").AsInteger(), marca ? 1 : 0);
+    }
+}
+
 TEST_F(Vinculo, F3InTheKeyEditorOpensThePickerAndTheTickCanBeClicked) {
     Titulo(95, "1000.00");
     Titulo(96, "1000.00");
