@@ -119,9 +119,11 @@ void TF_EntryGrid5::B_PrintClick() {
 void TF_EntryGrid5::CliqueTitulo(ui::QueryTableView* grid, int column) {
     db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
     const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;
-    if (q && f) ui::SortByTitleClick(*q, f->FieldName());
+    if (q && f) ui::SortByTitleClick(*q, f->FieldName(), false, {}, ui::WhereMarker::WhenMissing);
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridControl* view, int column) { view->SortByColumn(column); }
+void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridControl* view, int column) {
+    view->SortByColumn(column, ui::WhereMarker::WhenMissing);
+}
 
 }  // namespace kavri

@@ -333,6 +333,35 @@ TEST_F(EntryGrid, TheNewerWindowSortsAscendingFromTheDataGridAndAlternatesInTheP
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join('|').toStdString();
 }
 
+// The newer window adds the WHERE marker only where the text has none, in
+// both views, so a later filter finds one place to put its criteria.
+TEST_F(EntryGrid, TheNewerWindowsTitleClickKeepsOneWhereMarker) {
+    struct Caso {
+        const char* sql;
+        const char* fim;
+    };
+    for (const Caso& c : {Caso{"SELECT id, nome, valor, grupo FROM item\n/* Clausula WHERE */\nWHERE id >= :minimo\n",
+                               "/* Clausula WHERE */\nWHERE id >= :minimo\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n"},
+                          Caso{"SELECT id, nome, valor, grupo FROM item\nWHERE id >= :minimo\n/* Clausula ORDER BY */\nORDER BY id\n",
+                               "WHERE id >= :minimo\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n"}}) {
+        for (const bool pack : {false, true}) {
+            Lista5 janela;
+            janela.MainTable.Close();
+            janela.MainTable.SQL().SetText(c.sql);
+            janela.MainTable.ParamByName("minimo").SetAsInteger(0);
+            janela.MainTable.Open();
+            janela.show();
+            if (pack)
+                janela.CliqueTituloCxGrid(janela.pack, janela.MainTable.FieldByName("NOME").Index());
+            else
+                janela.CliqueTitulo(janela.grade, janela.MainTable.FieldByName("NOME").Index());
+            const std::string sql = janela.MainTable.SQL().Text();
+            EXPECT_TRUE(sql.ends_with(c.fim)) << (pack ? "pack: " : "grid: ") << sql;
+            EXPECT_EQ(nomes(janela.MainTable), "Alpha,Beta,Gamma");
+        }
+    }
+}
+
 TEST_F(EntryGrid, CriteriaAreKeptBetweenUsesOfTheNewerFilter) {
     Lista5 janela;
     janela.show();

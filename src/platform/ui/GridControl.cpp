@@ -140,12 +140,12 @@ void GridControl::titleClicked(int column) {
     if (sortByTitleClick_) SortByColumn(column);
 }
 
-void GridControl::SortByColumn(int column) {
+void GridControl::SortByColumn(int column, WhereMarker whereMarker) {
     db::Query* q = DataSet();
     db::Field* f = Model()->field(column);
     if (!q || !f) return;
     const bool descending = view_->SortColumn() == column && view_->SortOrder() == Qt::AscendingOrder;
-    SortByTitleClick(*q, f->FieldName(), descending);
+    SortByTitleClick(*q, f->FieldName(), descending, {}, whereMarker);
     view_->SetSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 

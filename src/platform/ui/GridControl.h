@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "QueryTableView.h"
+#include "TitleSort.h"
 
 namespace kavri::ui {
 
@@ -40,7 +41,7 @@ public:
     void SetSortByTitleClick(bool on) { sortByTitleClick_ = on; }
     // Re-sorts the query by the column's field, ascending, descending when
     // the view shows that column sorted ascending, and shows the new sort.
-    void SortByColumn(int column);
+    void SortByColumn(int column, WhereMarker whereMarker = WhereMarker::WhenNoOrderBy);
 
     // The columns in the order shown, hidden ones left out.
     QList<int> VisibleColumns() const;
