@@ -117,6 +117,7 @@ private:
     bool SimilarSemPermissao();
     void GravaItem();
     void RegistraOcorrencia();
+    void PoeOcorrenciaNaLinha(std::int64_t id);
     void ExecutaBloco(const char* sql, const std::function<void(db::Query&)>& vincula);
     bool passosSuspensos_ = false;
 };

@@ -38,6 +38,11 @@ constexpr const char* kSqlTituloMarcadoEmOutroItem = R"(SELECT 1 FROM kavri_fin.
  WHERE sequencial_titulo_pagar = :sequencial_titulo_pagar AND atualizado = 1
    AND id_importacao_dda_item <> :id_importacao_dda_item)";
 
+// The item's occurrence as stored: another row of the same item may have recorded it.
+constexpr const char* kSqlOcorrenciaGravada = R"(SELECT id_historico_ocorrencia FROM kavri_fin.importacao_dda_item
+ WHERE id_importacao_dda_item = :id_importacao_dda_item AND atualizado = 1
+   AND sequencial_titulo_pagar = :sequencial_titulo_pagar AND id_historico_ocorrencia IS NOT NULL)";
+
 constexpr const char* kSemTitulo =
     "Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!";
 
@@ -60,6 +65,17 @@ bool TituloMarcadoEmOutroItem(const db::Value& titulo, const db::Value& item) {
     q.ParamByName("id_importacao_dda_item").SetValue(item);
     q.Open();
     return !q.IsEmpty();
+}
+
+std::optional<std::int64_t> OcorrenciaGravada(const db::Value& item, const db::Value& titulo) {
+    db::Query q(kDataBase);
+    q.Name = "OcorrenciaGravada";
+    q.SQL().SetText(kSqlOcorrenciaGravada);
+    q.ParamByName("id_importacao_dda_item").SetValue(item);
+    q.ParamByName("sequencial_titulo_pagar").SetValue(titulo);
+    q.Open();
+    if (q.IsEmpty()) return std::nullopt;
+    return q.FieldByName("ID_HISTORICO_OCORRENCIA").AsInteger();
 }
 
 // The open amount of a title today; nullopt when the title is gone.
@@ -181,7 +197,13 @@ void TF_IntegracaoDDA::GravaItem() {
                     b.ParamByName("id_historico_ocorrencia").SetAsInteger(v_id_Historico_Ocorrencia);
                 });
         } else {
-            if (q.FieldByName("ID_HISTORICO_OCORRENCIA").IsNull()) RegistraOcorrencia();
+            if (q.FieldByName("ID_HISTORICO_OCORRENCIA").IsNull()) {
+                // An item shown in two rows: the other row may have recorded the occurrence already.
+                if (const auto gravada = OcorrenciaGravada(q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue(), chave))
+                    PoeOcorrenciaNaLinha(*gravada);
+                else
+                    RegistraOcorrencia();
+            }
             ExecutaBloco(kSqlAtualizaTitulo, [&](db::Query& b) {
                 b.ParamByName("p_sequencial_titulo_pagar").SetValue(chave);
                 b.ParamByName("p_id_importacao_dda").SetValue(q.FieldByName("ID_IMPORTACAO_DDA").AsValue());
@@ -215,20 +237,26 @@ void TF_IntegracaoDDA::RegistraOcorrencia() {
             b.ParamByName("sequencial_titulo_pagar").SetValue(chave);
             b.ParamByName("complemento").SetAsString(Complemento(diferenca));
         });
-        passosSuspensos_ = true;
-        try {
-            q.Edit();
-            q.FieldByName("ID_HISTORICO_OCORRENCIA").SetAsInteger(id);
-            q.Post();
-        } catch (...) {
-            passosSuspensos_ = false;
-            throw;
-        }
-        passosSuspensos_ = false;
+        PoeOcorrenciaNaLinha(id);
     } catch (const db::DatabaseError& e) {
         throw FalhaOcorrencia{"Falha ao processar a Ocorrência para o Título (Chave: " + db::ToText(chave) +
                               "). Todo o processo será abortado!\r\nErro: " + e.Message()};
     }
+}
+
+// The occurrence's key into the row, with the post steps suspended.
+void TF_IntegracaoDDA::PoeOcorrenciaNaLinha(std::int64_t id) {
+    db::Query& q = Q_IntegracaoDDA;
+    passosSuspensos_ = true;
+    try {
+        q.Edit();
+        q.FieldByName("ID_HISTORICO_OCORRENCIA").SetAsInteger(id);
+        q.Post();
+    } catch (...) {
+        passosSuspensos_ = false;
+        throw;
+    }
+    passosSuspensos_ = false;
 }
 
 void TF_IntegracaoDDA::ExecutaBloco(const char* sql, const std::function<void(db::Query&)>& vincula) {

@@ -517,6 +517,16 @@ TEST_F(Vinculo, MarcarTodasPostsEachRowAndSkipsSimilarTitlesWithoutPermission) {
     EXPECT_EQ(Chamadas(), "atualiza_titulo_dda 90, atualiza_titulo_dda 90");
     EXPECT_EQ(Ocorrencias(), "7 90 10 INTEGRAÇÃO DDA t");
 
+    // Its second row still shows it unticked: ticking there keeps the one occurrence, unticking deletes it.
+    Marca(true, 1);
+    EXPECT_EQ(Ocorrencias(), "7 90 10 INTEGRAÇÃO DDA t");
+    EXPECT_EQ(Chamadas(), "atualiza_titulo_dda 90, atualiza_titulo_dda 90, atualiza_titulo_dda 90");
+    Marca(false, 1);
+    EXPECT_EQ(Ocorrencias(), "");
+    EXPECT_EQ(ItemGravado(duasLinhas), "0|90|-");
+    Marca(true, 1);
+    EXPECT_EQ(Ocorrencias(), "7 90 10 INTEGRAÇÃO DDA t");
+
     Exec("DELETE FROM kavri_fin.parametro_dda_usuario");
     const std::string semPermissao = Item("1000.00", "91");
     const std::string semTitulo = Item("1000.00");
