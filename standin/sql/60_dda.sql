@@ -144,7 +144,8 @@ ALTER TABLE kavri_fin.config_boleto
     ADD COLUMN IF NOT EXISTS tipo numeric(1),
     ADD COLUMN IF NOT EXISTS id_tipo_codbar numeric(12) REFERENCES kavri_fin.tipo_codbar;
 
--- Undoes an import: the title updates and occurrences of its ticked slips, its slips and its file record.
+-- Undoes an import: the title updates (unless another import's slip holds the title ticked) and occurrences
+-- of its ticked slips, its slips and its file record.
 CREATE SCHEMA IF NOT EXISTS pkg_importacao_dda_item;
 CREATE OR REPLACE FUNCTION pkg_importacao_dda_item.desfazer_importacao_dda(p_id_importacao_dda numeric) RETURNS void
 LANGUAGE plpgsql AS $$
@@ -156,7 +157,12 @@ BEGIN
           FROM kavri_fin.importacao_dda_item
          WHERE id_importacao_dda = p_id_importacao_dda AND atualizado = 1 AND sequencial_titulo_pagar IS NOT NULL
     LOOP
-        PERFORM pkg_importacao_dda_item.desfazer_titulo_dda(v_item.sequencial_titulo_pagar);
+        -- A slip of another import may hold the same title ticked: its update stays.
+        IF NOT EXISTS (SELECT 1 FROM kavri_fin.importacao_dda_item o
+                        WHERE o.sequencial_titulo_pagar = v_item.sequencial_titulo_pagar AND o.atualizado = 1
+                          AND o.id_importacao_dda <> p_id_importacao_dda) THEN
+            PERFORM pkg_importacao_dda_item.desfazer_titulo_dda(v_item.sequencial_titulo_pagar);
+        END IF;
         DELETE FROM kavri_fin.historico_ocorrencia WHERE id_historico_ocorrencia = v_item.id_historico_ocorrencia;
     END LOOP;
     DELETE FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda = p_id_importacao_dda;

@@ -51,7 +51,7 @@ TEST_F(TituloDda, UpdatingAMissingTitleFails) {
 }
 
 // Import 7 holds a ticked slip with a discount occurrence, a ticked slip without one, an unticked linked
-// slip and a slip without title; import 8 a ticked slip of its own.
+// slip and a slip without title; import 8 a ticked slip of its own and one ticked on import 7's title 11.
 TEST_F(TituloDda, UndoingAnImportUndoesTheUpdatesAndOccurrencesOfItsTickedSlipsOnly) {
     execSql(conn_.get(),
             "INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
@@ -62,7 +62,7 @@ TEST_F(TituloDda, UndoingAnImportUndoesTheUpdatesAndOccurrencesOfItsTickedSlipsO
             "INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, sequencial_titulo_pagar,"
             "  valor_doc, atualizado, id_historico_ocorrencia) VALUES"
             " (71, 7, 10, 990.00, 1, 501), (72, 7, 11, 500.00, 1, NULL), (73, 7, 12, 700.00, 0, 502),"
-            " (74, 7, NULL, 100.00, 0, NULL), (81, 8, 13, 890.00, 1, 503);"
+            " (74, 7, NULL, 100.00, 0, NULL), (81, 8, 13, 890.00, 1, 503), (82, 8, 11, 500.00, 1, NULL);"
             "INSERT INTO kavri_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar,"
             "  complemento) VALUES (501, 1, 10, '10'), (502, 1, 12, '5'), (503, 1, 13, '10');"
             "SELECT pkg_importacao_dda_item.atualiza_titulo_dda(t, i, 237)"
@@ -73,16 +73,17 @@ TEST_F(TituloDda, UndoingAnImportUndoesTheUpdatesAndOccurrencesOfItsTickedSlipsO
 
     EXPECT_EQ(value("SELECT string_agg(rotina || ':' || sequencial_titulo_pagar, ' ' ORDER BY sequencial_titulo_pagar)"
                     " FROM pkg_importacao_dda_item.chamada"),
-              "desfazer_titulo_dda:10 desfazer_titulo_dda:11")
-        << "the host's own undo, once per ticked slip";
+              "desfazer_titulo_dda:10")
+        << "the host's own undo, once per ticked slip whose title no other import holds ticked";
     EXPECT_EQ(value("SELECT string_agg(sequencial_titulo_pagar || ':' || coalesce(id_importacao_dda::text, '-'), ' '"
                     " ORDER BY sequencial_titulo_pagar) FROM kavri_fin.titulo_pagar_modalidade"),
-              "10:- 13:8")
-        << "the title's own modality and the other import's update stay";
+              "10:- 11:7 13:8")
+        << "the title's own modality and the titles the other import holds ticked stay";
     EXPECT_EQ(value("SELECT string_agg(id_historico_ocorrencia::text, ' ' ORDER BY 1) FROM kavri_fin.historico_ocorrencia"),
               "502 503")
         << "only the ticked slips' occurrences go";
-    EXPECT_EQ(value("SELECT string_agg(id_importacao_dda_item::text, ' ') FROM kavri_fin.importacao_dda_item"), "81");
+    EXPECT_EQ(value("SELECT string_agg(id_importacao_dda_item::text, ' ' ORDER BY 1) FROM kavri_fin.importacao_dda_item"),
+              "81 82");
     EXPECT_EQ(value("SELECT string_agg(id_importacao_dda::text, ' ') FROM kavri_fin.importacao_dda"), "8");
 }
 
