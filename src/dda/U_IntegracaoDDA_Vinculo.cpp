@@ -89,21 +89,31 @@ void TF_IntegracaoDDA::btnVincularClick() {
         titulos.SQL().SetText(kSqlVinculo);
         bool vinculou = false;
         bool recusado = false;
-        for (q.First(); !q.Eof(); q.Next()) {
-            if (!SemTitulo(q.FieldByName("CHAVE_TIT"))) continue;
-            GrupoDoItem();
-            titulos.Close();
-            titulos.ParamByName("valor").SetValue(q.FieldByName("VALOR_DOC").AsValue());
-            titulos.ParamByName("data_vencimento").SetValue(q.FieldByName("DATA_VENCIMENTO").AsValue());
-            titulos.ParamByName("codigo_empresa_local").SetAsInteger(EmpresaTela());
-            titulos.Open();
-            if (titulos.IsEmpty()) continue;
-            q.Edit();
-            q.FieldByName("CHAVE_TIT").SetValue(titulos.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsValue());
-            if (PostaItem())
-                vinculou = true;
-            else
-                recusado = true;
+        try {
+            for (q.First(); !q.Eof(); q.Next()) {
+                if (!SemTitulo(q.FieldByName("CHAVE_TIT"))) continue;
+                GrupoDoItem();
+                titulos.Close();
+                titulos.ParamByName("valor").SetValue(q.FieldByName("VALOR_DOC").AsValue());
+                titulos.ParamByName("data_vencimento").SetValue(q.FieldByName("DATA_VENCIMENTO").AsValue());
+                titulos.ParamByName("codigo_empresa_local").SetAsInteger(EmpresaTela());
+                titulos.Open();
+                if (titulos.IsEmpty()) continue;
+                q.Edit();
+                q.FieldByName("CHAVE_TIT").SetValue(titulos.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsValue());
+                if (PostaItem())
+                    vinculou = true;
+                else
+                    recusado = true;
+            }
+        } catch (...) {
+            // The items linked before the failure stay linked: the list shows them with their titles. The
+            // failure itself is what the error window shows, not a second one of the listing.
+            try {
+                B_LocalizaClick();
+            } catch (...) {
+            }
+            throw;
         }
         dda::Mostra(ui::MessageKind::Warning, vinculou ? kVinculados : kNadaVinculado);
         if (recusado) dda::Mostra(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);

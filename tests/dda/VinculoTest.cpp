@@ -204,6 +204,27 @@ TEST_F(Vinculo, VincularLinksByFaceValueAndDueDateOnlyInPermittedCompanies) {
               "Data Vencimento e Valor Documento!");
 }
 
+TEST_F(Vinculo, AFailureStopsVincularWithTheItemsLinkedBeforeItListed) {
+    Titulo(40, "1000.00");
+    Titulo(41, "2000.00");
+    const std::string primeiro = Item("1000.00");
+    const std::string segundo = Item("2000.00");
+    TF_IntegracaoDDA& j = Abre();
+    dialogs_.answer(ui::Answer::Yes);
+    {
+        // The second post's undo call fails.
+        FailingInsert falha("pkg_importacao_dda_item.chamada", 2);
+        j.btnVincular->click();
+    }
+    ASSERT_EQ(dialogs_.messageTexts().size(), 2) << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(dialogs_.messageTexts()[1].startsWith("falha provocada")) << dialogs_.messageTexts()[1].toStdString();
+    EXPECT_EQ(ItemGravado(primeiro), "0|40|-");
+    EXPECT_EQ(ItemGravado(segundo), "0|-|-");
+    ASSERT_TRUE(Lista().Locate("ID_IMPORTACAO_DDA_ITEM", {db::Value(std::int64_t{std::stoll(primeiro)})}));
+    EXPECT_EQ(Lista().FieldByName("NUMERO_TIT").AsString(), "T40") << "listed again";
+    EXPECT_FALSE(Lista().UpdatesPending());
+}
+
 TEST_F(Vinculo, LinkingATitleAnotherSlipHoldsTickedKeepsThatUpdate) {
     Titulo(30, "1000.00");
     const std::string marcado = Item("1000.00", "30");
