@@ -55,12 +55,21 @@ void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LeDireitos();
+    try {
+        LeDireitos();
+    } catch (...) {
+        AplicaDireitos();
+        throw;
+    }
+    AplicaDireitos();
+    MainTable->Open();
+}
+
+void TF_EntryGrid2::AplicaDireitos() {
     B_Novo->setEnabled(!NO_Insert);
     B_Altera->setText(NO_Update ? QStringLiteral("&Visualiza") : QStringLiteral("&Altera"));
     B_Exclui->setEnabled(!NO_Delete);
     SincronizaMenu();
-    MainTable->Open();
 }
 
 bool TF_EntryGrid2::FormKeyPress(QKeyEvent* key) { return TrataEnter(this, key, RegraEnter::SempreProximo); }

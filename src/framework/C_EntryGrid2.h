@@ -45,6 +45,8 @@ public:
 
 private:
     void Filtra(bool oculto, const QString& condicaoExtra);
+    // The buttons and menu entries the rights allow.
+    void AplicaDireitos();
 
     // Follows the MainTable shown, to close it at the end: a descendant's own
     // query is destroyed before this base, and then there is nothing to close.

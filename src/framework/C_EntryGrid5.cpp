@@ -80,7 +80,12 @@ TF_EntryGrid5::~TF_EntryGrid5() { MainTable.Close(); }
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2.Open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    LeDireitos();
+    try {
+        LeDireitos();
+    } catch (...) {
+        Ativa_Desativa_Botoes();
+        throw;
+    }
     MainTable.Open();
     Ativa_Desativa_Botoes();
 }

@@ -15,6 +15,8 @@ DireitosUsuario LeDireitosUsuario();
 // Reads the rights into a window's fields of the same names.
 template <class Janela>
 void LeDireitosEm(Janela& janela) {
+    // Denied until read: a read that fails leaves nothing allowed.
+    janela.NO_Insert = janela.NO_Update = janela.NO_Delete = true;
     const DireitosUsuario d = LeDireitosUsuario();
     janela.NO_Insert = d.NO_Insert;
     janela.NO_Update = d.NO_Update;

@@ -10,6 +10,7 @@
 
 #include "ModalDriver.h"
 #include "PdfReader.h"
+#include "ServerFailure.h"
 #include "WindowFixture.h"
 #include "db/DatabaseError.h"
 #include "framework/C_EntryGrid2.h"
@@ -189,6 +190,29 @@ INSTANTIATE_TEST_SUITE_P(Casos, Direitos5,
                                            Linhas5{"", "1", 1, true, true, false, true},
                                            Linhas5{"", "", 4, true, false, false, false},
                                            Linhas5{"1", "1", 4, false, false, false, false}));
+
+// Rights that cannot be read allow nothing, also after an earlier show allowed all.
+TEST_F(EntryGrid, ARightsReadThatFailsLeavesNothingAllowed) {
+    Lista2 antiga;
+    antiga.show();
+    ASSERT_TRUE(antiga.B_Novo->isEnabled());
+    antiga.hide();
+    Lista5 nova;
+    {
+        FailingFunction falha("pkg_kavri.get_no_insert()");
+        antiga.show();
+        nova.show();
+    }
+    ASSERT_EQ(dialogs_.messageTexts().size(), 2) << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(dialogs_.messageTexts()[0].startsWith("falha provocada")) << dialogs_.messageTexts()[0].toStdString();
+    EXPECT_FALSE(antiga.B_Novo->isEnabled());
+    EXPECT_FALSE(antiga.B_Exclui->isEnabled());
+    EXPECT_EQ(antiga.B_Altera->text(), "&Visualiza");
+    EXPECT_FALSE(antiga.Novo1->isEnabled());
+    EXPECT_FALSE(nova.B_Novo->isEnabled());
+    EXPECT_FALSE(nova.B_Exclui->isEnabled());
+    EXPECT_FALSE(nova.Novo1->isEnabled());
+}
 
 TEST_F(EntryGrid, TheNewerWindowsButtonsFollowTheFirstPostAndTheLastDelete) {
     Lista5 janela;
