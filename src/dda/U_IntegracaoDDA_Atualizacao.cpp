@@ -57,36 +57,34 @@ struct FalhaOcorrencia {
 bool Marcado(const db::Value& v) { return !db::IsNull(v) && db::ToInteger(v) == 1; }
 std::int64_t InteiroOuZero(const db::Field& f) { return f.IsNull() ? 0 : f.AsInteger(); }
 
-bool TituloMarcadoEmOutroItem(const db::Value& titulo, const db::Value& item) {
+// The first column of a lookup's first row, Null when it gives none.
+db::Value PrimeiroValor(const char* nome, const char* sql,
+                        std::initializer_list<std::pair<const char*, db::Value>> parametros) {
     db::Query q(kDataBase);
-    q.Name = "TituloMarcadoEmOutroItem";
-    q.SQL().SetText(kSqlTituloMarcadoEmOutroItem);
-    q.ParamByName("sequencial_titulo_pagar").SetValue(titulo);
-    q.ParamByName("id_importacao_dda_item").SetValue(item);
+    q.Name = nome;
+    q.SQL().SetText(sql);
+    for (const auto& [parametro, valor] : parametros) q.ParamByName(parametro).SetValue(valor);
     q.Open();
-    return !q.IsEmpty();
+    return q.IsEmpty() ? db::Value() : q.FieldAt(0).AsValue();
+}
+
+bool TituloMarcadoEmOutroItem(const db::Value& titulo, const db::Value& item) {
+    return !db::IsNull(PrimeiroValor("TituloMarcadoEmOutroItem", kSqlTituloMarcadoEmOutroItem,
+                                     {{"sequencial_titulo_pagar", titulo}, {"id_importacao_dda_item", item}}));
 }
 
 std::optional<std::int64_t> OcorrenciaGravada(const db::Value& item, const db::Value& titulo) {
-    db::Query q(kDataBase);
-    q.Name = "OcorrenciaGravada";
-    q.SQL().SetText(kSqlOcorrenciaGravada);
-    q.ParamByName("id_importacao_dda_item").SetValue(item);
-    q.ParamByName("sequencial_titulo_pagar").SetValue(titulo);
-    q.Open();
-    if (q.IsEmpty()) return std::nullopt;
-    return q.FieldByName("ID_HISTORICO_OCORRENCIA").AsInteger();
+    const db::Value id = PrimeiroValor("OcorrenciaGravada", kSqlOcorrenciaGravada,
+                                       {{"id_importacao_dda_item", item}, {"sequencial_titulo_pagar", titulo}});
+    if (db::IsNull(id)) return std::nullopt;
+    return db::ToInteger(id);
 }
 
 // The open amount of a title today; nullopt when the title is gone.
 std::optional<db::Money> ValorAberto(const db::Value& titulo) {
-    db::Query q(kDataBase);
-    q.Name = "ValorAberto";
-    q.SQL().SetText(kSqlValorAberto);
-    q.ParamByName("sequencial_titulo_pagar").SetValue(titulo);
-    q.Open();
-    if (q.IsEmpty() || q.FieldByName("VALOR").IsNull()) return std::nullopt;
-    return q.FieldByName("VALOR").AsMoney();
+    const db::Value valor = PrimeiroValor("ValorAberto", kSqlValorAberto, {{"sequencial_titulo_pagar", titulo}});
+    if (db::IsNull(valor)) return std::nullopt;
+    return db::ToMoney(valor);
 }
 
 // The difference as the occurrence keeps it: the shortest decimal form with a comma ("10", "0,1").
