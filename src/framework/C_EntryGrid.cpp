@@ -48,7 +48,15 @@ TF_EntryGridBase::TF_EntryGridBase(QWidget* parent, const Estilo& estilo, const 
 
 void TF_EntryGridBase::B_SairClick() { close(); }
 
-void TF_EntryGridBase::LeDireitos() { LeDireitosEm(*this); }
+void TF_EntryGridBase::LeDireitos(const std::function<void()>& aplica) {
+    try {
+        LeDireitosEm(*this);
+    } catch (...) {
+        aplica();
+        throw;
+    }
+    aplica();
+}
 
 void TF_EntryGridBase::SincronizaMenu() {
     Novo1->setEnabled(B_Novo->isEnabled());

@@ -5,6 +5,7 @@
 // prints. The record logic is the descendants'.
 #include <QAction>
 #include <QMenu>
+#include <functional>
 
 #include "C_Global_Form.h"
 #include "DireitosUsuario.h"
@@ -51,8 +52,10 @@ public:
 protected:
     TF_EntryGridBase(QWidget* parent, const Estilo& estilo, const QString& dicaSair);
 
-    // Reads the rights into NO_Insert, NO_Update and NO_Delete.
-    void LeDireitos();
+    // Reads the rights into NO_Insert, NO_Update and NO_Delete, then shows them
+    // through aplica; a read that fails still shows them (nothing allowed)
+    // before the failure goes on.
+    void LeDireitos(const std::function<void()>& aplica);
     // Novo1, Altera1 and Exclui1 take the enabled state of their buttons.
     void SincronizaMenu();
     // The listing of the first grid set (Grid, cxGridTV, cxGridBandTV), titled

@@ -55,13 +55,7 @@ void TF_EntryGrid2::FormShow() {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    try {
-        LeDireitos();
-    } catch (...) {
-        AplicaDireitos();
-        throw;
-    }
-    AplicaDireitos();
+    LeDireitos([this] { AplicaDireitos(); });
     MainTable->Open();
 }
 

@@ -80,12 +80,7 @@ TF_EntryGrid5::~TF_EntryGrid5() { MainTable.Close(); }
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2.Open();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    try {
-        LeDireitos();
-    } catch (...) {
-        Ativa_Desativa_Botoes();
-        throw;
-    }
+    LeDireitos([this] { Ativa_Desativa_Botoes(); });
     MainTable.Open();
     Ativa_Desativa_Botoes();
 }
