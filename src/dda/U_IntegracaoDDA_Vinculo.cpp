@@ -7,6 +7,7 @@
 #include "TextosVinculo.h"
 #include "U_PesquisaTitulosComSimilaridade.h"
 #include "framework/U_PesquisaGlobal5.h"
+#include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "ui/EventGuard.h"
 #include "ui/FieldText.h"
@@ -184,20 +185,16 @@ void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick() {
     const db::Value escolhido = EscolheTitulo();
     if (db::IsNull(escolhido)) return;
     // Also refused while ticked: the old title would stay handed to payment.
-    if (TituloJaAtualizado()) {
-        dda::Mostra(ui::MessageKind::Error, dda::kJaAtualizado);
-        ui::Abort();
-    }
+    if (TituloJaAtualizado())
+        MostraEPara(ui::MessageKind::Error, dda::kJaAtualizado);
     if (!ConfereTitulo(escolhido)) {
         AvisaNaoEncontrado();
         ui::Abort();
     }
     q.Edit();
     CopiaTitulo();
-    if (!PostaItem()) {
-        dda::Mostra(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
-        ui::Abort();
-    }
+    if (!PostaItem())
+        MostraEPara(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
 }
 
 bool TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesValidate(QString& texto) {
