@@ -45,6 +45,15 @@ void CustomRadioGroup::SetItemIndex(int index) {
     }
 }
 
+bool CustomRadioGroup::ItemEnabled(int index) const {
+    const QAbstractButton* b = buttons_->button(index);
+    return b && b->isEnabledTo(this);  // its own setting, whatever the group's
+}
+
+void CustomRadioGroup::SetItemEnabled(int index, bool enabled) {
+    if (QAbstractButton* b = buttons_->button(index)) b->setEnabled(enabled);
+}
+
 DBRadioGroup::DBRadioGroup(QWidget* parent) : CustomRadioGroup(parent), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { show(); };
     connectGuarded(this, &CustomRadioGroup::itemChosen, this, [this](int index) {
