@@ -14,6 +14,7 @@
 #include "framework/U_PesquisaGlobal5.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
+#include "ui/EventGuard.h"
 
 namespace kavri::test {
 namespace {
@@ -201,6 +202,8 @@ TEST_F(PesquisaCampo, AnUnboundEditTakesTheTextAndTheExitCanBeAnotherOrNone) {
         texto, botaoTexto,
         PesquisaGlobal("SELECT id, nome FROM pesq_item WHERE nome LIKE :wordsearch AND valor >= :minimo::numeric", 2,
                        true, [] { return Vinculos{{"minimo", db::Value(std::int64_t{50})}}; }));
+    texto->show();
+    botaoTexto->show();
     int propria = 0;
     int outraSaida = 0;
     texto->OnExit = [&] { ++propria; };

@@ -19,7 +19,7 @@ public:
     void SetDataField(const QString& field) { link_->SetDataField(field); }
 
 private:
-    void show();
+    void showField();
     FieldDataLink* link_;
     bool showing_ = false;
 };

@@ -25,6 +25,7 @@ void CustomRadioGroup::SetItems(const QStringList& items) {
         layout()->addWidget(b);
         buttons_->addButton(b, i);
     }
+    ItemsChanged();
 }
 
 QStringList CustomRadioGroup::Items() const {

@@ -29,6 +29,10 @@ signals:
     // The user chose another option.
     void itemChosen(int index);
 
+protected:
+    // After SetItems made the new options.
+    virtual void ItemsChanged() {}
+
 private:
     QButtonGroup* buttons_;
 };
@@ -51,6 +55,10 @@ public:
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+protected:
+    // New options show the field's value again (set Values first).
+    void ItemsChanged() override { show(); }
 
 private:
     QString valueOf(int index) const;

@@ -2,6 +2,7 @@
 // and state changes show the current row again.
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -171,12 +172,16 @@ TEST_F(DataControls, ClosingTheQueryEmptiesTheControls) {
 }
 
 TEST_F(DataControls, ADisabledOptionCannotBeChosenByClickOrKeyButStillShowsItsRow) {
-    tipo->SetItems({"Tipo A", "Tipo B", "Tipo C"});
     tipo->Values = {"A", "B", "C"};
+    tipo->SetItems({"Tipo A", "Tipo B", "Tipo C"});
+    EXPECT_EQ(tipo->ItemIndex(), 0) << "new options show the row's value";
     tipo->SetItemEnabled(1, false);
     EXPECT_FALSE(tipo->ItemEnabled(1));
     EXPECT_TRUE(tipo->ItemEnabled(2));
     const QList<QAbstractButton*> opcoes = tipo->findChildren<QAbstractButton*>();
+    QApplication::processEvents();  // new options show, and are laid out, from the event loop
+    tipo->adjustSize();
+    ASSERT_TRUE(opcoes[1]->isVisible());
 
     QTest::mouseClick(opcoes[1], Qt::LeftButton);
     EXPECT_EQ(q_.FieldByName("TIPO").AsString(), "A");
@@ -203,7 +208,10 @@ TEST_F(DataControls, AnUpperCaseEditStoresCapitalsOfWhatIsTypedOrPasted) {
     nome->selectAll();
     QTest::keyClicks(nome, "abc");
     EXPECT_EQ(q_.FieldByName("NOME").AsString(), "ABC");
-    QTest::keyClicks(nome, QString::fromUtf8(" ção"));
+    for (const QString& letra : {QStringLiteral(" "), QStringLiteral("ç"), QStringLiteral("ã"), QStringLiteral("o")}) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra);
+        QApplication::sendEvent(nome, &tecla);
+    }
     EXPECT_EQ(q_.FieldByName("NOME").AsString(), "ABC ÇÃO");
     QApplication::clipboard()->setText("xy");
     QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
@@ -236,6 +244,7 @@ TEST_F(DataControls, ASpinBoxReadsWritesAndRefusesNumbersOutOfItsRange) {
     QTest::keyClick(spin, Qt::Key_Up);
     EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 46);
 
+    QTest::keyClick(spin, Qt::Key_End);
     QTest::keyClicks(spin, "7");
     EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 46) << "467 is above the maximum";
     EXPECT_EQ(spin->text(), "46");
