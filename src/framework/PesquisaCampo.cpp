@@ -28,19 +28,17 @@ bool TPesquisaCampo::F3(const QEvent* event) const {
 }
 
 bool TPesquisaCampo::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != campo_) return false;
-    // Taken before a window's shortcut on the same key.
-    if (event->type() == QEvent::ShortcutOverride) {
-        bool meu = false;
-        ui::guarded(campo_, [&] { meu = F3(event); });
-        if (meu) event->accept();
-        return false;
-    }
-    if (event->type() != QEvent::KeyPress) return false;
+    const bool tecla = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched != campo_ || !tecla) return false;
     bool meu = false;
     ui::guarded(campo_, [&] { meu = F3(event); });
-    if (meu) botao_->click();
-    return meu;
+    if (!meu) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // before a window's shortcut on the same key
+        return false;
+    }
+    botao_->click();
+    return true;
 }
 
 bool TPesquisaCampo::Executa() {

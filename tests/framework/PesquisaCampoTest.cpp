@@ -5,6 +5,7 @@
 // change nothing.
 #include <libpq-fe.h>
 
+#include <QAction>
 #include <QTest>
 #include <QToolButton>
 
@@ -179,12 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                              [](PesquisaCampo& t) { t.nome->OnExit = [] { ui::Abort(); }; }}),
     [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.nome); });
 
-TEST_F(PesquisaCampo, F3FollowsItsConditionAndOtherKeysPassThrough) {
+TEST_F(PesquisaCampo, F3FollowsItsConditionWinsOverTheWindowsShortcutAndOtherKeysPassThrough) {
+    int atalhos = 0;
+    QAction atalho(&window);
+    atalho.setShortcut(Qt::Key_F3);
+    window.addAction(&atalho);
+    QObject::connect(&atalho, &QAction::triggered, [&] { ++atalhos; });
     bool permitido = false;
     pesquisa->CondicaoF3 = [&] { return permitido; };
     grupo->setFocus();
     grupo->selectAll();
     QTest::keyClick(grupo, Qt::Key_F3);
+    EXPECT_EQ(atalhos, 1) << "a refused F3 is the window's";
     QTest::keyClick(grupo, Qt::Key_F3, Qt::ShiftModifier);
     EXPECT_EQ(dialogs_.asks().size(), 0);
     QTest::keyClicks(grupo, "7");
@@ -193,6 +200,7 @@ TEST_F(PesquisaCampo, F3FollowsItsConditionAndOtherKeysPassThrough) {
     permitido = true;
     QTest::keyClick(grupo, Qt::Key_F3);
     EXPECT_EQ(dialogs_.asks().size(), 1);
+    EXPECT_EQ(atalhos, 1);
 }
 
 TEST_F(PesquisaCampo, AnUnboundEditTakesTheTextAndTheExitCanBeAnotherOrNone) {
