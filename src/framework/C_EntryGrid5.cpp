@@ -7,7 +7,6 @@
 #include "Manipuladores.h"
 #include "TeclaEnter.h"
 #include "U_RotinasInterface.h"
-#include "ui/EventGuard.h"
 #include "ui/TitleSort.h"
 
 namespace kavri {

@@ -149,6 +149,8 @@ class CloseQuestion : public DetailGrid, public ::testing::WithParamInterface<Fe
 
 TEST_P(CloseQuestion, DecidesAboutTheChanges) {
     Editor<TF_DetailGrid5> editor(q_);
+    int fechamentos = 0;
+    editor.OnClose = [&](CloseAction&) { ++fechamentos; };  // the window's own: the question still comes first
     dialogs_.answer(GetParam().resposta);
     bool aberta = false;
     std::string nome;
@@ -163,6 +165,7 @@ TEST_P(CloseQuestion, DecidesAboutTheChanges) {
     EXPECT_EQ(dialogs_.messageTexts().first(), "Dados alterados. Deseja gravar o registro?");
     EXPECT_EQ(dialogs_.asks()[1].buttons, ui::MessageButtons::YesNoCancel);
     EXPECT_EQ(aberta, GetParam().aberta);
+    EXPECT_EQ(fechamentos, GetParam().aberta ? 0 : 1) << "a close the question kept open runs no OnClose";
     if (GetParam().aberta) EXPECT_EQ(nome, "Alfa") << "Cancel keeps the changes";
     EXPECT_EQ(itens(), GetParam().itens);
     EXPECT_FALSE(q_.UpdatesPending());
