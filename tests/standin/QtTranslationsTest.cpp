@@ -31,7 +31,7 @@ TEST(QtTranslations, QtsDialogsSpeakPortuguese) {
     QFileDialog files(nullptr, "Selecione o arquivo a ser importado");
     files.setOption(QFileDialog::DontUseNativeDialog);
     files.show();
-    EXPECT_EQ(files.findChild<QLabel*>("lookInLabel")->text(), "Examinar:");
+    EXPECT_EQ(files.findChild<QLabel*>("lookInLabel")->text(), "Procurar em:");
     EXPECT_EQ(files.findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->text(), "Cancelar");
     grab(files, "qt-arquivo");
 }
