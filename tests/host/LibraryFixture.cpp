@@ -1,26 +1,18 @@
 #include "LibraryFixture.h"
 
-#include "framework/LocalClock.h"
 #include "host/U_Library.h"
 
 namespace kavri::test {
 
 void LibraryFixture::SetUp() {
-    host_ = connectSuite();
-    dialogsScope_ = std::make_unique<ui::DialogsScope>(dialogs_);
+    HostSession::SetUp();
     LibInit();
 }
 
 void LibraryFixture::TearDown() {
     LibExit();
-    SetLocalClock({});
-    dialogsScope_.reset();
-    host_.reset();
+    HostSession::TearDown();
 }
-
-void LibraryFixture::hostExec(const std::string& sql) { execSql(host_.get(), sql); }
-
-std::string LibraryFixture::hostValue(const std::string& sql) { return queryValue(host_.get(), sql); }
 
 void LibraryFixture::writeHandOver(const std::vector<std::tuple<std::string, std::string, int>>& rows) {
     for (const auto& [name, value, order] : rows)

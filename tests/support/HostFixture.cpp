@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/LocalClock.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
@@ -21,7 +20,7 @@ void releaseSearchDialogs() {
 }  // namespace
 
 void HostFixture::SetUp() {
-    host_ = connectSuite();
+    HostSession::SetUp();
     db_ = std::make_unique<db::Database>("Data_Base");
     db_->Attach(host_.get());
     rows().writeBase();
@@ -33,15 +32,8 @@ void HostFixture::SetUp() {
 
 void HostFixture::TearDown() {
     releaseSearchDialogs();
-    SetLocalClock({});
     db_.reset();
-    host_.reset();
+    HostSession::TearDown();
 }
-
-void HostFixture::hostExec(const std::string& sql) { execSql(host_.get(), sql); }
-
-std::string HostFixture::hostValue(const std::string& sql) { return queryValue(host_.get(), sql); }
-
-std::string HostFixture::committedValue(const std::string& sql) { return queryValue(sql); }
 
 }  // namespace kavri::test
