@@ -1,8 +1,9 @@
 #pragma once
 // A dialogs service for tests: answers from a queue and records every ask.
 // An ask with nothing queued for it gets the harmless answer (OK, Cancel,
-// No, a cancelled file dialog, input or print dialog, a file that opened)
-// and is flagged unscripted. A printer chosen is a PDF file.
+// No, a cancelled file dialog, input or print dialog; an open with the
+// associated program succeeds) and is flagged unscripted. A printer chosen
+// is a PDF file.
 // A modal window is not shown: onModal, when set, gets it instead (to read
 // and press its controls) and gives the result; else it is rejected.
 #include "Dialogs.h"
@@ -43,6 +44,7 @@ public:
     QStringList messageTexts() const;
     int unscriptedCount() const;
     const QStringList& clipboardWrites() const { return clipboard_; }
+    // Every path asked to open with the associated program, opened or not.
     const QStringList& openedFiles() const { return opened_; }
     void clear();
 
