@@ -1,37 +1,35 @@
 #include "HostFixture.h"
 
-#include <utility>
-
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_PesquisaGlobal5Report.h"
 
 namespace kavri::test {
-namespace {
 
-void releaseSearchDialogs() {
-    delete std::exchange(F_PesquisaGlobal, nullptr);
-    delete std::exchange(F_PesquisaGlobal2, nullptr);
-    delete std::exchange(F_PesquisaGlobal5, nullptr);
-    delete std::exchange(F_PesquisaGlobal5Report, nullptr);
-}
-
-}  // namespace
+HostFixture::HostFixture() = default;
+HostFixture::~HostFixture() = default;
 
 void HostFixture::SetUp() {
     HostSession::SetUp();
     db_ = std::make_unique<db::Database>("Data_Base");
     db_->Attach(host_.get());
     rows().writeBase();
-    F_PesquisaGlobal = new TF_PesquisaGlobal();
-    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report();
+    F_PesquisaGlobal = (pesquisa_ = std::make_unique<TF_PesquisaGlobal>()).get();
+    F_PesquisaGlobal2 = (pesquisa2_ = std::make_unique<TF_PesquisaGlobal2>()).get();
+    F_PesquisaGlobal5 = (pesquisa5_ = std::make_unique<TF_PesquisaGlobal5>()).get();
+    F_PesquisaGlobal5Report = (pesquisa5Report_ = std::make_unique<TF_PesquisaGlobal5Report>()).get();
 }
 
 void HostFixture::TearDown() {
-    releaseSearchDialogs();
+    F_PesquisaGlobal = nullptr;
+    F_PesquisaGlobal2 = nullptr;
+    F_PesquisaGlobal5 = nullptr;
+    F_PesquisaGlobal5Report = nullptr;
+    pesquisa_.reset();
+    pesquisa2_.reset();
+    pesquisa5_.reset();
+    pesquisa5Report_.reset();
     db_.reset();
     HostSession::TearDown();
 }

@@ -20,14 +20,30 @@
 #include "HostSession.h"
 #include "db/Database.h"
 
+namespace kavri {
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
+}  // namespace kavri
+
 namespace kavri::test {
 
 class HostFixture : public HostSession {
 protected:
+    HostFixture();
+    ~HostFixture() override;
     void SetUp() override;
     void TearDown() override;
 
     std::unique_ptr<db::Database> db_;
+
+private:
+    // The fixture's own dialogs: one a test put in a global's place is not the fixture's to free.
+    std::unique_ptr<TF_PesquisaGlobal> pesquisa_;
+    std::unique_ptr<TF_PesquisaGlobal2> pesquisa2_;
+    std::unique_ptr<TF_PesquisaGlobal5> pesquisa5_;
+    std::unique_ptr<TF_PesquisaGlobal5Report> pesquisa5Report_;
 };
 
 }  // namespace kavri::test

@@ -102,7 +102,8 @@ TEST_F(Host, TheLibraryRoleReachesTheSharedRegisters) {
     hostExec("RESET ROLE");
 }
 
-// The fixture's life, run by hand: the search dialogs are there while a test runs and gone after it.
+// The fixture's life, run by hand: the search dialogs are there while a test runs and gone after it, and one
+// a test put in a global's place stays the test's.
 class Probe : public HostFixture {
 public:
     void TestBody() override {}
@@ -118,15 +119,18 @@ TEST(HostFixtureLife, TheSharedSearchDialogsComeNewAndGo) {
     ASSERT_NE(F_PesquisaGlobal5, nullptr);
     ASSERT_NE(F_PesquisaGlobal5Report, nullptr);
     F_PesquisaGlobal5->setObjectName("usado");
+    TF_PesquisaGlobal5 propria;
+    F_PesquisaGlobal5 = &propria;
     first.TearDown();
-    HostRows(connectSuite().get()).clear();  // the next set-up writes the base rows again
     EXPECT_EQ(F_PesquisaGlobal, nullptr);
     EXPECT_EQ(F_PesquisaGlobal2, nullptr);
     EXPECT_EQ(F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(F_PesquisaGlobal5Report, nullptr);
+    HostRows(connectSuite().get()).clear();  // the next set-up writes the base rows again
     Probe second;
     second.SetUp();
     ASSERT_NE(F_PesquisaGlobal5, nullptr);
+    EXPECT_NE(F_PesquisaGlobal5, &propria);
     EXPECT_NE(F_PesquisaGlobal5->objectName(), "usado");
     second.TearDown();
 }
