@@ -21,6 +21,9 @@ struct CasoIdentificador {
     std::size_t Linha; // 0-based line of the file
     std::size_t Posicao;
     std::size_t Largura;
+    // Text identifiers: a value that does not fit and one that does.
+    const char* Longo = nullptr;
+    const char* Cabe = nullptr;
 };
 
 void PrintTo(const CasoIdentificador& c, std::ostream* os)
@@ -68,13 +71,25 @@ std::string LinhaGravada(const TcbCobranca& c, std::size_t ALinha)
     return LerBytes(c.NomeArquivo).substr(ALinha * (tamanho + 2), tamanho);
 }
 
-class IdentificadoresRemessa : public testing::TestWithParam<CasoIdentificador> {
+// A remittance of two titles in the case's bank and layout.
+class RemessaDoCaso : public testing::TestWithParam<CasoIdentificador> {
 protected:
     void SetUp() override
     {
         c.NomeArquivo = pasta.Arquivo("remessa.txt");
         c.LayoutArquivo = GetParam().Layout;
         PreencherCobranca(c, GetParam().Banco, 2);
+    }
+
+    PastaTemporaria pasta;
+    TcbCobranca c;
+};
+
+class IdentificadoresRemessa : public RemessaDoCaso {
+protected:
+    void SetUp() override
+    {
+        RemessaDoCaso::SetUp();
         c.Titulos[0].NossoNumero = "77";
         c.Titulos[0].SeuNumero = "SEU-77";
     }
@@ -84,9 +99,6 @@ protected:
     {
         return ADigito + std::string(GetParam().Largura - 1, '0') + "7";
     }
-
-    PastaTemporaria pasta;
-    TcbCobranca c;
 };
 
 TEST_P(IdentificadoresRemessa, UmDigitoAMaisERecusadoSemGravar)
@@ -134,37 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIdentificador{"104/240 CPF do pagador", "104", laCNAB240, "CPF/CNPJ do pagador", InscricaoSacado, 3, 19,
                           15}));
 
-// A text identifier of one remittance layout: a value that does not fit and one that does.
-struct CasoIdentificadorTexto {
-    const char* Descricao;
-    const char* Banco;
-    TLayoutArquivo Layout;
-    const char* Campo;
-    std::function<std::string&(TcbTitulo&)> Valor;
-    std::size_t Linha; // 0-based line of the file
-    std::size_t Posicao;
-    std::size_t Largura;
-    const char* Longo;
-    const char* Cabe;
-};
-
-void PrintTo(const CasoIdentificadorTexto& c, std::ostream* os)
-{
-    *os << c.Descricao;
-}
-
-class IdentificadoresTextoRemessa : public testing::TestWithParam<CasoIdentificadorTexto> {
-protected:
-    void SetUp() override
-    {
-        c.NomeArquivo = pasta.Arquivo("remessa.txt");
-        c.LayoutArquivo = GetParam().Layout;
-        PreencherCobranca(c, GetParam().Banco, 2);
-    }
-
-    PastaTemporaria pasta;
-    TcbCobranca c;
-};
+class IdentificadoresTextoRemessa : public RemessaDoCaso {};
 
 // The return brings the seu número back to find the title, and the clerk the document number:
 // a cut one would point at another title or at none.
@@ -186,19 +168,19 @@ TEST_P(IdentificadoresTextoRemessa, SoBrancosCortadosSaoAceitos)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, IdentificadoresTextoRemessa,
     testing::Values(
-        CasoIdentificadorTexto{"341 seu número de 26", "341", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
+        CasoIdentificador{"341 seu número de 26", "341", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
                                "PEDIDO-2026-000123-PARC-01", "PEDIDO-2026-000123-PARC-0"},
-        CasoIdentificadorTexto{"341 número do documento", "341", laCNAB400, "Número do documento", NumeroDocumento,
+        CasoIdentificador{"341 número do documento", "341", laCNAB400, "Número do documento", NumeroDocumento,
                                1, 111, 10, "NF-2026-0001234", "NF-2026-00"},
-        CasoIdentificadorTexto{"653 seu número de 26", "653", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
+        CasoIdentificador{"653 seu número de 26", "653", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
                                "PEDIDO-2026-000123-PARC-01", "PEDIDO-2026-000123-PARC-0"},
-        CasoIdentificadorTexto{"653 número do documento", "653", laCNAB400, "Número do documento", NumeroDocumento,
+        CasoIdentificador{"653 número do documento", "653", laCNAB400, "Número do documento", NumeroDocumento,
                                1, 111, 10, "NF-2026-0001234", "NF-2026-00"},
-        CasoIdentificadorTexto{"104/400 seu número de 26", "104", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
+        CasoIdentificador{"104/400 seu número de 26", "104", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
                                "PEDIDO-2026-000123-PARC-01", "NF-2026001"},
-        CasoIdentificadorTexto{"104/400 seu número nas posições 111-120", "104", laCNAB400, "Seu número",
+        CasoIdentificador{"104/400 seu número nas posições 111-120", "104", laCNAB400, "Seu número",
                                SeuNumero, 1, 111, 10, "NF-20260012", "NF-2026001"},
-        CasoIdentificadorTexto{"104/240 seu número nas posições 196-220", "104", laCNAB240, "Seu número",
+        CasoIdentificador{"104/240 seu número nas posições 196-220", "104", laCNAB240, "Seu número",
                                SeuNumero, 2, 196, 25, "00000000000000000000000123", "0000000000000000000000123"}));
 
 // A cut that is not a digit is as wrong as a digit: the file would name another title.
