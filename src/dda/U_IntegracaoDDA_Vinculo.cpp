@@ -144,12 +144,8 @@ db::Value TF_IntegracaoDDA::EscolheTitulo() {
         ui::dialogs().execModal(picker);
         return picker.Result;
     }
-    // The dialog takes the statement as text: its values are bound on its query first and kept by name.
-    db::Query& pesquisa = F_PesquisaGlobal5->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(dda::SqlPesquisaCandidatos());
-    dda::VinculaValores(pesquisa, empresa, valorDoc, margem);
-    return F_PesquisaGlobal5->Open(dda::SqlPesquisaCandidatos(), 1, 2, 3, pgWordSearch, "");
+    return F_PesquisaGlobal5->Open(dda::SqlPesquisaCandidatos(), 1, 2, 3, pgWordSearch, "",
+                                   {{"codigo_empresa_local", db::Value(std::int64_t{empresa})}, {"valor_doc", valorDoc}});
 }
 
 bool TF_IntegracaoDDA::ConfereTitulo(const db::Value& chave) {
