@@ -18,13 +18,16 @@ public:
         StartPage();
     }
 
-    void Place(const BandPrint& print) {
+    // `keepWith`: the height of what must follow on the same page (a group
+    // header's first record), when the page has room for both at all.
+    void Place(const BandPrint& print, double keepWith = 0) {
         if (!report_.BandOf(print.kind, print.group).Prints()) {
             return;
         }
         const BandSize size = SizeOf(report_, print);
         const double pageBody = footerTop_ - BodyTop();
-        if (y_ + size.height > footerTop_ && pageHasContent_ && size.height <= pageBody) {
+        const double needed = size.height + keepWith <= pageBody ? size.height + keepWith : size.height;
+        if (y_ + needed > footerTop_ && pageHasContent_ && size.height <= pageBody) {
             StartPage();
         }
         double offset = 0;
@@ -144,11 +147,20 @@ std::vector<PageLayout> LayOut(const Report& report) {
     for (int row = 0; row < rows; ++row) {
         const int changed = FirstChangedGroup(report, row);
         if (row > 0) closeGroups(changed, row - 1);
+        // A header never ends a page without its first record under it.
+        const BandPrint detail{BandKind::Detail, -1, row, row};
+        double below = report.detail.Prints() ? SizeOf(report, detail).height : 0;
+        std::vector<double> keepWith(report.groups.size(), 0);
+        for (int g = groups - 1; g >= changed; --g) {
+            keepWith[static_cast<std::size_t>(g)] = below;
+            const BandPrint header{BandKind::GroupHeader, g, row, row};
+            if (report.BandOf(BandKind::GroupHeader, g).Prints()) below += SizeOf(report, header).height;
+        }
         for (int g = changed; g < groups; ++g) {
             groupStart[static_cast<std::size_t>(g)] = row;
-            paginator.Place({BandKind::GroupHeader, g, row, row});
+            paginator.Place({BandKind::GroupHeader, g, row, row}, keepWith[static_cast<std::size_t>(g)]);
         }
-        paginator.Place({BandKind::Detail, -1, row, row});
+        paginator.Place(detail);
     }
     if (rows > 0) closeGroups(0, rows - 1);
     paginator.Place({BandKind::Summary, -1, rows - 1, 0});

@@ -165,6 +165,23 @@ TEST_F(ReportGroups, AGroupAcrossPagesTotalsAllItsRows) {
     EXPECT_EQ(segunda.mid(b + 13, 2), (QStringList{"Total geral 80,00", "Página 2 de 2"}));
 }
 
+// After 45 records and their total, 33 units are left on the first page:
+// room for the next supplier's header, not for it and its first record.
+TEST_F(ReportGroups, AHeaderMovesToTheNextPageWithItsFirstRecord) {
+    std::vector<std::string> numeros;
+    for (int i = 1; i <= 50; ++i) numeros.push_back("T-" + std::to_string(1000 + i));
+    std::vector<Titulo> rows;
+    for (int i = 0; i < 50; ++i) rows.push_back({"Empresa 1", i < 45 ? "Fornecedor A" : "Fornecedor B", numeros[i].c_str(), 100});
+    const Titulos dados(std::move(rows));
+    const QString path = Export(PorEmpresaEFornecedor(dados), "grupos-cabecalho");
+
+    ASSERT_EQ(test::PdfPageCount(path), 2);
+    const QStringList primeira = Linhas(path, 1);
+    EXPECT_EQ(primeira.mid(primeira.size() - 3),
+              (QStringList{"T-1045 1,00", "Total do fornecedor 45,00", "Página 1 de 2"}));
+    EXPECT_EQ(Linhas(path, 2).mid(0, 3), (QStringList{"Títulos por fornecedor", "Fornecedor B", "T-1046 1,00"}));
+}
+
 TEST_F(ReportGroups, WithoutRecordsNoGroupPrintsAndTheTotalIsZero) {
     const Titulos dados({});
     const QString path = Export(PorEmpresaEFornecedor(dados), "grupos-vazio");
