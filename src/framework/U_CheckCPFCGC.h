@@ -9,14 +9,14 @@ namespace kavri {
 class TCheckCPF {
 public:
     // False for a wrong length, a wrong digit, a character other than a
-    // digit, dot, hyphen or blank, and for eleven equal digits (they pass
-    // the arithmetic but are no one's number).
+    // digit, dot, hyphen, slash or blank, and for eleven equal digits (they
+    // pass the arithmetic but are no one's number).
     static bool Valido(const QString& cpf);
 };
 
 class TCheckCGC {
 public:
-    // As TCheckCPF, over 14 digits; a slash is also allowed.
+    // As TCheckCPF, over 14 digits.
     static bool Valido(const QString& cnpj);
 };
 
