@@ -5,13 +5,13 @@
 namespace kavri::test {
 
 void LibraryFixture::SetUp() {
-    HostSession::SetUp();
+    HostTestSession::SetUp();
     LibInit();
 }
 
 void LibraryFixture::TearDown() {
     LibExit();
-    HostSession::TearDown();
+    HostTestSession::TearDown();
 }
 
 void LibraryFixture::writeHandOver(const std::vector<std::tuple<std::string, std::string, int>>& rows) {

@@ -5,11 +5,11 @@
 #include <tuple>
 #include <vector>
 
-#include "HostSession.h"
+#include "HostTestSession.h"
 
 namespace kavri::test {
 
-class LibraryFixture : public HostSession {
+class LibraryFixture : public HostTestSession {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -11,7 +11,7 @@ HostFixture::HostFixture() = default;
 HostFixture::~HostFixture() = default;
 
 void HostFixture::SetUp() {
-    HostSession::SetUp();
+    HostTestSession::SetUp();
     db_ = std::make_unique<db::Database>("Data_Base");
     db_->Attach(host_.get());
     rows().writeBase();
@@ -31,7 +31,7 @@ void HostFixture::TearDown() {
     pesquisa5_.reset();
     pesquisa5Report_.reset();
     db_.reset();
-    HostSession::TearDown();
+    HostTestSession::TearDown();
 }
 
 }  // namespace kavri::test

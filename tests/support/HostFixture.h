@@ -1,5 +1,5 @@
 #pragma once
-// What a window suite runs on: the host's session (HostSession) with the
+// What a window suite runs on: the host's session (HostTestSession) with the
 // rows of HostRows::writeBase, the database "Data_Base" attached to the
 // host's connection as DBSync leaves the library's, and the shared search
 // dialogs that LibInit creates (F_PesquisaGlobal, F_PesquisaGlobal2,
@@ -17,7 +17,7 @@
 //   }
 #include <memory>
 
-#include "HostSession.h"
+#include "HostTestSession.h"
 #include "db/Database.h"
 
 namespace kavri {
@@ -29,7 +29,7 @@ class TF_PesquisaGlobal5Report;
 
 namespace kavri::test {
 
-class HostFixture : public HostSession {
+class HostFixture : public HostTestSession {
 protected:
     HostFixture();
     ~HostFixture() override;

@@ -12,7 +12,7 @@
 
 namespace kavri::test {
 
-class HostSession : public ::testing::Test {
+class HostTestSession : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
