@@ -86,6 +86,7 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(QWidget* parent, ui::DataSource* DS_C
 }
 
 void TF_BancoConfigBoleto::DBEdit_CampoExit() {
+    if (!isVisible()) return;  // the focus leaves with the closing window: the save already checked
     db::Query q(kDataBase);
     q.Name = "Q_ConfereCampo";
     q.SQL().SetText(kSqlConfereCampo);

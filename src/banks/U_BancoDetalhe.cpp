@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "ContaBanco.h"
@@ -194,6 +195,7 @@ void TF_BancoDetalhe::MontaConfigBoleto() {
         a->setShortcutContext(Qt::WidgetShortcut);
         DBGrid_ConfigBoleto->addAction(a);
     }
+    DBGrid_ConfigBoleto->installEventFilter(this);
     DBGrid_ConfigBoleto->setContextMenuPolicy(Qt::CustomContextMenu);
     ui::connectGuarded(DBGrid_ConfigBoleto, &QWidget::customContextMenuRequested, this,
                        [this](const QPoint& p) { PopupMenu2->popup(DBGrid_ConfigBoleto->viewport()->mapToGlobal(p)); });
@@ -207,6 +209,19 @@ void TF_BancoDetalhe::MontaConfigBoleto() {
     Liga(Adiciona1, this, &TF_BancoDetalhe::B_AdicionaConfigClick);
     Liga(Modifica1, this, &TF_BancoDetalhe::B_ModificaConfigClick);
     Liga(Exclui1, this, &TF_BancoDetalhe::B_ExcluiConfigClick);
+}
+
+bool TF_BancoDetalhe::eventFilter(QObject* watched, QEvent* event) {
+    const bool tecla = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != DBGrid_ConfigBoleto || !tecla) return TF_DetailGrid5::eventFilter(watched, event);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() != Qt::Key_Insert || k->modifiers() != Qt::NoModifier) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // before the window's shortcut on the same key
+        return false;
+    }
+    if (Adiciona1->isEnabled()) Adiciona1->trigger();
+    return true;
 }
 
 void TF_BancoDetalhe::FormShow() {

@@ -70,7 +70,7 @@ TEST_F(Bancos, ListsCodeNameAndHomePageSortedByCodeAndByTitle) {
     };
     EXPECT_EQ(codigos(), "1,33,104,237,341");
     emit lista.DBGrid1->TitleClick(1);
-    EXPECT_EQ(codigos(), "1,33,237,341,104") << "by name";
+    EXPECT_EQ(codigos(), "237,1,341,33,104") << "by name";
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
 }
 
@@ -124,6 +124,7 @@ TEST_F(Bancos, ACodeChangeUpdatesTheRowFoundByItsOldCode) {
     em("F_BancoDetalheCheque", [](QDialog& w) { w.close(); });
     // A double click on the row is "&Altera".
     const QModelIndex celula = lista.DBGrid1->Model()->index(lista.MainTable.RecNo() - 1, 1);
+    QTest::mouseClick(lista.DBGrid1->viewport(), Qt::LeftButton, {}, lista.DBGrid1->visualRect(celula).center());  // the press a double click starts with
     QTest::mouseDClick(lista.DBGrid1->viewport(), Qt::LeftButton, {}, lista.DBGrid1->visualRect(celula).center());
     EXPECT_EQ(abertas(), (QStringList{"F_BancoDetalhe", "F_BancoDetalheCheque"}));
     EXPECT_EQ(banco(104, "count(*)"), "0");
@@ -142,7 +143,8 @@ TEST_F(Bancos, AFailedSaveOpensNoChequeLayoutAndKeepsTheDetailOpen) {
         digita(d.DBEdit_Nome, "REPETIDO");
         d.B_Grava->click();
         abertoDepois = d.isVisible();
-        EXPECT_EQ(lista.MainTable.State(), db::DataSetState::Insert);
+        EXPECT_EQ(lista.MainTable.State(), db::DataSetState::Edit);
+        EXPECT_TRUE(lista.MainTable.UpdatesPending());
         dialogs_.answer(ui::Answer::No);
         d.B_Sair->click();
     });

@@ -1,6 +1,8 @@
 // The slip field layout of a bank in its detail window: the grid, new rows
 // with their defaults (the bank saved first when it is new), the field-name
 // search and check, change and delete.
+#include <QRadioButton>
+
 #include "BancoFixture.h"
 #include "banks/U_BancoConfigBoleto.h"
 #include "framework/U_PesquisaGlobal5.h"
@@ -123,12 +125,13 @@ TEST_F(ConfigBoleto, AnUnknownFieldNameWarnsAndStillSaves) {
     bool focoDeVolta = false;
     em("F_BancoConfigBoleto", [&](QDialog&) {
         TF_BancoConfigBoleto& l = linha();
-        digita(l.DBEdit_Descricao, "x");
-        digita(l.DBEdit_Posicao, "1");
-        digita(l.DBEdit_Tamanho, "2");
         digita(l.DBEdit_Campo, "campo_que_nao_existe");
         l.DBEdit_Descricao->setFocus();
         focoDeVolta = l.focusWidget() == l.DBEdit_Campo;
+        // The other boxes typed without taking the focus from Campo.
+        QTest::keyClicks(l.DBEdit_Descricao, "x");
+        QTest::keyClicks(l.DBEdit_Posicao, "1");
+        QTest::keyClicks(l.DBEdit_Tamanho, "2");
         l.B_Grava->click();
     });
     em("F_BancoDetalhe", [&](QDialog&) {
@@ -139,7 +142,7 @@ TEST_F(ConfigBoleto, AnUnknownFieldNameWarnsAndStillSaves) {
     EXPECT_TRUE(focoDeVolta) << "the focus went back to Campo";
     EXPECT_EQ(dialogs_.messageTexts(), (QStringList{"Nome de Campo Inválido!", "Nome de Campo Inválido!"}))
         << "on leaving Campo and again when the save ran its exit step";
-    EXPECT_EQ(dialogs_.asks()[0].messageKind, ui::MessageKind::Error);
+    EXPECT_EQ(tipoDaMensagem(0), ui::MessageKind::Error);
     EXPECT_EQ(linhas(1), "5|campo_que_nao_existe|1|2|X|0");
 }
 
@@ -183,7 +186,7 @@ TEST_F(ConfigBoleto, ChangeByDoubleClickAndDeleteByTheGridsKeys) {
     em("F_BancoConfigBoleto", [&](QDialog&) {
         TF_BancoConfigBoleto& l = linha();
         l.DBRadioGroup_Tipo->setFocus();
-        QTest::mouseClick(l.DBRadioGroup_Tipo->findChildren<QAbstractButton*>()[1], Qt::LeftButton);
+        l.DBRadioGroup_Tipo->findChildren<QRadioButton*>()[1]->click();
         l.B_Grava->click();
     });
     em("F_BancoDetalhe", [&](QDialog&) {
@@ -192,6 +195,7 @@ TEST_F(ConfigBoleto, ChangeByDoubleClickAndDeleteByTheGridsKeys) {
         ui::DBGrid* g = d.DBGrid_ConfigBoleto;
         ASSERT_TRUE(d.Q_ConfigBoleto.Locate("NOME_CAMPO", {db::Value(std::string("CAMPO_LIVRE"))}));
         const QModelIndex celula = g->Model()->index(d.Q_ConfigBoleto.RecNo() - 1, 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celula).center());  // the press a double click starts with
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celula).center());
         ASSERT_TRUE(d.Q_ConfigBoleto.Locate("NOME_CAMPO", {db::Value(std::string("FATOR_VENCIMENTO"))}));
         g->setFocus();
