@@ -51,7 +51,9 @@ protected:
     void mostra(TF_Banco& lista, int codigo = 0) {
         lista.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
-        if (codigo) ASSERT_TRUE(lista.MainTable.Locate("CODIGO_BANCO", {db::Value(std::int64_t{codigo})}));
+        if (codigo) {
+            ASSERT_TRUE(lista.MainTable.Locate("CODIGO_BANCO", {db::Value(std::int64_t{codigo})}));
+        }
     }
     static void digita(QLineEdit* edit, const QString& texto) {
         edit->setFocus(Qt::OtherFocusReason);
