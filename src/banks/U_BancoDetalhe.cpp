@@ -73,7 +73,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(QWidget* parent, db::Query& banco, ui::DataSour
     : TF_DetailGrid5(parent), banco_(banco), dsBanco_(DS_Banco) {
     setObjectName(QStringLiteral("F_BancoDetalhe"));
     setWindowTitle(QStringLiteral("Banco Detalhe"));
-    resize(640, 460);
+    resize(780, 480);
 
     Q_ConfigBoleto.Name = "Q_ConfigBoleto";
     Q_ConfigBoleto.SQL().SetText(kSqlConfigBoleto);
@@ -153,9 +153,12 @@ void TF_BancoDetalhe::MontaControles() {
 
     B_Cheque = Botao(TabSheet_Modelos, "B_Cheque", QStringLiteral("C&heque"), QString());
     B_Boleto = Botao(TabSheet_Modelos, "B_Boleto", QStringLiteral("&Boleto"), QString());
-    auto* modelos = new QHBoxLayout(TabSheet_Modelos);
-    modelos->addWidget(B_Cheque);
-    modelos->addWidget(B_Boleto);
+    auto* botoesModelos = new QHBoxLayout;
+    botoesModelos->addWidget(B_Cheque);
+    botoesModelos->addWidget(B_Boleto);
+    botoesModelos->addStretch();
+    auto* modelos = new QVBoxLayout(TabSheet_Modelos);
+    modelos->addLayout(botoesModelos);
     modelos->addStretch();
 
     auto* coluna = new QVBoxLayout(Panel_Client);
@@ -173,8 +176,8 @@ void TF_BancoDetalhe::MontaConfigBoleto() {
                                                           {"TAMANHO", "Tamanho"},  {"TIPO", "Tipo"}};
     for (const auto& [campo, legenda] : colunas)
         DBGrid_ConfigBoleto->Model()->addColumn(ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda)));
-    DBGrid_ConfigBoleto->setColumnWidth(1, 200);
-    DBGrid_ConfigBoleto->setColumnWidth(2, 150);
+    const int larguras[] = {50, 190, 170, 60, 60, 40};
+    for (int c = 0; c < 6; ++c) DBGrid_ConfigBoleto->setColumnWidth(c, larguras[c]);
 
     B_AdicionaConfig = Botao(TabSheet_PagamentoEletronico, "B_AdicionaConfig", QStringLiteral("Adiciona"),
                              QStringLiteral("Adiciona Pagamento Eletrônico"));
