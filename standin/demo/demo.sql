@@ -125,3 +125,48 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_import
                (103, '12345678000195', 'ENERGIA DO SUL SA', 'DOC-000102', 33, 1012.10, NULL),
                (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
                (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000104', 10, 2000.00, 'NF-1006')) i(f, c, n, p, d, v, titulo);
+
+-- Bank registry: the banks with a payment page of their own (remittance and PAGFOR layout), Caixa and Sicredi without
+-- remittance, Banco Original without layout; agencies and accounts of Bradesco and Itaú (one account number at both),
+-- their default accounts; the default bar-code types of banks 1, 237 and 341, the typed-line layout of 237 and 341
+-- and more bar-code fields of theirs; Bradesco's cheque positions.
+INSERT INTO kavri_fin.banco (codigo_banco, nome, home_page, remessa_pagamento_eletronico, leiaute_pagfor)
+VALUES (1, 'BANCO DO BRASIL S.A.', 'www.bb.com.br', 'PAGFOR BB', 'CNAB 240'),
+       (33, 'BANCO SANTANDER S.A.', 'www.santander.com.br', 'PAGFOR SANTANDER', 'CNAB 240'),
+       (41, 'BANRISUL S.A.', 'www.banrisul.com.br', 'PAGFOR BANRISUL', 'CNAB 240'),
+       (237, 'BANCO BRADESCO S.A.', 'www.bradesco.com.br', 'PAGFOR BRADESCO', 'CNAB 240'),
+       (341, 'BANCO ITAU S.A.', 'www.itau.com.br', 'SISPAG ITAU', 'CNAB 240'),
+       (356, 'BANCO REAL S.A.', NULL, 'PAGFOR REAL', 'CNAB 240'),
+       (399, 'HSBC BANK BRASIL S.A.', NULL, 'PAGFOR HSBC', 'CNAB 240'),
+       (409, 'UNIBANCO S.A.', NULL, 'PAGFOR UNIBANCO', 'CNAB 240'),
+       (422, 'BANCO SAFRA S.A.', 'www.safra.com.br', 'PAGFOR SAFRA', 'CNAB 240'),
+       (637, 'BANCO SOFISA S.A.', NULL, 'PAGFOR SOFISA', 'CNAB 240'),
+       (745, 'BANCO CITIBANK S.A.', NULL, 'PAGFOR CITIBANK', 'CNAB 240'),
+       (756, 'BANCOOB - SICOOB', 'www.sicoob.com.br', 'PAGFOR SICOOB', 'CNAB 240'),
+       (104, 'CAIXA ECONOMICA FEDERAL', 'www.caixa.gov.br', NULL, NULL),
+       (748, 'BANCO COOPERATIVO SICREDI S.A.', NULL, NULL, NULL),
+       (212, 'BANCO ORIGINAL S.A.', NULL, 'PAGFOR ORIGINAL', NULL)
+ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO kavri_fin.agencia (sequencial_agencia, codigo_banco) VALUES (1, 237), (2, 341) ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, nome, numero_conta)
+VALUES (1, 1, 'BRADESCO MOVIMENTO', '12345-6'), (2, 1, 'BRADESCO COBRANCA', '23456-7'), (3, 2, 'ITAU MOVIMENTO', '12345-6')
+ON CONFLICT DO NOTHING;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 1 WHERE codigo_banco = 237;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 3 WHERE codigo_banco = 341;
+INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)
+VALUES (2, 'BOLETO BANCO DO BRASIL', 1, 1), (3, 'BOLETO BRADESCO', 237, 1), (4, 'BOLETO ITAU', 341, 1)
+ON CONFLICT DO NOTHING;
+-- Rows without a bar-code type of their own belong to their bank's default type.
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+SELECT o, b, n, p, t, d, 1
+  FROM (VALUES (237), (341)) bancos(b),
+       (VALUES (5, 'DIGITO_CODIGO_BARRA', 33, 1, 'DIGITO VERIFICADOR'), (6, 'FATOR_VENCIMENTO', 34, 4, 'FATOR DE VENCIMENTO'),
+               (7, 'VALOR_DOCUMENTO', 38, 10, 'VALOR DO DOCUMENTO')) campos(o, n, p, t, d);
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+VALUES (8, 237, 'CARTEIRA', 24, 2, 'CARTEIRA', 0), (9, 237, 'NOSSO_NUMERO', 26, 11, 'NOSSO NUMERO', 0),
+       (10, 341, 'CARTEIRA', 20, 3, 'CARTEIRA', 0), (11, 341, 'NOSSO_NUMERO', 23, 8, 'NOSSO NUMERO', 0);
+UPDATE kavri_fin.banco
+   SET quantidade_linhas = 24, largura = 80, impressao_oitavos = 0, quantidade_cheques = 1,
+       linha_valor = 1, coluna_valor = 60, linha_extenso1 = 3, coluna_extenso1 = 12, linha_extenso2 = 4, coluna_extenso2 = 1,
+       linha_nominal = 6, coluna_nominal = 8, linha_data = 8, coluna_data = 30, linha_ano = 8, coluna_ano = 60
+ WHERE codigo_banco = 237;

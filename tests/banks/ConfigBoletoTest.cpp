@@ -226,3 +226,24 @@ TEST_F(ConfigBoleto, InsertInTheGridAddsARow) {
 
 }  // namespace
 }  // namespace kavri::test
+
+namespace kavri::test {
+namespace {
+
+// What the layout view gives as a row's bar-code type: its own, else its bank's default, else none.
+TEST_F(ConfigBoleto, TheViewGivesARowItsOwnTypeElseItsBanksDefault) {
+    hostExec("INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES"
+             " (7, 'PADRAO', 237, 1), (8, 'OUTRO', 237, 0), (9, 'PADRAO ITAU', 341, 1);"
+             "INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo,"
+             " id_tipo_codbar) VALUES (20, 237, 'A', 1, 1, 'A', 1, NULL), (21, 237, 'B', 1, 1, 'B', 1, 8),"
+             " (22, 33, 'C', 1, 1, 'C', 1, NULL)");
+    EXPECT_EQ(committedValue("SELECT string_agg(nome_campo || ':' || coalesce(id_tipo_codbar::text, '-'), ',' ORDER BY ordem)"
+                             " FROM kavri_fin.v_config_boleto WHERE ordem >= 20"),
+              "A:7,B:8,C:-");
+    EXPECT_EQ(committedValue("SELECT count(*) FROM kavri_fin.v_config_boleto WHERE codigo_banco = 237 AND id_tipo_codbar = 1"),
+              "4")
+        << "the base rows keep their own type";
+}
+
+}  // namespace
+}  // namespace kavri::test
