@@ -35,7 +35,7 @@ TEST_F(ConfigBoleto, TheGridListsTheBanksRowsByTypeAndOrderWithItsButtons) {
     hostExec("INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)"
              " VALUES (0, 237, 'NOSSO_NUMERO', 1, 11, 'NOSSO', 1)");
     mostra(lista, 237);
-    QStringList vistas, titulos, dicas;
+    QStringList vistas, titulos, dicas, porCampo;
     em("F_BancoDetalhe", [&](QDialog&) {
         TF_BancoDetalhe& d = detalhe();
         ui::QueryModel* m = d.DBGrid_ConfigBoleto->Model();
@@ -43,12 +43,17 @@ TEST_F(ConfigBoleto, TheGridListsTheBanksRowsByTypeAndOrderWithItsButtons) {
         for (int r = 0; r < m->rowCount(); ++r) vistas << m->data(m->index(r, 2), Qt::DisplayRole).toString() + "/" + m->data(m->index(r, 5), Qt::DisplayRole).toString();
         for (QToolButton* b : {d.B_AdicionaConfig, d.B_ModificaConfig, d.B_ExcluiConfig, d.B_CopiaConfig}) dicas << b->toolTip();
         EXPECT_TRUE(d.DBGrid_ConfigBoleto->isReadOnly());
+        emit d.DBGrid_ConfigBoleto->TitleClick(2);
+        for (int r = 0; r < m->rowCount(); ++r) porCampo << m->data(m->index(r, 2), Qt::DisplayRole).toString();
         d.B_Sair->click();
     });
     lista.B_Altera->click();
     EXPECT_EQ(titulos, (QStringList{"Ordem", "Descrição", "Campo", "Posição", "Tamanho", "Tipo"}));
     EXPECT_EQ(vistas, (QStringList{"DIGITO_CODIGO_BARRA/0", "FATOR_VENCIMENTO/0", "VALOR_DOCUMENTO/0", "CAMPO_LIVRE/0",
                                    "NOSSO_NUMERO/1"}));
+    EXPECT_EQ(porCampo, (QStringList{"CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "FATOR_VENCIMENTO", "NOSSO_NUMERO",
+                                     "VALOR_DOCUMENTO"}))
+        << "a title click sorts by the column";
     EXPECT_EQ(dicas, (QStringList{"Adiciona Pagamento Eletrônico", "Modifica Pagamento Eletrônico",
                                   "Exclui Pagamento Eletrônico", "Cópia"}));
 }
@@ -209,6 +214,23 @@ TEST_F(ConfigBoleto, ChangeByDoubleClickAndDeleteByTheGridsKeys) {
     EXPECT_EQ(committedValue("SELECT string_agg(nome_campo || '/' || tipo, ',' ORDER BY ordem) FROM kavri_fin.config_boleto"
                              " WHERE codigo_banco = 341"),
               "DIGITO_CODIGO_BARRA/0,VALOR_DOCUMENTO/0,CAMPO_LIVRE/1");
+}
+
+TEST_F(ConfigBoleto, EnterInTheGridChangesTheCurrentRow) {
+    mostra(lista, 33);
+    QString campo;
+    em("F_BancoConfigBoleto", [&](QDialog&) {
+        campo = linha().DBEdit_Campo->text();
+        linha().B_Sair->click();
+    });
+    em("F_BancoDetalhe", [&](QDialog&) {
+        ASSERT_TRUE(detalhe().Q_ConfigBoleto.Locate("NOME_CAMPO", {db::Value(std::string("VALOR_DOCUMENTO"))}));
+        detalhe().DBGrid_ConfigBoleto->setFocus();
+        QTest::keyClick(detalhe().DBGrid_ConfigBoleto, Qt::Key_Return);
+        detalhe().B_Sair->click();
+    });
+    lista.B_Altera->click();
+    EXPECT_EQ(campo, "VALOR_DOCUMENTO");
 }
 
 TEST_F(ConfigBoleto, InsertInTheGridAddsARow) {
