@@ -201,8 +201,27 @@ void BM_PQexecParamsFloor(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kReadRows);
 }
 
+// A long IN list of bound values, as the criteria filter's "DENTRO" writes it: one parameter per item.
+void BM_InList(benchmark::State& state) {
+    Server& s = TheServer();
+    const int n = static_cast<int>(state.range(0));
+    std::string sql = "select id from bench_big where id in (";
+    for (int i = 1; i <= n; ++i) sql += (i > 1 ? ", :CRITERIO_" : ":CRITERIO_") + std::to_string(i);
+    sql += ")";
+    Query q(s.db);
+    for (auto _ : state) {
+        q.Close();
+        q.SQL().SetText(sql);
+        for (int i = 1; i <= n; ++i) q.ParamByName("CRITERIO_" + std::to_string(i)).SetAsString(std::to_string(i * 2));
+        q.Open();
+        if (q.RecordCount() != n) throw std::runtime_error("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 }  // namespace
 
+BENCHMARK(BM_InList)->Arg(8001)->Arg(16001)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchInsert)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyModified)->Unit(benchmark::kMillisecond);

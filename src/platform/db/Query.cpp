@@ -69,10 +69,14 @@ void Query::SqlChanged() {
     for (auto& p : retiredParams_) known.push_back(std::move(p));
     retiredParams_.clear();
     params_.clear();
+    paramIndex_.clear();
+    std::unordered_map<std::string, std::size_t> knownIndex;  // the first of each name
+    for (std::size_t i = 0; i < known.size(); ++i) knownIndex.try_emplace(FoldName(known[i]->Name()), i);
     for (const auto& name : parsed_.names) {
-        auto same = std::find_if(known.begin(), known.end(),
-                                 [&](const auto& p) { return p && SameName(p->Name(), name); });
-        params_.push_back(same != known.end() ? std::move(*same) : std::make_unique<Param>(name));
+        std::string folded = FoldName(name);
+        const auto same = knownIndex.find(folded);
+        params_.push_back(same != knownIndex.end() ? std::move(known[same->second]) : std::make_unique<Param>(name));
+        paramIndex_.emplace(std::move(folded), params_.size() - 1);
     }
     for (auto& p : known)
         if (p) retiredParams_.push_back(std::move(p));
@@ -84,9 +88,8 @@ Param& Query::ParamAt(int index) {
 }
 
 Param* Query::FindParam(std::string_view name) {
-    for (auto& p : params_)
-        if (SameName(p->Name(), name)) return p.get();
-    return nullptr;
+    const auto at = paramIndex_.find(FoldName(name));
+    return at == paramIndex_.end() ? nullptr : params_[at->second].get();
 }
 
 Param& Query::ParamByName(std::string_view name) {
