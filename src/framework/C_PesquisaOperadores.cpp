@@ -50,7 +50,7 @@ Comparacao Predicado(const QString& operador, const QString& valor) {
     if (operador == QLatin1String("Finalizado")) return {like, "%" + w, true};
     for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
         if (operador == QLatin1String(op)) return {std::string(op) + " " + parametro, w, false};
-    throw std::invalid_argument("Predicado: unknown operator " + operador.toStdString());
+    throw std::invalid_argument("Predicado: operador desconhecido " + operador.toStdString());
 }
 
 void TF_PesquisaOperadores::Prepara(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,

@@ -174,7 +174,7 @@ void TF_PesquisaGlobal5Report::VinculaColunas() {
     const int desvio = parametrosPesquisa.utilizaMultiplasSelecao ? 0 : 1;
     const int campos = Query.FieldCount();
     if (campos + desvio > kColunasGrade)
-        throw std::runtime_error("TF_PesquisaGlobal5Report: the result has more columns than the grid holds");
+        throw std::runtime_error("TF_PesquisaGlobal5Report: o resultado tem mais colunas do que a grade comporta");
     ComboBox1->clear();
     for (int g = 0; g < kColunasGrade; ++g) cxGrid1->Column(g).FieldName.clear();
     for (int i = 0; i < campos; ++i) {

@@ -349,7 +349,7 @@ TEST_F(Vinculo, TypedKeyIsCheckedAgainstTheCandidates) {
     Abre();
     dialogs_.clear();
     EXPECT_FALSE(Digita("abc"));
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"'abc' is not a valid floating point value"});
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"'abc' não é um valor decimal válido"});
     EXPECT_EQ(ItemGravado(item), "0|-|-");
 }
 

@@ -161,6 +161,15 @@ TEST_F(PesquisaOperadores, TheNewerDialogPicksTheOnlyRowWithABackslash) {
     EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSql, 1, 2, 3)), 7);
 }
 
+TEST_F(PesquisaOperadores, AnOperatorOutsideTheListIsRefusedInPortuguese) {
+    try {
+        dois.Predicado(QStringLiteral("~"), QStringLiteral("x"));
+        ADD_FAILURE() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Predicado: operador desconhecido ~");
+    }
+}
+
 TEST_F(PesquisaOperadores, SortAndSearchStayTogetherAndTheSortIsAlwaysAscending) {
     std::vector<std::string> sqls;
     std::vector<std::set<int>> listas;

@@ -16,8 +16,8 @@ std::int64_t BatchInsert(Database& database, std::string_view sql, const std::ve
     std::vector<FieldType> types(width, FieldType::Unknown);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].size() != width)
-            throw BatchError(i, DatabaseError("The row has " + std::to_string(rows[i].size()) + " values for " +
-                                                  std::to_string(width) + " parameters",
+            throw BatchError(i, DatabaseError("A linha tem " + std::to_string(rows[i].size()) + " valores para " +
+                                                  std::to_string(width) + " parâmetros",
                                               shown));
         for (std::size_t c = 0; c < width; ++c)
             if (types[c] == FieldType::Unknown) types[c] = TypeOf(rows[i][c]);

@@ -49,7 +49,7 @@ Database* Query::GetDatabase() const { return database_ ? database_ : Database::
 
 Database* Query::RequireDatabase() const {
     Database* db = GetDatabase();
-    if (!db) throw DatabaseError("Query " + Name + ": no database named '" + alias_ + "'");
+    if (!db) throw DatabaseError("Consulta " + Name + ": nenhum banco de dados chamado '" + alias_ + "'");
     db->Open();
     return db;
 }
@@ -83,7 +83,7 @@ void Query::SqlChanged() {
 }
 
 Param& Query::ParamAt(int index) {
-    if (index < 0 || index >= ParamCount()) throw DatabaseError("Query " + Name + ": parameter index out of bounds");
+    if (index < 0 || index >= ParamCount()) throw DatabaseError("Consulta " + Name + ": índice de parâmetro fora dos limites");
     return *params_[static_cast<std::size_t>(index)];
 }
 
@@ -94,7 +94,7 @@ Param* Query::FindParam(std::string_view name) {
 
 Param& Query::ParamByName(std::string_view name) {
     if (Param* p = FindParam(name)) return *p;
-    throw DatabaseError("Query " + Name + ": parameter '" + std::string(name) + "' not found");
+    throw DatabaseError("Consulta " + Name + ": parâmetro '" + std::string(name) + "' não encontrado");
 }
 
 // --- running ----------------------------------------------------------------
@@ -112,7 +112,7 @@ void Query::Open() {
     else
         run();
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw DatabaseError("Query " + Name + ": the statement returns no rows", sql_.Text());
+        throw DatabaseError("Consulta " + Name + ": o comando não retorna registros", sql_.Text());
 
     const int columns = PQnfields(r.get());
     const int count = PQntuples(r.get());
@@ -203,7 +203,7 @@ void Query::ExecSQL() {
 // --- fields -----------------------------------------------------------------
 
 Field& Query::FieldAt(int index) {
-    if (index < 0 || index >= FieldCount()) throw DatabaseError("Query " + Name + ": field index out of bounds");
+    if (index < 0 || index >= FieldCount()) throw DatabaseError("Consulta " + Name + ": índice de campo fora dos limites");
     return *fields_[static_cast<std::size_t>(index)];
 }
 
@@ -219,15 +219,15 @@ const Field* Query::FindField(std::string_view name) const { return const_cast<Q
 
 Field& Query::FieldByName(std::string_view name) {
     if (Field* f = FindField(name)) return *f;
-    throw DatabaseError("Query " + Name + ": field '" + std::string(name) + "' not found");
+    throw DatabaseError("Consulta " + Name + ": campo '" + std::string(name) + "' não encontrado");
 }
 
 const Field& Query::FieldByName(std::string_view name) const { return const_cast<Query*>(this)->FieldByName(name); }
 
 Field& Query::AddField(std::string name, FieldType type, FieldKind kind) {
-    if (Active()) throw DatabaseError("Query " + Name + ": fields can only be added while closed");
-    if (kind == FieldKind::Data) throw DatabaseError("Query " + Name + ": data fields come from the SQL");
-    if (FindField(name)) throw DatabaseError("Query " + Name + ": duplicate field '" + name + "'");
+    if (Active()) throw DatabaseError("Consulta " + Name + ": campos só podem ser acrescentados com a consulta fechada");
+    if (kind == FieldKind::Data) throw DatabaseError("Consulta " + Name + ": campos de dados vêm do SQL");
+    if (FindField(name)) throw DatabaseError("Consulta " + Name + ": campo duplicado '" + name + "'");
     fields_.push_back(std::make_unique<Field>(*this, std::move(name), type, kind));
     Reindex();
     return *fields_.back();
@@ -240,7 +240,7 @@ void Query::Reindex() {
 
 const Value& Query::ValueAt(int row, int fieldIndex) const {
     if (row < 0 || row >= RecordCount() || fieldIndex < 0 || fieldIndex >= FieldCount())
-        throw DatabaseError("Query " + Name + ": row or field out of bounds");
+        throw DatabaseError("Consulta " + Name + ": linha ou campo fora dos limites");
     return rows_[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(fieldIndex)];
 }
 
@@ -271,15 +271,15 @@ void Query::SetFieldValue(Field& f, const Value& v) {
     const auto index = static_cast<std::size_t>(f.Index());
     if (calcRow_ >= 0) {
         if (f.Kind() == FieldKind::Data)
-            throw DatabaseError("Query " + Name + ": field '" + f.FieldName() + "' cannot be set while calculating");
+            throw DatabaseError("Consulta " + Name + ": field '" + f.FieldName() + "' não pode ser alterado durante o cálculo");
         rows_[static_cast<std::size_t>(calcRow_)].values[index] = ConvertTo(v, f.DataType());
         return;
     }
-    if (current_ < 0) throw DatabaseError("Query " + Name + ": no current record");
+    if (current_ < 0) throw DatabaseError("Consulta " + Name + ": nenhum registro atual");
     if (f.Kind() == FieldKind::Calculated)
-        throw DatabaseError("Query " + Name + ": calculated field '" + f.FieldName() + "' is set in OnCalcFields");
+        throw DatabaseError("Consulta " + Name + ": o campo calculado '" + f.FieldName() + "' só é alterado em OnCalcFields");
     if (f.Kind() == FieldKind::Data && state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        throw DatabaseError("Query " + Name + ": dataset not in edit or insert mode");
+        throw DatabaseError("Consulta " + Name + ": a consulta não está em edição ou inclusão");
     Row& row = CurrentRow();
     if (f.Kind() == FieldKind::Data && row.original.empty()) row.original = row.values;
     row.values[index] = ConvertTo(v, f.DataType());
@@ -337,7 +337,7 @@ void Query::EnableControls() {
 // --- checks -----------------------------------------------------------------
 
 void Query::CheckActive() const {
-    if (!Active()) throw DatabaseError("Query " + Name + ": cannot perform this operation on a closed dataset");
+    if (!Active()) throw DatabaseError("Consulta " + Name + ": operação impossível com a consulta fechada");
 }
 
 void Query::CheckBrowseMode() {
@@ -358,7 +358,7 @@ void Query::SetReadOnly(bool on) {
 
 void Query::CheckWritable() const {
     if (readOnly_ || (!cachedUpdates_ && !updateObject_))
-        throw DatabaseError("Query " + Name + ": cannot modify a read-only dataset");
+        throw DatabaseError("Consulta " + Name + ": a consulta é somente leitura");
 }
 
 }  // namespace kavri::db

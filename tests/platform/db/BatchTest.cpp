@@ -65,7 +65,7 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheBatchIsStored) {
             ADD_FAILURE() << "stored";
         } catch (const BatchError& e) {
             EXPECT_EQ(e.Row(), c.row);
-            EXPECT_EQ(e.Message().rfind("Row " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
+            EXPECT_EQ(e.Message().rfind("Linha " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
             EXPECT_EQ(e.SqlState(), c.sqlState);
         }
         db_->ExecSQL("update item set nome = 'Caller went on' where id = 50");
