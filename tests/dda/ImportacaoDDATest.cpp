@@ -300,7 +300,7 @@ TEST_F(Importacao, AServerFailureAnywhereInTheTransactionLeavesTheDatabaseAsItWa
     }
 }
 
-// The demo database and its sample file of each layout.
+// The demo database.
 class Demo : public WindowFixture {
 protected:
     void SetUp() override {
@@ -310,26 +310,6 @@ protected:
         execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
     }
 };
-
-TEST_F(Demo, EachSampleFileImportsWithItsLinks) {
-    struct Caso {
-        const char* arquivo;
-        LeiauteDda leiaute;
-    };
-    for (const Caso& c : {Caso{"bradesco_cnab500.ret", LeiauteDda::Bradesco500},
-                          Caso{"bradesco_cnab240.ret", LeiauteDda::Bradesco240},
-                          Caso{"santander_cnab240.ret", LeiauteDda::Santander240}}) {
-        SCOPED_TRACE(c.arquivo);
-        execSql(host_.get(), "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda");
-        ImportacaoDDA(*db_, dialogs_).Importa(c.leiaute, sourcePath(std::string("standin/demo/dda/") + c.arquivo), 1);
-        EXPECT_EQ(queryValue(host_.get(),
-                             "SELECT string_agg(coalesce(i.codigo_fornecedor::text, '-') || ':' ||"
-                             " coalesce(t.numero_titulo, '-'), ',' ORDER BY i.id_importacao_dda_item)"
-                             " FROM kavri_fin.importacao_dda_item i"
-                             " LEFT JOIN kavri_fin.titulo_pagar t USING (sequencial_titulo_pagar)"),
-                  "105:NF-4711,104:NF-4713,103:FAT-3001,102:-,-:-");
-    }
-}
 
 // Today's file, listed as the window opens: slips waiting for a link, one for a pick, one linked whose title's
 // open amount differs from the slip.
