@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev libzint-dev
   googletest libgtest-dev libbenchmark-dev
   poppler-utils zbar-tools python3 python3-openpyxl python3-xlrd
+  socat
   fonts-liberation2
   clang
 )

@@ -9,10 +9,10 @@
 #include <memory>
 #include <thread>
 
-#include "DdaBanco.h"
-#include "ServerFailure.h"
-#include "WindowFixture.h"
 #include "GeradorDda.h"
+#include "HostFixture.h"
+#include "PastaArquivos.h"
+#include "ServerFailure.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "db/DatabaseError.h"
@@ -24,13 +24,8 @@ namespace {
 using kavri::dda::ImportacaoDDA;
 using kavri::dda::LeiauteDda;
 
-class Importacao : public WindowFixture {
+class Importacao : public HostFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        PreparaBanco(host_.get());
-    }
-
     // True when the import ran to its end; false when it was refused.
     bool Importa(LeiauteDda leiaute, const std::string& bytes, int empresa = 1) {
         ImportacaoDDA importacao(*db_, dialogs_);
@@ -301,11 +296,11 @@ TEST_F(Importacao, AServerFailureAnywhereInTheTransactionLeavesTheDatabaseAsItWa
 }
 
 // The demo database.
-class Demo : public WindowFixture {
+class Demo : public HostFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        LimpaBanco(host_.get());
+        HostFixture::SetUp();
+        rows().clear();
         std::ifstream in(sourcePath("standin/demo/demo.sql"));
         execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
     }
