@@ -61,7 +61,8 @@ constexpr const char* kSqlChavesItens = R"(SELECT nextval('kavri_fin.sq_importac
 // For every slip at once: the supplier found by the CNPJ root (own CNPJ
 // first, then head office) and the open title of those suppliers with the
 // slip's value and original due date in the chosen company (0: the user's
-// companies), the earliest due date first.
+// companies), the earliest due date first. Each supplier of a slip is one
+// probe of the title index, whatever the planner guesses of the slips' count.
 constexpr const char* kSqlVinculos = R"(WITH item AS (
     SELECT * FROM json_to_recordset(:itens::json) AS x(n integer, raiz text, valor numeric, vencimento date)
 ), grupo AS (
@@ -81,10 +82,25 @@ constexpr const char* kSqlVinculos = R"(WITH item AS (
     SELECT DISTINCT ON (i.n) i.n, t.sequencial_titulo_pagar, t.codigo_fornecedor
       FROM item i
       JOIN grupo g ON g.raiz = i.raiz
-      JOIN kavri_fin.titulo_pagar t ON t.codigo_fornecedor = g.codigo_fornecedor AND t.valor = i.valor
-     WHERE (i.vencimento IS NULL OR t.data_vencimento_original = i.vencimento)
-       AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
-       AND t.data_baixa IS NULL
+      CROSS JOIN LATERAL (
+            -- Two branches, so that a dated slip's probe asks the index for its date too.
+            SELECT t.sequencial_titulo_pagar, t.codigo_fornecedor, t.data_vencimento
+              FROM kavri_fin.titulo_pagar t
+             WHERE t.codigo_fornecedor = g.codigo_fornecedor
+               AND t.valor = i.valor
+               AND t.data_vencimento_original = i.vencimento
+               AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
+               AND t.data_baixa IS NULL
+            UNION ALL
+            SELECT t.sequencial_titulo_pagar, t.codigo_fornecedor, t.data_vencimento
+              FROM kavri_fin.titulo_pagar t
+             WHERE t.codigo_fornecedor = g.codigo_fornecedor
+               AND t.valor = i.valor
+               AND i.vencimento IS NULL
+               AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
+               AND t.data_baixa IS NULL
+             ORDER BY 3, 1
+             LIMIT 1) t
      ORDER BY i.n, t.data_vencimento, t.sequencial_titulo_pagar
 )
 SELECT i.n, p.codigo_fornecedor AS fornecedor, t.sequencial_titulo_pagar, t.codigo_fornecedor AS fornecedor_titulo

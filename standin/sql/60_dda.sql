@@ -76,7 +76,7 @@ CREATE TABLE kavri_fin.importacao_dda (
     data_importacao       timestamp(0) NOT NULL,
     data_arquivo          date,
     codigo_convenio_banco varchar(20),
-    arquivo               text
+    arquivo               text COMPRESSION lz4  -- megabytes per file: lz4 writes them several times faster
 );
 CREATE INDEX importacao_dda_retorno ON kavri_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo);
 
