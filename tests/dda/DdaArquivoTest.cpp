@@ -491,6 +491,13 @@ TEST(Estrutura, TheStoredTextIsDecodedWithCrLfAfterEachLine) {
     EXPECT_NE(texto.find("Pão & Açaí Ltda"), std::string::npos);
     EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
     EXPECT_EQ(texto.find('\n'), 501u);
+    // A NUL in an otherwise plain line is no text either.
+    Detalhe500 nul;
+    nul.nome = std::string("A\0B", 3);
+    const std::string comNul = Arquivo({Cabecalho500{}.Linha(), nul.Linha(), Trailer500()});
+    const std::string textoNul = kavri::dda::TextoArquivo(kavri::dda::LeEstrutura(comNul, LeiauteDda::Bradesco500));
+    EXPECT_NE(textoNul.find("A\xEF\xBF\xBD" "B"), std::string::npos);
+    EXPECT_EQ(textoNul.find('\0'), std::string::npos);
 }
 
 TEST(Estrutura, TheFieldCutterStopsAtTheLine) {
