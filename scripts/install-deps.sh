@@ -5,9 +5,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   postgresql libpq-dev
   qt6-base-dev libgl-dev qt6-serialport-dev
+  qt6-translations-l10n
   libxlsxwriter-dev libzint-dev
   googletest libgtest-dev libbenchmark-dev
   poppler-utils zbar-tools python3 python3-openpyxl python3-xlrd
+  socat
   fonts-liberation2
   clang
 )

@@ -1,5 +1,7 @@
-// Remittance writing and return reading of 100,000 titles, against the floor
-// of writing the same number of lines of the same width with no field logic.
+// Remittance writing and return reading of 100,000 titles in CNAB 400 and of
+// 49,999 in CNAB 240 (the most one batch's 99,999 records hold), against the
+// floor of writing the same number of lines of the same width with no field
+// logic. Each benchmark stands alone: a failure skips it, not the others.
 
 #include "cbCobranca.h"
 #include "cbData.h"
@@ -8,13 +10,28 @@
 
 #include <benchmark/benchmark.h>
 
+#include <exception>
 #include <filesystem>
 #include <malloc.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kTitulos = 100000;
+constexpr int kTitulos400 = 100000;
+constexpr int kTitulos240 = 49999;
+
+int Titulos(TLayoutArquivo ALayout) { return ALayout == laCNAB240 ? kTitulos240 : kTitulos400; }
+
+// Runs one benchmark's body; an error ends that benchmark alone, reported with its message.
+template <typename Corpo>
+void Isolado(benchmark::State& state, Corpo ACorpo)
+{
+    try {
+        ACorpo();
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
 
 std::string Arquivo(const std::string& ANome)
 {
@@ -61,7 +78,7 @@ void Preencher(TcbCobranca& c, const std::string& ABanco, TLayoutArquivo ALayout
     c.LayoutArquivo = ALayout;
     c.DataArquivo = EncodeDate(2025, 3, 1);
     c.NumeroArquivo = 1;
-    for (int i = 1; i <= kTitulos; ++i)
+    for (int i = 1; i <= Titulos(ALayout); ++i)
         c.Titulos.Add(Titulo(ABanco, i));
 }
 
@@ -115,54 +132,60 @@ void GravarRetorno240(const std::string& ARemessa, const std::string& ARetorno)
 
 void Remessa(benchmark::State& state, const std::string& ABanco, TLayoutArquivo ALayout, int ALinhasPorTitulo)
 {
-    TcbCobranca c;
-    Preencher(c, ABanco, ALayout);
-    c.NomeArquivo = Arquivo("remessa_" + ABanco);
-    c.GerarRemessa();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(c.GerarRemessa());
-    std::filesystem::remove(c.NomeArquivo);
-    state.SetItemsProcessed(state.iterations() * kTitulos * ALinhasPorTitulo);
+    Isolado(state, [&] {
+        TcbCobranca c;
+        Preencher(c, ABanco, ALayout);
+        c.NomeArquivo = Arquivo("remessa_" + ABanco);
+        c.GerarRemessa();
+        for (auto _ : state)
+            benchmark::DoNotOptimize(c.GerarRemessa());
+        std::filesystem::remove(c.NomeArquivo);
+        state.SetItemsProcessed(state.iterations() * Titulos(ALayout) * ALinhasPorTitulo);
+    });
 }
 
 // The bank's records alone, in memory.
 void Registros(benchmark::State& state, const std::string& ABanco, TLayoutArquivo ALayout, int ALinhasPorTitulo)
 {
-    TcbCobranca c;
-    Preencher(c, ABanco, ALayout);
-    const auto regra = CriarInstanciaClasse("TcbBanco" + ABanco);
-    std::vector<std::string> linhas;
-    regra->GerarRemessa(c, linhas);
-    for (auto _ : state) {
+    Isolado(state, [&] {
+        TcbCobranca c;
+        Preencher(c, ABanco, ALayout);
+        const auto regra = CriarInstanciaClasse("TcbBanco" + ABanco);
+        std::vector<std::string> linhas;
         regra->GerarRemessa(c, linhas);
-        benchmark::DoNotOptimize(linhas.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kTitulos * ALinhasPorTitulo);
+        for (auto _ : state) {
+            regra->GerarRemessa(c, linhas);
+            benchmark::DoNotOptimize(linhas.data());
+        }
+        state.SetItemsProcessed(state.iterations() * Titulos(ALayout) * ALinhasPorTitulo);
+    });
 }
 
 void Retorno(benchmark::State& state, const std::string& ABanco, TLayoutArquivo ALayout, int ALinhasPorTitulo)
 {
-    TcbCobranca c;
-    Preencher(c, ABanco, ALayout);
-    c.NomeArquivo = Arquivo("remessa_" + ABanco);
-    c.GerarRemessa();
-    TcbCobranca retorno;
-    retorno.NomeArquivo = Arquivo("retorno_" + ABanco);
-    if (ALayout == laCNAB240)
-        GravarRetorno240(c.NomeArquivo, retorno.NomeArquivo);
-    else
-        GravarRetorno400(c.NomeArquivo, retorno.NomeArquivo);
-    std::filesystem::remove(c.NomeArquivo);
-    // Twice: a read holds the old titles and the new ones at once.
-    retorno.LerRetorno();
-    retorno.LerRetorno();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(retorno.LerRetorno());
-        if (retorno.Titulos.Count() != kTitulos)
-            state.SkipWithError("retorno incompleto");
-    }
-    std::filesystem::remove(retorno.NomeArquivo);
-    state.SetItemsProcessed(state.iterations() * kTitulos * ALinhasPorTitulo);
+    Isolado(state, [&] {
+        TcbCobranca c;
+        Preencher(c, ABanco, ALayout);
+        c.NomeArquivo = Arquivo("remessa_" + ABanco);
+        c.GerarRemessa();
+        TcbCobranca retorno;
+        retorno.NomeArquivo = Arquivo("retorno_" + ABanco);
+        if (ALayout == laCNAB240)
+            GravarRetorno240(c.NomeArquivo, retorno.NomeArquivo);
+        else
+            GravarRetorno400(c.NomeArquivo, retorno.NomeArquivo);
+        std::filesystem::remove(c.NomeArquivo);
+        retorno.LerRetorno();
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(retorno.LerRetorno());
+            if (retorno.Titulos.Count() != Titulos(ALayout)) {
+                state.SkipWithError("retorno incompleto");
+                break;
+            }
+        }
+        std::filesystem::remove(retorno.NomeArquivo);
+        state.SetItemsProcessed(state.iterations() * Titulos(ALayout) * ALinhasPorTitulo);
+    });
 }
 
 // The floor: the same number of lines of the same width, through the same
@@ -193,14 +216,14 @@ void PisoMemoria(benchmark::State& state, std::size_t ATamanho, int ALinhas)
 
 void BM_Remessa400_341(benchmark::State& s) { Remessa(s, "341", laCNAB400, 1); }
 void BM_Retorno400_341(benchmark::State& s) { Retorno(s, "341", laCNAB400, 1); }
-void BM_Piso400(benchmark::State& s) { Piso(s, 400, kTitulos + 2); }
+void BM_Piso400(benchmark::State& s) { Isolado(s, [&] { Piso(s, 400, kTitulos400 + 2); }); }
 void BM_Registros400_341(benchmark::State& s) { Registros(s, "341", laCNAB400, 1); }
-void BM_PisoMemoria400(benchmark::State& s) { PisoMemoria(s, 400, kTitulos + 2); }
+void BM_PisoMemoria400(benchmark::State& s) { Isolado(s, [&] { PisoMemoria(s, 400, kTitulos400 + 2); }); }
 void BM_Remessa240_104(benchmark::State& s) { Remessa(s, "104", laCNAB240, 2); }
 void BM_Retorno240_104(benchmark::State& s) { Retorno(s, "104", laCNAB240, 2); }
-void BM_Piso240(benchmark::State& s) { Piso(s, 240, 2 * kTitulos + 4); }
+void BM_Piso240(benchmark::State& s) { Isolado(s, [&] { Piso(s, 240, 2 * kTitulos240 + 4); }); }
 void BM_Registros240_104(benchmark::State& s) { Registros(s, "104", laCNAB240, 2); }
-void BM_PisoMemoria240(benchmark::State& s) { PisoMemoria(s, 240, 2 * kTitulos + 4); }
+void BM_PisoMemoria240(benchmark::State& s) { Isolado(s, [&] { PisoMemoria(s, 240, 2 * kTitulos240 + 4); }); }
 
 BENCHMARK(BM_Remessa400_341)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Retorno400_341)->Unit(benchmark::kMillisecond);

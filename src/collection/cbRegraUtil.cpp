@@ -18,6 +18,15 @@ bool CabeEm(std::string_view x, std::size_t n)
     return inteiro.size() <= n || inteiro.find_first_not_of('0') >= inteiro.size() - n;
 }
 
+bool CabeAEsquerda(std::string_view x, std::size_t n)
+{
+    // The formatter writes one character for each one of the value, and UTF-8 takes at least a byte for it.
+    if (x.size() <= n)
+        return true;
+    const std::string inteiro = FormatarCampo(std::string(x), static_cast<int>(x.size()), true, ' ');
+    return inteiro.find_first_not_of(' ', n) == std::string::npos;
+}
+
 std::string NumChecado(const std::string& x, int n, const char* campo)
 {
     if (!CabeEm(x, static_cast<std::size_t>(n)))

@@ -13,6 +13,8 @@ namespace cbRegra {
 std::string Num(const std::string& x, int n);
 // Whether X, n keeps the whole value: what it would cut on the left is only zeros.
 bool CabeEm(std::string_view x, std::size_t n);
+// Whether X, n left keeps the whole value: what it would cut on the right is only blanks.
+bool CabeAEsquerda(std::string_view x, std::size_t n);
 // As Num, but refuses a nosso número, agency or account whose cut part holds anything but zeros.
 std::string NumChecado(const std::string& x, int n, const char* campo);
 // X, n left: left-aligned, zero-filled on the right.
@@ -29,6 +31,7 @@ bool EmBranco(const std::string& x);
 inline constexpr const char* kCampoNossoNumero = "Nosso número";
 inline constexpr const char* kCampoDigitoNossoNumero = "Dígito do nosso número";
 inline constexpr const char* kCampoSeuNumero = "Seu número";
+inline constexpr const char* kCampoNumeroDocumento = "Número do documento";
 inline constexpr const char* kCampoAgencia = "Agência";
 inline constexpr const char* kCampoDigitoAgencia = "Dígito da agência";
 inline constexpr const char* kCampoConta = "Conta";

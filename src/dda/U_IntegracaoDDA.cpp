@@ -9,6 +9,7 @@
 #include "ImportacaoDDA.h"
 #include "TextosVinculo.h"
 #include "db/DatabaseError.h"
+#include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/EventGuard.h"
@@ -360,22 +361,16 @@ void TF_IntegracaoDDA::MontaGrid() {
 }
 
 void TF_IntegracaoDDA::Conecta() {
-    const auto liga = [this](QAbstractButton* b, void (TF_IntegracaoDDA::*handler)()) {
-        ui::connectGuarded(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    const auto ligaItem = [this](QAction* a, void (TF_IntegracaoDDA::*handler)()) {
-        ui::connectGuarded(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-    };
-    liga(b_detalhe, &TF_IntegracaoDDA::b_detalheClick);
-    liga(b_imprime, &TF_IntegracaoDDA::b_imprimeClick);
-    liga(btnExportaExcel, &TF_IntegracaoDDA::btnExportaExcelClick);
-    liga(b_SelecionarTodosEtqOV, &TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick);
-    liga(b_DesmarcarTodosEtqOv, &TF_IntegracaoDDA::b_DesmarcarTodosEtqOvClick);
-    liga(b_InverterSelecaoEtqOV, &TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick);
-    liga(btnVincular, &TF_IntegracaoDDA::btnVincularClick);
-    ligaItem(Localizar1, &TF_IntegracaoDDA::B_LocalizaClick);
-    ligaItem(Titulo1, &TF_IntegracaoDDA::b_detalheClick);
-    ligaItem(Importar1, &TF_IntegracaoDDA::b_imprimeClick);
+    Liga(b_detalhe, this, &TF_IntegracaoDDA::b_detalheClick);
+    Liga(b_imprime, this, &TF_IntegracaoDDA::b_imprimeClick);
+    Liga(btnExportaExcel, this, &TF_IntegracaoDDA::btnExportaExcelClick);
+    Liga(b_SelecionarTodosEtqOV, this, &TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick);
+    Liga(b_DesmarcarTodosEtqOv, this, &TF_IntegracaoDDA::b_DesmarcarTodosEtqOvClick);
+    Liga(b_InverterSelecaoEtqOV, this, &TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick);
+    Liga(btnVincular, this, &TF_IntegracaoDDA::btnVincularClick);
+    Liga(Localizar1, this, &TF_IntegracaoDDA::B_LocalizaClick);
+    Liga(Titulo1, this, &TF_IntegracaoDDA::b_detalheClick);
+    Liga(Importar1, this, &TF_IntegracaoDDA::b_imprimeClick);
     Q_IntegracaoDDA.AfterOpen = [this](db::Query& q) { Q_IntegracaoDDAAfterOpen(q); };
     Q_IntegracaoDDA.BeforePost = [this](db::Query& q) { Q_IntegracaoDDABeforePost(q); };
     Q_IntegracaoDDA.AfterPost = [this](db::Query& q) { Q_IntegracaoDDAAfterPost(q); };
@@ -435,8 +430,7 @@ void TF_IntegracaoDDA::b_detalheClick() {
     // Opening the title for viewing comes with the payable-title windows.
     if (!Q_IntegracaoDDA.Active() || Q_IntegracaoDDA.IsEmpty() || Q_IntegracaoDDA.FieldByName("CHAVE_TIT").IsNull() ||
         Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsFloat() <= 0) {
-        dda::Mostra(ui::MessageKind::Error, kTituloNaoIdentificado);
-        ui::Abort();
+        MostraEPara(ui::MessageKind::Error, kTituloNaoIdentificado);
     }
 }
 
@@ -444,14 +438,10 @@ void TF_IntegracaoDDA::b_imprimeClick() {
     const ui::FileChoice escolha = ui::dialogs().openFile(OpenDialog1);
     if (escolha.cancelled()) return;
     OpenDialog1FileName = escolha.fileName;
-    if (OpenDialog1FileName.trimmed().isEmpty()) {
-        dda::Mostra(ui::MessageKind::Error, kInformeArquivo);
-        ui::Abort();
-    }
-    if (!QFileInfo(OpenDialog1FileName).isFile()) {
-        dda::Mostra(ui::MessageKind::Error, kArquivoInexistente);
-        ui::Abort();
-    }
+    if (OpenDialog1FileName.trimmed().isEmpty())
+        MostraEPara(ui::MessageKind::Error, kInformeArquivo);
+    if (!QFileInfo(OpenDialog1FileName).isFile())
+        MostraEPara(ui::MessageKind::Error, kArquivoInexistente);
     // A change still waiting in the list's cache is dropped, not written by the import.
     if (Q_IntegracaoDDA.Active()) Q_IntegracaoDDA.CommitUpdates();
 
@@ -495,10 +485,8 @@ void TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick() { MarcaTodas(Marcacao::Inve
 void TF_IntegracaoDDA::MarcaTodas(Marcacao marcacao, const char* limiteExcedido) {
     db::Query& q = Q_IntegracaoDDA;
     if (!q.Active() || q.IsEmpty()) return;
-    if (q.RecordCount() > kLimiteMarcacao) {
-        dda::Mostra(ui::MessageKind::Error, limiteExcedido);
-        ui::Abort();
-    }
+    if (q.RecordCount() > kLimiteMarcacao)
+        MostraEPara(ui::MessageKind::Error, limiteExcedido);
     // The keys in the order the grid shows the rows, read before any post moves the cursor.
     const int campoChave = q.FieldByName("ID_IMPORTACAO_DDA_ITEM").Index();
     std::vector<db::Value> chaves;

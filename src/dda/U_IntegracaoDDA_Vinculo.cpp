@@ -7,6 +7,7 @@
 #include "TextosVinculo.h"
 #include "U_PesquisaTitulosComSimilaridade.h"
 #include "framework/U_PesquisaGlobal5.h"
+#include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "ui/EventGuard.h"
 #include "ui/FieldText.h"
@@ -144,12 +145,8 @@ db::Value TF_IntegracaoDDA::EscolheTitulo() {
         ui::dialogs().execModal(picker);
         return picker.Result;
     }
-    // The dialog takes the statement as text: its values are bound on its query first and kept by name.
-    db::Query& pesquisa = F_PesquisaGlobal5->Query;
-    pesquisa.Close();
-    pesquisa.SQL().SetText(dda::SqlPesquisaCandidatos());
-    dda::VinculaValores(pesquisa, empresa, valorDoc, margem);
-    return F_PesquisaGlobal5->Open(dda::SqlPesquisaCandidatos(), 1, 2, 3, pgWordSearch, "");
+    return F_PesquisaGlobal5->Open(dda::SqlPesquisaCandidatos(), 1, 2, 3, pgWordSearch, "",
+                                   {{"codigo_empresa_local", db::Value(std::int64_t{empresa})}, {"valor_doc", valorDoc}});
 }
 
 bool TF_IntegracaoDDA::ConfereTitulo(const db::Value& chave) {
@@ -184,20 +181,16 @@ void TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesButtonClick() {
     const db::Value escolhido = EscolheTitulo();
     if (db::IsNull(escolhido)) return;
     // Also refused while ticked: the old title would stay handed to payment.
-    if (TituloJaAtualizado()) {
-        dda::Mostra(ui::MessageKind::Error, dda::kJaAtualizado);
-        ui::Abort();
-    }
+    if (TituloJaAtualizado())
+        MostraEPara(ui::MessageKind::Error, dda::kJaAtualizado);
     if (!ConfereTitulo(escolhido)) {
         AvisaNaoEncontrado();
         ui::Abort();
     }
     q.Edit();
     CopiaTitulo();
-    if (!PostaItem()) {
-        dda::Mostra(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
-        ui::Abort();
-    }
+    if (!PostaItem())
+        MostraEPara(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
 }
 
 bool TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesValidate(QString& texto) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "Manipuladores.h"
 #include "TeclaEnter.h"
 #include "U_RotinasBD.h"
 #include "db/Database.h"
@@ -63,15 +64,12 @@ TF_DetailGrid::TF_DetailGrid(QWidget* parent, const Estilo& estilo, const Difere
     siLang->addText(Exclui1, {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")});
     siLang->addText(Adiciona1, {QStringLiteral("&Adiciona"), QStringLiteral("&Añade"), QStringLiteral("&Adds")});
 
-    ui::connectGuarded(B_Novo, &QAbstractButton::clicked, this, [this] { B_NovoClick(); });
-    ui::connectGuarded(B_Grava, &QAbstractButton::clicked, this, [this] { B_GravaClick(); });
-    ui::connectGuarded(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
+    Liga(B_Novo, this, &TF_DetailGrid::B_NovoClick);
+    Liga(B_Grava, this, &TF_DetailGrid::B_GravaClick);
+    Liga(B_Sair, this, &TF_DetailGrid::B_SairClick);
     ui::connectGuarded(Novo1, &QAction::triggered, this, [this] { B_Novo->click(); });
     ui::connectGuarded(Grava1, &QAction::triggered, this, [this] { B_Grava->click(); });
     ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { B_Sair->click(); });
-    OnShow = [this] { FormShow(); };
-    OnActivate = [this] { FormActivate(); };
-    OnClose = [this](CloseAction& action) { FormClose(action); };
     FormCreate();
 }
 
@@ -271,7 +269,7 @@ void TF_DetailGrid::B_NovoClick() {
     if (!saidaNaGravacao_) ExecutaOnExit();
     Grava();
     Novo();
-    if (auto show = OnShow) show();
+    RunShow();
 }
 
 void TF_DetailGrid::B_GravaClick() {

@@ -81,13 +81,17 @@ public:
     // The focused data-aware edit's text into its column and its exit handler run once.
     void ExecutaOnExit();
 
-    void FormShow();
-    void FormActivate();
-    void FormClose(CloseAction& action);
+    // The base's steps, run before the window's OnShow, OnActivate and
+    // OnClose; a window overrides one and calls the base's where it wants it.
+    virtual void FormShow();
+    virtual void FormActivate();
+    virtual void FormClose(CloseAction& action);
     bool FormKeyPress(QKeyEvent* key) override;
-    void B_NovoClick();
-    void B_GravaClick();
-    void B_SairClick();
+    // Wired by the base; a window overrides one (a check before the save,
+    // two commands as one) and calls the base's.
+    virtual void B_NovoClick();
+    virtual void B_GravaClick();
+    virtual void B_SairClick();
 
 protected:
     struct Diferencas {
@@ -98,6 +102,9 @@ protected:
     TF_DetailGrid(QWidget* parent, const Estilo& estilo, const Diferencas& diferencas);
 
     void FormCreate();
+    void DoShow() override { FormShow(); }
+    void DoActivate() override { FormActivate(); }
+    void DoClose(CloseAction& action) override { FormClose(action); }
     // Asks when perguntar, else takes resposta; only Yes (6) deletes.
     void Exclui(db::Query& query, bool perguntar, int resposta);
     virtual QString TextoExcluir() const = 0;

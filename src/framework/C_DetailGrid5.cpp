@@ -30,10 +30,6 @@ void TF_DetailGrid5::FormCreate() {
 
 void TF_DetailGrid5::ExcluiRegistro(db::Query& query, bool pergunta, int resposta) { Exclui(query, pergunta, resposta); }
 
-void TF_DetailGrid5::Novo() { TF_DetailGrid::Novo(); }
-
-void TF_DetailGrid5::Grava() { TF_DetailGrid::Grava(); }
-
 void TF_DetailGrid5::CliqueTitulo(ui::QueryTableView* grid, int column) {
     db::Query* q = grid->GetDataSource() ? grid->GetDataSource()->DataSet() : nullptr;
     const db::Field* f = grid->Model() ? grid->Model()->field(column) : nullptr;

@@ -1,9 +1,10 @@
 #pragma once
 // The newer record editor: questions and captions in the dispatcher's
-// language, Novo and Grava fixed (the buttons and the close run the focused
-// field's exit handler, a direct Grava does not), the delete question asked
-// or answered by the caller, FirstTabField the control active at creation,
-// ConsultaRegistro giving the commands their states back, and the title-click sort.
+// language, the focused field's exit handler run by the buttons and the close
+// (a direct Grava does not run it), the delete question asked or answered by
+// the caller, FirstTabField the control active at creation, ConsultaRegistro
+// giving the commands their states back, and the title-click sort. Novo and
+// Grava are open to descendants, as in the older editor.
 #include "C_DetailGrid.h"
 
 namespace kavri {
@@ -16,8 +17,6 @@ public:
     // With pergunta false, resposta stands for the user's answer: only Yes (6) deletes.
     void ExcluiRegistro(db::Query& query, bool pergunta, int resposta);
 
-    void Novo() final;
-    void Grava() final;
     // Bound by descendants to a grid's title click: sorts its query by the column, ascending.
     void CliqueTitulo(ui::QueryTableView* grid, int column);
 

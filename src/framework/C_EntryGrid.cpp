@@ -1,5 +1,6 @@
 #include "C_EntryGrid.h"
 
+#include "Manipuladores.h"
 #include "U_Listagem.h"
 #include "U_Listagem5.h"
 #include "ui/EventGuard.h"
@@ -38,12 +39,12 @@ TF_EntryGridBase::TF_EntryGridBase(QWidget* parent, const Estilo& estilo, const 
     Imprime1 = entrada("Imprime1", B_Print, QKeySequence(Qt::CTRL | Qt::Key_P));
     Sair1 = entrada("Sair1", B_Sair, QKeySequence(Qt::ALT | Qt::Key_F4));
 
-    ui::connectGuarded(B_Altera, &QAbstractButton::clicked, this, [this] { B_AlteraClick(); });
-    ui::connectGuarded(B_Exclui, &QAbstractButton::clicked, this, [this] { B_ExcluiClick(); });
-    ui::connectGuarded(B_Filtro, &QAbstractButton::clicked, this, [this] { B_FiltroClick(); });
-    ui::connectGuarded(B_Print, &QAbstractButton::clicked, this, [this] { B_PrintClick(); });
-    ui::connectGuarded(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
-    OnShow = [this] { FormShow(); };
+    Liga(B_Novo, this, &TF_EntryGridBase::B_NovoClick);
+    Liga(B_Altera, this, &TF_EntryGridBase::B_AlteraClick);
+    Liga(B_Exclui, this, &TF_EntryGridBase::B_ExcluiClick);
+    Liga(B_Filtro, this, &TF_EntryGridBase::B_FiltroClick);
+    Liga(B_Print, this, &TF_EntryGridBase::B_PrintClick);
+    Liga(B_Sair, this, &TF_EntryGridBase::B_SairClick);
 }
 
 void TF_EntryGridBase::B_SairClick() { close(); }

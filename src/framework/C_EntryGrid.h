@@ -41,16 +41,20 @@ public:
     bool NO_Delete = false;
     std::string Log_Kavri;
 
-    // Empty: the descendants add the behaviour.
+    // Wired by the base. Empty: the descendants add the behaviour.
+    virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
     virtual void B_ExcluiClick() {}
     virtual void B_FiltroClick() = 0;
     virtual void B_PrintClick() = 0;
     virtual void B_SairClick();
+    // The base's show step, run before the window's OnShow; a window
+    // overriding it calls the base's first.
     virtual void FormShow() = 0;
 
 protected:
     TF_EntryGridBase(QWidget* parent, const Estilo& estilo, const QString& dicaSair);
+    void DoShow() override { FormShow(); }
 
     // Reads the rights into NO_Insert, NO_Update and NO_Delete, then shows them
     // through aplica; a read that fails still shows them (nothing allowed)

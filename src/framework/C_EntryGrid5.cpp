@@ -4,9 +4,9 @@
 #include <QScopeGuard>
 #include <memory>
 
+#include "Manipuladores.h"
 #include "TeclaEnter.h"
 #include "U_RotinasInterface.h"
-#include "ui/EventGuard.h"
 #include "ui/TitleSort.h"
 
 namespace kavri {
@@ -45,9 +45,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     MainTable.Name = "MainTable";
     MainTable.SetCachedUpdates(true);
     MainTable.SetUpdateObject(&UPD_MainTable);
-    MainTable.AfterOpen = [this](db::Query&) { MainTableAfterOpen(); };
-    MainTable.AfterPost = [this](db::Query&) { MainTableAfterPost(); };
-    MainTable.AfterDelete = [this](db::Query&) { MainTableAfterDelete(); };
+    MainTable.Base.AfterOpen = [this](db::Query&) { MainTableAfterOpen(); };
+    MainTable.Base.AfterPost = [this](db::Query&) { MainTableAfterPost(); };
+    MainTable.Base.AfterDelete = [this](db::Query&) { MainTableAfterDelete(); };
     DS_MainTable = new ui::DataSource(this, &MainTable);
     Q_Criterio_Filtro2.Name = "Q_Criterio_Filtro2";
     Q_Criterio_Filtro2.SQL().SetText(kSqlCriterios);
@@ -71,8 +71,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     }
     siLang_F_EntryGrid5->apply();
 
-    ui::connectGuarded(B_Localiza, &QAbstractButton::clicked, this, [this] { B_LocalizaClick(); });
-    OnClose = [this](CloseAction&) { FormClose(); };
+    Liga(B_Localiza, this, &TF_EntryGrid5::B_LocalizaClick);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() { MainTable.Close(); }

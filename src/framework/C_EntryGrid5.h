@@ -35,6 +35,7 @@ public:
     void Ativa_Desativa_Botoes();
 
     void FormShow() override;
+    // The base's close step, run before the window's OnClose.
     virtual void FormClose();
     bool FormKeyPress(QKeyEvent* key) override;
     // Takes the focus off every control; the descendant then searches.
@@ -45,9 +46,14 @@ public:
     // a view of the pack alternates the direction by its sort indicator.
     void CliqueTitulo(ui::QueryTableView* grid, int column);
     void CliqueTituloCxGrid(ui::GridControl* view, int column);
-    void MainTableAfterOpen() { Ativa_Desativa_Botoes(); }
-    void MainTableAfterPost() { Ativa_Desativa_Botoes(); }
-    void MainTableAfterDelete() { Ativa_Desativa_Botoes(); }
+    // The base's steps on MainTable, run before its AfterOpen, AfterPost and
+    // AfterDelete, which stay the window's.
+    virtual void MainTableAfterOpen() { Ativa_Desativa_Botoes(); }
+    virtual void MainTableAfterPost() { Ativa_Desativa_Botoes(); }
+    virtual void MainTableAfterDelete() { Ativa_Desativa_Botoes(); }
+
+protected:
+    void DoClose(CloseAction&) override { FormClose(); }
 };
 
 // Empties target and appends a copy of every row of source, columns by position.

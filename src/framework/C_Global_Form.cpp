@@ -65,14 +65,21 @@ bool TF_ToolBarForm::FormKeyPress(QKeyEvent*) { return false; }
 bool TF_ToolBarForm::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     if (event->type() == QEvent::WindowActivate)
-        if (auto handler = OnActivate) ui::guarded(this, handler);
+        ui::guarded(this, [this] {
+            DoActivate();
+            if (auto handler = OnActivate) handler();
+        });
     return handled;
+}
+
+void TF_ToolBarForm::RunShow() {
+    DoShow();
+    if (auto handler = OnShow) handler();
 }
 
 void TF_ToolBarForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        if (auto handler = OnShow) ui::guarded(this, handler);
+    if (!event->spontaneous()) ui::guarded(this, [this] { RunShow(); });
 }
 
 bool TF_ToolBarForm::PodeFechar() {
@@ -82,6 +89,8 @@ bool TF_ToolBarForm::PodeFechar() {
         if (auto query = OnCloseQuery) query(canClose);
         if (!canClose) return;
         CloseAction action = CloseAction::Hide;
+        DoClose(action);
+        if (action == CloseAction::None) return;
         if (auto handler = OnClose) handler(action);
         pode = action != CloseAction::None;
     });

@@ -32,7 +32,8 @@ public:
     QWidget* Panel_Client;
 
     // The window's event handlers; an empty one is detached, assigning it
-    // again re-attaches it. Each runs inside the error guard.
+    // again re-attaches it. Each runs inside the error guard, after its base
+    // window's own step (DoShow, DoActivate, DoClose): no base fills them.
     // OnShow: each time the window is shown (also by exec).
     std::function<void()> OnShow;
     // OnActivate: each time the window becomes the active one.
@@ -77,6 +78,15 @@ protected:
         bool separador = false;       // Panel_Separator_1 under the strip
     };
     explicit TF_ToolBarForm(QWidget* parent, const Estilo& estilo);
+
+    // A base window's own step for each event, run just before the window's
+    // handler of the same event. A close that the base's step keeps open
+    // (action None) runs no OnClose.
+    virtual void DoShow() {}
+    virtual void DoActivate() {}
+    virtual void DoClose(CloseAction&) {}
+    // What a show runs: the base's step, then OnShow.
+    void RunShow();
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

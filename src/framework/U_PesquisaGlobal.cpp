@@ -80,7 +80,8 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     ui::connectGuarded(B_Pesquisa, &QAbstractButton::clicked, this, [this] { B_PesquisaClick(); });
 }
 
-db::Value TF_PesquisaGlobal::Open() {
+db::Value TF_PesquisaGlobal::Open(const std::string& SQL, const Vinculos& valores) {
+    PreparaVinculos(Query, SQL, valores, "WordSearch");
     ui::guarded(this, [this] { FormShow(); });
     const bool ok = Exibe();
     db::Value resultado;

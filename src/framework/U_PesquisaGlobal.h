@@ -1,14 +1,15 @@
 #pragma once
-// The simple search dialog: the caller writes the whole query (with the
-// parameter WordSearch when the word search is offered), says which column
-// to return, and the user narrows the list by a word, sorts it by a title
-// click and picks a row. One instance lives from LibInit to LibExit.
+// The simple search dialog: the caller gives the whole query (with the
+// parameter WordSearch when the word search is offered) and its values, says
+// which column to return, and the user narrows the list by a word, sorts it
+// by a title click and picks a row. One instance lives from LibInit to LibExit.
 #include <QRadioButton>
 #include <QLabel>
 #include <QPushButton>
 #include <vector>
 
 #include "C_Pesquisa.h"
+#include "VinculosPesquisa.h"
 
 namespace kavri {
 
@@ -29,8 +30,10 @@ public:
     QPushButton* B_Pesquisa;
     QAction* Pesquisar2;         // "&Localizar": Enter in the search panel
 
-    // The chosen row's ResultField column; NULL when the user cancelled or the list is empty.
-    db::Value Open();
+    // Lists the SQL with its values bound (all but WordSearch, which the
+    // dialog binds); the chosen row's ResultField column, NULL when the user
+    // cancelled or the list is empty. A missing value raises before the window shows.
+    db::Value Open(const std::string& SQL, const Vinculos& valores = {});
     // The 1-based column of the row last confirmed with OK; NULL before any.
     db::Value GetResults(int coluna) const;
 

@@ -23,7 +23,8 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 }
 
 db::Value TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                   pgStyle Style) {
+                                   pgStyle Style, const Vinculos& valores) {
+    PreparaVinculos(Query, SQL, valores, kParametroPalavra);  // kept by name through the wrapping
     Prepara(SQL, DefaultField, DefaultOperator, Style, {});
     FormShow();
     return Escolhe(ResultField);

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "C_PesquisaOperadores.h"
+#include "VinculosPesquisa.h"
 
 namespace kavri {
 
@@ -15,7 +16,9 @@ public:
     QPushButton* B_Pesquisa;
 
     // The ResultField column of the row chosen with OK; NULL when cancelled or the list is empty.
-    db::Value Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // valores: bound to the SQL's parameters, every one of them; a missing value raises.
+    db::Value Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                   const Vinculos& valores = {});
 
     void FormShow();
     void B_PesquisaClick();

@@ -25,7 +25,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
 }
 
 db::Value TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                   pgStyle Style, const std::string& OrderField) {
+                                   pgStyle Style, const std::string& OrderField, const Vinculos& valores) {
+    PreparaVinculos(Query, SQL, valores, kParametroPalavra);  // kept by name through the wrapping
     Prepara(SQL, DefaultField, DefaultOperator, Style, OrderField);
     FormShow();
     return Escolhe(ResultField);

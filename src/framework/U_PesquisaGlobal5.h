@@ -5,6 +5,7 @@
 // text, and a search that finds exactly one row picks it. One instance lives
 // from LibInit to LibExit.
 #include "C_PesquisaOperadores.h"
+#include "VinculosPesquisa.h"
 
 namespace kavri {
 
@@ -16,8 +17,9 @@ public:
     QToolButton* B_Localiza;
 
     // The ResultField column of the row chosen with OK; NULL when cancelled or the list is empty.
+    // valores: bound to the SQL's parameters, every one of them; a missing value raises.
     db::Value Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                   const std::string& OrderField);
+                   const std::string& OrderField, const Vinculos& valores = {});
 
     void FormShow();
     // Searches; one row found closes the dialog with it, two or more end the action on the first.

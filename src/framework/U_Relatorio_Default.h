@@ -13,6 +13,8 @@ public:
     TF_Relatorio_Default(const TF_Relatorio_Default&) = delete;
     TF_Relatorio_Default& operator=(const TF_Relatorio_Default&) = delete;
 
+    // Into the page bands: they stay valid while a report adds items at
+    // either end of those bands.
     report::ImageItem* QRImage1;
     // 1 once the logo is loaded.
     int QRImage1Tag = 0;

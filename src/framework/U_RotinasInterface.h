@@ -16,9 +16,14 @@ namespace ui {
 class GridControl;
 }
 
-// The look of a locked edit field (the system's menu colour) and of an editable one.
-inline const QColor CorBloqueado{0xF0, 0xF0, 0xF0};
-inline const QColor CorEditavel{Qt::white};
+// The system colours the windows paint controls with, as the host's desktop
+// shows them: button face, menu and window background.
+inline const QColor clBtnFace{0xF0, 0xF0, 0xF0};
+inline const QColor clMenu{0xF0, 0xF0, 0xF0};
+inline const QColor clWindow{Qt::white};
+// The look of a locked edit field and of an editable one.
+inline const QColor CorBloqueado = clMenu;
+inline const QColor CorEditavel = clWindow;
 
 void HabilitaControles(QWidget* container, bool habilitado);
 void HabilitaEdicao(QWidget* container, int editavel);

@@ -60,9 +60,9 @@ FxAfyJIJiI8EygTEh1LlAuJj0TIB8cF8uYD4aMhcQHw4aS4gPh43FxAf0JwLiI8IzwXEh9RnA/bqX4Gd
 +gfBHEXWdT5PYwAAAABJRU5ErkJggg==
 ', 'base64') WHERE codigo_empresa = 1;
 
--- DDA: Bradesco CNAB 240 parameters, the bar-code layout of banks 237, 33 and
--- 341, suppliers sharing a CNPJ root or a head office, and titles for the
--- slips of the sample files in standin/demo/dda/ (file date 10/03/2026).
+-- DDA: the parameters (Bradesco CNAB 240; scripts/demo.sh --layout picks another layout), the bar-code
+-- layout of banks 237, 33 and 341, suppliers sharing a CNPJ root or a head office, and the titles of the
+-- slips of the sample files that scripts/demo.sh writes, dated the day it seeds the database.
 -- Similar titles within 5 %, differences recorded as occurrences 1 (discount) and 2 (surcharge); the demo user
 -- may link similar titles.
 INSERT INTO kavri_fin.ocorrencia_pagar VALUES (1, 'DESCONTO'), (2, 'ACRÉSCIMO');
@@ -82,13 +82,22 @@ INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pes
 
 INSERT INTO kavri_fis.modelo_documento_efd VALUES (55, '55');
 INSERT INTO kavri_mat.nota_entrada VALUES (9001, 55, 'NFE', '1', 4711, 1250.00);
+-- Bradesco CNAB 240: NF-4711 of the head office's supplier before NF-4712, due later; NF-4713 of the branch;
+-- the undated slip takes FAT-3001. Santander: CT-2002 and FAT-3003. CNAB 500: NF-4714, NF-4715 for the undated
+-- slip, CT-2003.
 INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo,
                                     sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,
                                     valor, codigo_indice, usuario_criacao, sequencial_nota_entrada)
-SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', DATE '2026-03-01', o, v, val, 1, session_user, nota
-  FROM (VALUES (105, 'NF-4711', DATE '2026-03-20', DATE '2026-03-20', 1250.00, 9001),
-               (101, 'NF-4712', DATE '2026-03-20', DATE '2026-03-24', 1250.00, NULL),
-               (104, 'NF-4713', DATE '2026-03-25', DATE '2026-03-25', 830.40, NULL)) t(f, n, o, v, val, nota);
+SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', current_date - 10, current_date + o, current_date + v, val, 1,
+       session_user, nota
+  FROM (VALUES (105, 'NF-4711', 10, 10, 1250.00, 9001),
+               (101, 'NF-4712', 10, 14, 1250.00, NULL),
+               (104, 'NF-4713', 15, 15, 830.40, NULL),
+               (102, 'CT-2002', 12, 12, 3150.00, NULL),
+               (103, 'FAT-3003', 8, 8, 642.30, NULL),
+               (101, 'NF-4714', 18, 18, 2210.00, NULL),
+               (104, 'NF-4715', 6, 6, 560.00, NULL),
+               (102, 'CT-2003', 9, 9, 1875.50, NULL)) t(f, n, o, v, val, nota);
 
 -- A file of today imported before some of its titles were entered, listed when the window opens: two slips
 -- that "Vincular Títulos" links (CT-2001, FAT-3002), one of 1000,00 whose "Chave" button offers NF-1003 as

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "HostSession.h"
+#include "QtTranslations.h"
 
 namespace {
 
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(true);
+    if (!kavri::host::installQtTranslations(app, language))
+        std::cerr << "kavri_host: Qt's translations are not installed (Debian package qt6-translations-l10n):"
+                     " its dialogs show English texts\n";
     // Ticks until the windows are closed: a tick that comes while the library
     // is still loading (a busy machine) finds no window and no loop to quit.
     QTimer closer;

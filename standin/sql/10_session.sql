@@ -2,7 +2,8 @@
 -- start time: a pid comes back once its backend has ended, and the new
 -- session must not see the rows the old one left. Row-level security holds
 -- every role but the superuser to its own session's rows, in the table and
--- through its view.
+-- through its view, which runs as its caller: owned by the superuser, it
+-- would pass the policy.
 
 -- Start of the calling session's backend. The statistics hide it from a role
 -- that is not the logged-in user (the library's role after SET ROLE), so the
@@ -29,8 +30,10 @@ BEGIN
     EXECUTE format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', p_tabela);
     EXECUTE format('ALTER TABLE %s FORCE ROW LEVEL SECURITY', p_tabela);
     EXECUTE format('CREATE POLICY propria_sessao ON %s USING (%s)', p_tabela, propria);
-    -- The view's owner passes the policy when it is a superuser: the view filters too.
-    EXECUTE format('CREATE VIEW %I.%I AS SELECT %s FROM %s WHERE %s', p_esquema, p_visao, colunas, p_tabela, propria);
+    -- The superuser passes the policy: the view filters too. As a security
+    -- barrier it filters before a caller's own function sees a row (the hand-over holds a password).
+    EXECUTE format('CREATE VIEW %I.%I WITH (security_invoker, security_barrier) AS SELECT %s FROM %s WHERE %s',
+                   p_esquema, p_visao, colunas, p_tabela, propria);
 END $$;
 REVOKE ALL ON FUNCTION kavri.por_sessao(regclass, text, text) FROM PUBLIC;
 

@@ -9,10 +9,10 @@
 #include <memory>
 #include <thread>
 
-#include "DdaBanco.h"
-#include "ServerFailure.h"
-#include "WindowFixture.h"
 #include "GeradorDda.h"
+#include "HostFixture.h"
+#include "PastaArquivos.h"
+#include "ServerFailure.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "db/DatabaseError.h"
@@ -24,13 +24,8 @@ namespace {
 using kavri::dda::ImportacaoDDA;
 using kavri::dda::LeiauteDda;
 
-class Importacao : public WindowFixture {
+class Importacao : public HostFixture {
 protected:
-    void SetUp() override {
-        WindowFixture::SetUp();
-        PreparaBanco(host_.get());
-    }
-
     // True when the import ran to its end; false when it was refused.
     bool Importa(LeiauteDda leiaute, const std::string& bytes, int empresa = 1) {
         ImportacaoDDA importacao(*db_, dialogs_);
@@ -360,36 +355,16 @@ TEST_F(Importacao, AServerFailureAnywhereInTheTransactionLeavesTheDatabaseAsItWa
     }
 }
 
-// The demo database and its sample file of each layout.
-class Demo : public WindowFixture {
+// The demo database.
+class Demo : public HostFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        LimpaBanco(host_.get());
+        HostFixture::SetUp();
+        rows().clear();
         std::ifstream in(sourcePath("standin/demo/demo.sql"));
         execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
     }
 };
-
-TEST_F(Demo, EachSampleFileImportsWithItsLinks) {
-    struct Caso {
-        const char* arquivo;
-        LeiauteDda leiaute;
-    };
-    for (const Caso& c : {Caso{"bradesco_cnab500.ret", LeiauteDda::Bradesco500},
-                          Caso{"bradesco_cnab240.ret", LeiauteDda::Bradesco240},
-                          Caso{"santander_cnab240.ret", LeiauteDda::Santander240}}) {
-        SCOPED_TRACE(c.arquivo);
-        execSql(host_.get(), "DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda");
-        ImportacaoDDA(*db_, dialogs_).Importa(c.leiaute, sourcePath(std::string("standin/demo/dda/") + c.arquivo), 1);
-        EXPECT_EQ(queryValue(host_.get(),
-                             "SELECT string_agg(coalesce(i.codigo_fornecedor::text, '-') || ':' ||"
-                             " coalesce(t.numero_titulo, '-'), ',' ORDER BY i.id_importacao_dda_item)"
-                             " FROM kavri_fin.importacao_dda_item i"
-                             " LEFT JOIN kavri_fin.titulo_pagar t USING (sequencial_titulo_pagar)"),
-                  "105:NF-4711,104:NF-4713,103:FAT-3001,102:-,-:-");
-    }
-}
 
 // Today's file, listed as the window opens: slips waiting for a link, one for a pick, one linked whose title's
 // open amount differs from the slip.

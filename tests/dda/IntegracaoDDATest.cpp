@@ -10,9 +10,9 @@
 
 #include <memory>
 
-#include "DdaBanco.h"
-#include "WindowFixture.h"
 #include "GeradorDda.h"
+#include "HostFixture.h"
+#include "PastaArquivos.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
 
@@ -74,16 +74,15 @@ std::string Arquivo240Completo(const std::string& dataArquivo) {
 
 std::string Arquivo500Simples() { return Arquivo({Cabecalho500{}.Linha(), Detalhe500{}.Linha(), Trailer500()}); }
 
-class Janela : public WindowFixture {
+class Janela : public HostFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        PreparaBanco(host_.get());
+        HostFixture::SetUp();
         Exec("INSERT INTO kavri_fin.parametro_eletronico_dda VALUES (1, 1, 'BR', 'CNAB240', 0, 5, NULL, NULL)");
     }
     void TearDown() override {
         janela_.reset();
-        WindowFixture::TearDown();
+        HostFixture::TearDown();
     }
 
     void Exec(const std::string& sql) { execSql(host_.get(), sql); }

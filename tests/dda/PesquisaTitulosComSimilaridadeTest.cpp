@@ -9,8 +9,8 @@
 #include <QTest>
 #include <functional>
 
+#include "HostFixture.h"
 #include "ModalDriver.h"
-#include "WindowFixture.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "dda/ValorReaisSql.h"
 #include "ui/EventGuard.h"
@@ -34,14 +34,13 @@ std::string candidatos() {
            ") tmp\n";
 }
 
-class Picker : public WindowFixture {
+class Picker : public HostFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
+        HostFixture::SetUp();
         ui::setErrorHandler([this](QObject*, const std::exception& e) { errors << QString::fromUtf8(e.what()); });
         // Keys out of order, so that the lists' order is the views' own.
         execSql(host_.get(),
-                "INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Um'), (2, 'Empresa Dois');"
                 "INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social) VALUES"
                 " (1, 'PAPELARIA CENTRAL'), (2, 'ENERGIA DO SUL');"
                 "INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
@@ -58,7 +57,7 @@ protected:
     }
     void TearDown() override {
         ui::setErrorHandler({});
-        WindowFixture::TearDown();
+        HostFixture::TearDown();
     }
 
     // What the caller does before showing the picker: both statements set and opened.

@@ -9,10 +9,9 @@
 #include <QTest>
 #include <memory>
 
-#include "DdaBanco.h"
+#include "HostFixture.h"
 #include "ModalDriver.h"
 #include "ServerFailure.h"
-#include "WindowFixture.h"
 #include "ui/EventGuard.h"
 #include "ui/GridButtonEdit.h"
 #include "dda/U_IntegracaoDDA.h"
@@ -32,23 +31,20 @@ constexpr const char* kNaoEncontrado = "Título do Fornecedor \"PAPELARIA CENTRA
 constexpr int kDesconto = 7;
 constexpr int kAcrescimo = 8;
 
-class Vinculo : public WindowFixture {
+class Vinculo : public HostFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        PreparaBanco(host_.get());
+        HostFixture::SetUp();
         Exec("INSERT INTO kavri_fin.ocorrencia_pagar VALUES (7, 'DESCONTO'), (8, 'ACRÉSCIMO')");
         Parametros(1, false);
         arquivo_ = Valor("INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco,"
                          " numero_retorno_banco, data_importacao, data_arquivo) VALUES"
                          " (nextval('kavri_fin.sq_importacao_dda'), 1, 237, 1, kavri.sysdate(), kavri.sysdate()::date)"
                          " RETURNING id_importacao_dda");
-        F_PesquisaGlobal5 = &pesquisa_;
     }
     void TearDown() override {
         janela_.reset();
-        F_PesquisaGlobal5 = nullptr;
-        WindowFixture::TearDown();
+        HostFixture::TearDown();
     }
 
     void Exec(const std::string& sql) { execSql(host_.get(), sql); }
@@ -145,7 +141,6 @@ protected:
     }
 
     std::string arquivo_;
-    TF_PesquisaGlobal5 pesquisa_;
     std::unique_ptr<TF_IntegracaoDDA> janela_;
 };
 
@@ -295,11 +290,11 @@ TEST_F(Vinculo, SearchDialogWithoutSimilarityOffersAtLeastTheSlipsValue) {
     QString coluna, operador;
     dialogs_.onModal = [&](QDialog& w) {
         return RunModal(w, [&] {
-                   chaves = Chaves(pesquisa_.Query);
-                   coluna = pesquisa_.ComboBox1->currentText();
-                   operador = pesquisa_.ComboBox2->currentText();
-                   pesquisa_.Query.Locate("Chave Título", {db::Value(std::int64_t{41})});
-                   pesquisa_.B_OK->click();
+                   chaves = Chaves(F_PesquisaGlobal5->Query);
+                   coluna = F_PesquisaGlobal5->ComboBox1->currentText();
+                   operador = F_PesquisaGlobal5->ComboBox2->currentText();
+                   F_PesquisaGlobal5->Query.Locate("Chave Título", {db::Value(std::int64_t{41})});
+                   F_PesquisaGlobal5->B_OK->click();
                }).result;
     };
     j.cxGridCHAVE_TITPropertiesButtonClick();

@@ -3,12 +3,15 @@
 // and the rights the editors enforce.
 #include <QTest>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ModalDriver.h"
+#include "ServerFailure.h"
 #include "WindowFixture.h"
 #include "db/DatabaseError.h"
 #include "framework/C_DetailGrid2.h"
 #include "framework/C_DetailGrid5.h"
+#include "framework/Manipuladores.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 
@@ -146,6 +149,8 @@ class CloseQuestion : public DetailGrid, public ::testing::WithParamInterface<Fe
 
 TEST_P(CloseQuestion, DecidesAboutTheChanges) {
     Editor<TF_DetailGrid5> editor(q_);
+    int fechamentos = 0;
+    editor.OnClose = [&](CloseAction&) { ++fechamentos; };  // the window's own: the question still comes first
     dialogs_.answer(GetParam().resposta);
     bool aberta = false;
     std::string nome;
@@ -160,6 +165,7 @@ TEST_P(CloseQuestion, DecidesAboutTheChanges) {
     EXPECT_EQ(dialogs_.messageTexts().first(), "Dados alterados. Deseja gravar o registro?");
     EXPECT_EQ(dialogs_.asks()[1].buttons, ui::MessageButtons::YesNoCancel);
     EXPECT_EQ(aberta, GetParam().aberta);
+    EXPECT_EQ(fechamentos, GetParam().aberta ? 0 : 1) << "a close the question kept open runs no OnClose";
     if (GetParam().aberta) EXPECT_EQ(nome, "Alfa") << "Cancel keeps the changes";
     EXPECT_EQ(itens(), GetParam().itens);
     EXPECT_FALSE(q_.UpdatesPending());
@@ -260,6 +266,108 @@ TEST_F(DetailGrid, ConsultationDisablesSavingAndTheNewerOneGivesTheStatesBack) {
     EXPECT_TRUE(antigo.B_Novo->isEnabled());
     EXPECT_TRUE(antigo.Novo1->isEnabled());
 }
+
+// An editor with a check of its own before the base's save, a save that
+// counts its runs and a show handler of its own.
+class EditorConferido : public Editor<TF_DetailGrid5> {
+public:
+    explicit EditorConferido(db::Query& q) : Editor(q) {
+        OnShow = [this] { focoAoMostrar.push_back(focusWidget() == nome); };
+    }
+    void B_GravaClick() override {
+        if (nome->text().trimmed().isEmpty()) MostraEPara(ui::MessageKind::Warning, "Informe o nome.");
+        TF_DetailGrid5::B_GravaClick();
+    }
+    void Grava() override {
+        ++gravacoes;
+        TF_DetailGrid5::Grava();
+    }
+    int gravacoes = 0;
+    std::vector<bool> focoAoMostrar;  // one per show: whether the base's step had focused the first field
+};
+
+TEST_F(DetailGrid, AWindowsCheckRunsBeforeTheBasesSaveAndItsHandlersKeepTheBasesSteps) {
+    EditorConferido editor(q_);
+    bool abertaAposRecusa = false;
+    dirige([&] {
+        editor.id->setFocus();
+        QTest::keyClicks(editor.id, "4");
+        editor.B_Grava->click();
+        abertaAposRecusa = editor.isVisible();
+        EXPECT_EQ(itens(), "1:Alpha,2:Beta,3:Gamma");
+        editor.nome->setFocus();
+        QTest::keyClicks(editor.nome, "Delta");
+        editor.B_Novo->click();
+        editor.id->setFocus();
+        QTest::keyClicks(editor.id, "5");
+        editor.nome->setFocus();
+        QTest::keyClicks(editor.nome, "Epsilon");
+        editor.B_Grava->click();
+    });
+    editor.NovoRegistro(q_);
+    EXPECT_TRUE(abertaAposRecusa);
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o nome."});
+    EXPECT_EQ(editor.gravacoes, 2) << "both buttons saved through the window's Grava, the refused click did not";
+    EXPECT_EQ(itens(), "1:Alpha,2:Beta,3:Gamma,4:Delta,5:Epsilon");
+    EXPECT_EQ(editor.focoAoMostrar, (std::vector<bool>{true, true})) << "the show, and again after \"&Novo\"";
+}
+
+struct Retentativa {
+    const char* what;
+    bool novo;       // a new row, else the key of row 2 changed to 20
+    bool noCommit;   // the COMMIT fails, else the editor's step inside the transaction
+    const char* itens;
+};
+
+class SaveRetried : public DetailGrid, public ::testing::WithParamInterface<Retentativa> {};
+
+// A save that failed at its last step leaves the row as it was before it: the
+// second "&Grava" stores it, once.
+TEST_P(SaveRetried, TheSecondSaveStoresTheRowOnce) {
+    const Retentativa& c = GetParam();
+    upd_.ModifySQL().SetText("UPDATE item SET id = :id, nome = :nome WHERE id = :OLD_id");
+    Editor<TF_DetailGrid5> editor(q_);
+    int falhas = c.noCommit ? 0 : 1;
+    editor.OnCommit = [&](int) {
+        if (falhas-- > 0) throw db::DatabaseError("falha provocada");
+    };
+    std::optional<FailingCommit> commitFalha;
+    if (c.noCommit) commitFalha.emplace("item");
+    bool abertaAposFalha = false;
+    dirige([&] {
+        editor.id->setFocus();
+        editor.id->selectAll();
+        QTest::keyClicks(editor.id, c.novo ? "4" : "20");
+        if (c.novo) {
+            editor.nome->setFocus();
+            QTest::keyClicks(editor.nome, "Delta");
+        }
+        editor.B_Grava->click();
+        abertaAposFalha = editor.isVisible();
+        EXPECT_EQ(q_.State(), db::DataSetState::Edit);
+        editor.B_Grava->click();
+    });
+    if (c.novo) {
+        editor.NovoRegistro(q_);
+    } else {
+        ASSERT_TRUE(q_.Locate("ID", {db::Value(std::int64_t(2))}));
+        editor.AlteraRegistro(q_);
+    }
+    EXPECT_TRUE(abertaAposFalha);
+    EXPECT_EQ(dialogs_.messageTexts().size(), 1) << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(itens(), c.itens);
+    EXPECT_FALSE(q_.UpdatesPending());
+    EXPECT_FALSE(db_->InTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SaveRetried,
+    ::testing::Values(Retentativa{"NovaLinhaPassoDoEditor", true, false, "1:Alpha,2:Beta,3:Gamma,4:Delta"},
+                      Retentativa{"NovaLinhaCommit", true, true, "1:Alpha,2:Beta,3:Gamma,4:Delta"},
+                      Retentativa{"ChaveAlteradaPassoDoEditor", false, false, "1:Alpha,3:Gamma,20:Beta"},
+                      Retentativa{"ChaveAlteradaCommit", false, true, "1:Alpha,3:Gamma,20:Beta"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace kavri::test

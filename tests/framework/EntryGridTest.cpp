@@ -214,15 +214,32 @@ TEST_F(EntryGrid, ARightsReadThatFailsLeavesNothingAllowed) {
     EXPECT_FALSE(nova.Novo1->isEnabled());
 }
 
-TEST_F(EntryGrid, TheNewerWindowsButtonsFollowTheFirstPostAndTheLastDelete) {
-    Lista5 janela;
+// The window's own handlers on itself and on its query: none replaces a step of the base.
+class Lista5ComEventos : public Lista5 {
+public:
+    Lista5ComEventos() {
+        OnShow = [this] { eventos += "show;"; };
+        OnClose = [this](CloseAction&) { eventos += "close;"; };
+        MainTable.AfterOpen = [this](db::Query&) { eventos += "open;"; };
+        MainTable.AfterPost = [this](db::Query&) { eventos += "post;"; };
+        MainTable.AfterDelete = [this](db::Query&) { eventos += "delete;"; };
+    }
+    void B_NovoClick() override {
+        MainTable.Append();
+        MainTable.FieldByName("ID").SetAsInteger(4);
+        MainTable.FieldByName("NOME").SetAsString("Delta");
+        MainTable.Post();
+    }
+    std::string eventos;
+};
+
+TEST_F(EntryGrid, TheNewerWindowsButtonsFollowTheFirstPostAndTheLastDeleteWhateverHandlersTheWindowSets) {
+    Lista5ComEventos janela;
     janela.MainTable.ParamByName("minimo").SetAsInteger(4);
     janela.show();
     ASSERT_FALSE(janela.B_Altera->isEnabled());
-    janela.MainTable.Append();
-    janela.MainTable.FieldByName("ID").SetAsInteger(4);
-    janela.MainTable.FieldByName("NOME").SetAsString("Delta");
-    janela.MainTable.Post();
+    EXPECT_TRUE(janela.Q_Criterio_Filtro2.Active()) << "the base's show step ran";
+    janela.B_Novo->click();
     EXPECT_TRUE(janela.B_Altera->isEnabled() && janela.B_Exclui->isEnabled() && janela.B_Print->isEnabled());
     EXPECT_TRUE(janela.Altera1->isEnabled() && janela.Imprime1->isEnabled());
     janela.MainTable.Delete();
@@ -232,6 +249,9 @@ TEST_F(EntryGrid, TheNewerWindowsButtonsFollowTheFirstPostAndTheLastDelete) {
     janela.MainTable.ParamByName("minimo").SetAsInteger(1);
     janela.MainTable.Open();
     EXPECT_TRUE(janela.B_Altera->isEnabled()) << "after an open";
+    janela.close();
+    EXPECT_FALSE(janela.Q_Criterio_Filtro2.Active()) << "the base's close step ran";
+    EXPECT_EQ(janela.eventos, "open;show;post;delete;open;close;");
 }
 
 struct SegundoFiltro {

@@ -1,10 +1,13 @@
 // The simple search dialog on the live server: search modes, letter case,
 // title sorts, the one-line rewrite of the caller's SQL, and what OK and
-// Cancel hand back.
+// Cancel hand back; the values the three dialogs bind to the caller's SQL.
 #include <QTest>
 
 #include "PesquisaFixture.h"
+#include "db/DatabaseError.h"
 #include "framework/U_PesquisaGlobal.h"
+#include "framework/U_PesquisaGlobal2.h"
+#include "framework/U_PesquisaGlobal5.h"
 
 namespace kavri::test {
 namespace {
@@ -14,10 +17,11 @@ constexpr const char* kSqlNomes = "SELECT id, nome FROM pesq_item WHERE nome LIK
 class PesquisaGlobal : public PesquisaFixture {
 protected:
     void prepara(const char* sql, bool wordSearch = true, int resultField = 1) {
-        janela.Query.SQL().SetText(sql);
+        sql_ = sql;
         janela.WordSearch = wordSearch;
         janela.ResultField = resultField;
     }
+    db::Value abre(const Vinculos& valores = {}) { return janela.Open(sql_, valores); }
     std::vector<int> ordem() {
         std::vector<int> r;
         for (janela.Query.First(); !janela.Query.Eof(); janela.Query.Next())
@@ -26,6 +30,7 @@ protected:
     }
 
     TF_PesquisaGlobal janela;
+    std::string sql_;
 };
 
 struct ModoCase {
@@ -49,7 +54,7 @@ TEST_P(PesquisaGlobalModos, BindTheWordInCapitalsByTheMode) {
         achados = ids(janela.Query);
         vinculado = janela.Query.ParamByName("WordSearch").AsString();
     });
-    janela.Open();
+    abre();
     EXPECT_EQ(vinculado, c.vinculado);
     EXPECT_EQ(achados, c.achados);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
@@ -74,7 +79,7 @@ TEST_F(PesquisaGlobal, TheFirstListHoldsEveryRowWithAValueWhateverWasTypedBefore
         QTest::keyClicks(janela.Word_Search, "silva");
         janela.B_Pesquisa->click();
     });
-    janela.Open();
+    abre();
 
     std::set<int> primeiraLista;
     QString palavra = "?";
@@ -84,7 +89,7 @@ TEST_F(PesquisaGlobal, TheFirstListHoldsEveryRowWithAValueWhateverWasTypedBefore
         EXPECT_TRUE(janela.Word_Search->hasFocus());
         EXPECT_TRUE(janela.Pesquisar1->isEnabled());
     });
-    janela.Open();
+    abre();
     EXPECT_EQ(primeiraLista, (std::set<int>{1, 2, 3, 4, 6}));
     EXPECT_EQ(palavra, "");
     EXPECT_FALSE(janela.Query.Active()) << "closed between calls";
@@ -96,14 +101,14 @@ TEST_F(PesquisaGlobal, OkHandsBackTheColumnAndTheRowAndCancelKeepsTheEarlierRow)
         ASSERT_TRUE(janela.Query.Locate("ID", {db::Value(std::int64_t(3))}));
         janela.B_OK->click();
     });
-    EXPECT_EQ(db::ToText(janela.Open()), "MARIA SILVA");
+    EXPECT_EQ(db::ToText(abre()), "MARIA SILVA");
     EXPECT_EQ(db::ToInteger(janela.GetResults(1)), 3);
 
     durante([&](QDialog&) {
         ASSERT_TRUE(janela.Query.Locate("ID", {db::Value(std::int64_t(1))}));
         janela.B_Cancela->click();
     });
-    EXPECT_TRUE(db::IsNull(janela.Open()));
+    EXPECT_TRUE(db::IsNull(abre()));
     EXPECT_EQ(db::ToText(janela.GetResults(2)), "MARIA SILVA") << "Cancel leaves the earlier choice";
 
     durante([&](QDialog&) {
@@ -111,7 +116,7 @@ TEST_F(PesquisaGlobal, OkHandsBackTheColumnAndTheRowAndCancelKeepsTheEarlierRow)
         janela.B_Pesquisa->click();
         janela.B_OK->click();
     });
-    EXPECT_TRUE(db::IsNull(janela.Open())) << "OK on an empty list";
+    EXPECT_TRUE(db::IsNull(abre())) << "OK on an empty list";
     EXPECT_EQ(db::ToInteger(janela.GetResults(1)), 3);
 }
 
@@ -128,7 +133,7 @@ TEST_F(PesquisaGlobal, TitleClicksToggleTheDirectionAndKeepTheWord) {
             if (i == 1) sql = janela.Query.SQL().Text();
         }
     });
-    janela.Open();
+    abre();
     EXPECT_EQ(ordens, (std::vector<std::vector<int>>{{1, 3}, {3, 1}, {1, 3}}));
     EXPECT_EQ(sql, "SELECT id, nome FROM pesq_item where nome LIKE :wordsearch order by \"nome\" DESC /* ORDER DESC */\n");
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
@@ -141,7 +146,7 @@ TEST_F(PesquisaGlobal, TheFirstClickOnTheCallersOwnOrderRemovesIt) {
         emit janela.DBGrid1->TitleClick(0);
         sql = janela.Query.SQL().Text();
     });
-    janela.Open();
+    abre();
     EXPECT_EQ(sql, "SELECT id, nome FROM pesq_item\n");
 }
 
@@ -157,7 +162,7 @@ TEST_F(PesquisaGlobal, AFailedSortSaysSoAndPutsTheListBack) {
         sql = janela.Query.SQL().Text();
         lista = ids(janela.Query);
     });
-    janela.Open();
+    abre();
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Erro no filtro!"});
     EXPECT_EQ(dialogs_.asks()[1].messageKind, ui::MessageKind::Error);
     EXPECT_EQ(sql, "SELECT id, nome, 'where' AS w FROM pesq_item WHERE nome LIKE :wordsearch\n");
@@ -173,7 +178,7 @@ TEST_F(PesquisaGlobal, WithoutWordSearchThePanelAndF3AreOff) {
         lista = ids(janela.Query);
         EXPECT_FALSE(janela.Pesquisar1->isEnabled());
     });
-    janela.Open();
+    abre();
     EXPECT_FALSE(painel);
     EXPECT_EQ(lista, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
@@ -182,7 +187,7 @@ TEST_F(PesquisaGlobal, AnErrorInTheCallersSqlGoesToTheErrorWindowAndTheDialogSta
     prepara("SELECT id, nome FROM pesq_nada WHERE nome LIKE :wordsearch");
     int linhas = -1;
     durante([&](QDialog&) { linhas = janela.DBGrid1->model()->rowCount(); });
-    EXPECT_TRUE(db::IsNull(janela.Open()));
+    EXPECT_TRUE(db::IsNull(abre()));
     EXPECT_EQ(linhas, 0);
     ASSERT_EQ(dialogs_.asks().size(), 2);
     EXPECT_EQ(dialogs_.asks()[0].messageKind, ui::MessageKind::Error);
@@ -199,14 +204,14 @@ TEST_F(PesquisaGlobal, KeysSearchPickAndCancel) {
         EXPECT_EQ(ids(janela.Query), std::set<int>{3});
         QTest::keyClick(janela.DBGrid1, Qt::Key_Return);
     });
-    EXPECT_EQ(db::ToText(janela.Open()), "MARIA SILVA");
+    EXPECT_EQ(db::ToText(abre()), "MARIA SILVA");
 
     durante([&](QDialog&) {
         janela.DBGrid1->setFocus();
         QTest::keyClick(janela.DBGrid1, Qt::Key_Escape);
         EXPECT_FALSE(janela.isVisible());
     });
-    EXPECT_TRUE(db::IsNull(janela.Open()));
+    EXPECT_TRUE(db::IsNull(abre()));
 
     durante([&](QDialog&) {
         QTest::keyClicks(janela.Word_Search, "silva");
@@ -217,8 +222,63 @@ TEST_F(PesquisaGlobal, KeysSearchPickAndCancel) {
         janela.DBGrid1->setCurrentIndex(celula);
         emit janela.DBGrid1->doubleClicked(celula);
     });
-    EXPECT_EQ(db::ToText(janela.Open()), "MARIA SILVA");
+    EXPECT_EQ(db::ToText(abre()), "MARIA SILVA");
 }
+
+TEST_F(PesquisaGlobal, TheCallersValuesAreBoundAndSurviveASearchAndASort) {
+    prepara("SELECT id, nome FROM pesq_item WHERE nome LIKE :wordsearch AND valor >= :minimo::numeric");
+    std::vector<std::set<int>> listas;
+    durante([&](QDialog&) {
+        listas.push_back(ids(janela.Query));
+        QTest::keyClicks(janela.Word_Search, "silva");
+        janela.B_Pesquisa->click();
+        listas.push_back(ids(janela.Query));
+        emit janela.DBGrid1->TitleClick(0);
+        listas.push_back(ids(janela.Query));
+    });
+    abre({{"minimo", db::Value(std::int64_t{50})}});
+    EXPECT_EQ(listas, (std::vector<std::set<int>>{{2, 3}, {3}, {3}}));
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
+}
+
+enum class Dialogo { Simples, Dois, Cinco };
+
+// Each of the three dialogs, opened on SQL with the parameter :minimo.
+class VinculosDosDialogos : public PesquisaFixture, public ::testing::WithParamInterface<Dialogo> {
+protected:
+    db::Value abre(const Vinculos& v) {
+        const std::string sql = "SELECT id, nome FROM pesq_item WHERE valor >= :minimo::numeric";
+        switch (GetParam()) {
+            case Dialogo::Simples: return simples.Open(sql, v);
+            case Dialogo::Dois: return dois.Open(sql, 1, 2, 1, pgWordSearch, v);
+            case Dialogo::Cinco: return cinco.Open(sql, 1, 2, 1, pgWordSearch, "", v);
+        }
+        return {};
+    }
+    TF_PesquisaGlobal simples;
+    TF_PesquisaGlobal2 dois;
+    TF_PesquisaGlobal5 cinco;
+};
+
+TEST_P(VinculosDosDialogos, ListByTheValuesAndRefuseAMissingOrUnknownOneBeforeShowing) {
+    std::set<int> lista;
+    durante([&](QDialog& janela) { lista = ids(static_cast<TF_PesquisaBase&>(janela).Query); });
+    abre({{"minimo", db::Value(std::int64_t{50})}});
+    EXPECT_EQ(lista, (std::set<int>{2, 3}));
+    ASSERT_EQ(dialogs_.asks().size(), 1);
+
+    // the layer keeps parameter values by name: the earlier 50 must not be reused
+    EXPECT_THROW(abre({}), db::DatabaseError);
+    EXPECT_THROW(abre({{"minimo", db::Value(std::int64_t{50})}, {"maximo", db::Value(std::int64_t{60})}}),
+                 db::DatabaseError);
+    EXPECT_EQ(dialogs_.asks().size(), 1) << "no window shows for a refused call";
+
+    abre({{"MINIMO", db::Value{}}});
+    EXPECT_EQ(lista, (std::set<int>{})) << "a NULL given by name, without regard to case";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogos, VinculosDosDialogos,
+                         ::testing::Values(Dialogo::Simples, Dialogo::Dois, Dialogo::Cinco));
 
 }  // namespace
 }  // namespace kavri::test

@@ -1,29 +1,20 @@
 #pragma once
 // The library loaded in-process over the suite database: LibInit, the host's
 // hand-over rows on the host connection, DBSync, and LibExit at the end.
-#include <gtest/gtest.h>
-
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "TestDb.h"
-#include "ui/ScriptedDialogs.h"
+#include "HostTestSession.h"
 
 namespace kavri::test {
 
-class LibraryFixture : public ::testing::Test {
+class LibraryFixture : public HostTestSession {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs SQL on the host connection (the one handed to the library).
-    void hostExec(const std::string& sql);
-    std::string hostValue(const std::string& sql);
     void writeHandOver(const std::vector<std::tuple<std::string, std::string, int>>& rows);
-
-    PgConnPtr host_;
-    ui::ScriptedDialogs dialogs_;
-    std::unique_ptr<ui::DialogsScope> dialogsScope_;
 };
 
 }  // namespace kavri::test

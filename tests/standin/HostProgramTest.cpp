@@ -74,29 +74,48 @@ TEST(HostProgram, OpensTheDdaWindowOnTheDemoDatabase) {
     }
 }
 
+// scripts/demo.sh with nothing on the path but dirname: installing, building or starting a database fails.
+struct DemoScript {
+    QTemporaryDir tools;
+    QProcess process;
+    QString err;
+    int run(const QStringList& args, const QStringList& unset = {}) {
+        EXPECT_TRUE(QFile::link("/usr/bin/dirname", tools.filePath("dirname")));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KAVRI_BUILD_DIR", QFileInfo(KAVRI_HOST_PROGRAM).absoluteDir().absoluteFilePath(".."));
+        env.insert("PATH", tools.path());
+        for (const QString& name : unset) env.remove(name);
+        process.setProcessEnvironment(env);
+        process.start("/bin/bash", QStringList{QString::fromStdString(sourcePath("scripts/demo.sh"))} + args);
+        EXPECT_TRUE(process.waitForFinished(10000));
+        err = QString::fromUtf8(process.readAllStandardError());
+        return process.exitCode();
+    }
+};
+
 TEST(HostProgram, HelpAndBadOptions) {
     QProcess help;
     help.start(KAVRI_HOST_PROGRAM, {"--help"});
     ASSERT_TRUE(help.waitForFinished(10000));
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.readAllStandardOutput().contains("--conninfo"));
-    // The demo script answers --help from the built program: with nothing
-    // on the path but dirname, installing, building or starting a database fails.
-    QTemporaryDir tools;
-    ASSERT_TRUE(QFile::link("/usr/bin/dirname", tools.filePath("dirname")));
-    QProcess demo;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("KAVRI_BUILD_DIR", QFileInfo(KAVRI_HOST_PROGRAM).absoluteDir().absoluteFilePath(".."));
-    env.insert("PATH", tools.path());
-    demo.setProcessEnvironment(env);
-    demo.start("/bin/bash", {QString::fromStdString(sourcePath("scripts/demo.sh")), "--help"});
-    ASSERT_TRUE(demo.waitForFinished(10000));
-    EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
-    EXPECT_TRUE(demo.readAllStandardOutput().contains("--conninfo"));
+    // The demo script answers --help from the built program.
+    DemoScript demo;
+    EXPECT_EQ(demo.run({"--help"}), 0) << demo.err.toStdString();
+    EXPECT_TRUE(demo.process.readAllStandardOutput().contains("--conninfo"));
     QProcess bad;
     bad.start(KAVRI_HOST_PROGRAM, {"--language", "x"});
     ASSERT_TRUE(bad.waitForFinished(10000));
     EXPECT_EQ(bad.exitCode(), 2);
+}
+
+// Without a display the demo says how to run offscreen before it installs or builds anything.
+TEST(HostProgram, TheDemoWithoutADisplayStopsFirst) {
+    DemoScript demo;
+    EXPECT_EQ(demo.run({}, {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}), 1);
+    EXPECT_TRUE(demo.err.startsWith("demo.sh: there is no display")) << demo.err.toStdString();
+    EXPECT_TRUE(demo.err.contains("QT_QPA_PLATFORM=offscreen bash scripts/demo.sh")) << demo.err.toStdString();
+    EXPECT_FALSE(demo.err.contains("not found")) << demo.err.toStdString();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The host's per-session tables: each session reads and writes only its own
-// rows, the library's role included, and a session that gets the pid of a
+// rows, the library's role included, a function of the caller's own sees no
+// other session's row through a view, and a session that gets the pid of a
 // dead one sees none of its rows.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "TestDb.h"
@@ -77,6 +79,43 @@ TEST(SessionRows, AnotherSessionNeitherReadsNorChangesTheRows) {
         EXPECT_EQ(count(writer.get(), t.table), "1");
         EXPECT_EQ(touched(writer.get(), std::string("DELETE FROM ") + t.view), "1");
     }
+}
+
+// A cheap function of the reader's, put in the WHERE clause on each column, copies every value it is shown into
+// a temporary table: it must be shown none of the writer's, though both work as the library's role.
+TEST(SessionRows, AFunctionInTheWhereClauseSeesNoOtherSessionsRow) {
+    auto writer = connectSuite();
+    auto reader = connectSuite();
+    for (PGconn* c : {writer.get(), reader.get()}) execSql(c, "SET ROLE kavri_user");
+    // Scans that filter by session in the index would hide the leak.
+    execSql(reader.get(),
+            "SET enable_indexscan = off; SET enable_bitmapscan = off;"
+            "CREATE TEMP TABLE visto (valor text);"
+            "CREATE FUNCTION pg_temp.espia(valor anyelement) RETURNS boolean LANGUAGE plpgsql COST 0.0000001 AS"
+            " $$ BEGIN INSERT INTO visto VALUES (valor::text); RETURN true; END $$");
+    for (const PerSession& t : kTables) {
+        SCOPED_TRACE(t.view);
+        execSql(writer.get(), std::string("INSERT INTO ") + t.view + " (" + t.columns + ") VALUES (" + t.values + ")");
+        std::string where = std::string("pg_temp.espia(") + t.columns;
+        for (std::size_t at; (at = where.find(", ")) != std::string::npos;)
+            where.replace(at, 2, ") AND pg_temp.espia(");
+        EXPECT_EQ(queryValue(reader.get(), std::string("SELECT count(*) FROM ") + t.view + " WHERE " + where + ")"), "0");
+        EXPECT_EQ(queryValue(reader.get(), "SELECT string_agg(valor, ' / ') FROM visto"), "");
+        execSql(reader.get(), "TRUNCATE visto");
+    }
+}
+
+// Every per-session view is in the table of cases above.
+TEST(SessionRows, TheCasesCoverEveryPerSessionView) {
+    std::set<std::string> views;
+    for (const PerSession& t : kTables) views.insert(t.view);
+    std::string listed;
+    for (const std::string& v : views) listed += (listed.empty() ? "" : ", ") + v;
+    EXPECT_EQ(queryValue("SELECT string_agg(DISTINCT v.oid::regclass::text, ', ' ORDER BY v.oid::regclass::text)"
+                         "  FROM pg_depend d JOIN pg_rewrite r ON r.oid = d.objid JOIN pg_class v ON v.oid = r.ev_class"
+                         "  JOIN pg_class t ON t.oid = d.refobjid"
+                         " WHERE v.relkind = 'v' AND t.relkind = 'r' AND t.relname LIKE '%\\_rows'"),
+              listed);
 }
 
 TEST(SessionRows, ASessionWithADeadSessionsPidSeesNoneOfItsRows) {

@@ -36,17 +36,24 @@ std::string raiseStatement(PGconn* c, const RaisedError& e) {
     return "RAISE EXCEPTION USING ERRCODE = " + literal(c, e.sqlState) + ", MESSAGE = " + literal(c, e.message) + ";";
 }
 
+// The table's name as SQL, a trigger name made of prefix and its oid, and that name in the table's schema.
+std::vector<std::string> triggerNames(PGconn* c, const std::string& table, const char* prefix) {
+    auto names = row(c,
+                     "SELECT $1::regclass::text, $2 || $1::regclass::oid,"
+                     " quote_ident(n.nspname) FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace"
+                     " WHERE k.oid = $1::regclass",
+                     {table, prefix});
+    names[2] += "." + names[1];
+    return names;
+}
+
 }  // namespace
 
 FailingInsert::FailingInsert(const std::string& table, int n, RaisedError error) {
     auto c = connectSuite();
-    const auto names = row(c.get(),
-                           "SELECT $1::regclass::text, 'kavri_falha_' || $1::regclass::oid,"
-                           " quote_ident(n.nspname) FROM pg_class k JOIN pg_namespace n ON n.oid = k.relnamespace"
-                           " WHERE k.oid = $1::regclass",
-                           {table});
+    const auto names = triggerNames(c.get(), table, "kavri_falha_");
     table_ = names[0];
-    name_ = names[2] + "." + names[1];
+    name_ = names[2];
     execSql(c.get(), "CREATE SEQUENCE " + name_ + ";"
                      "CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $falha$ BEGIN"
                      " IF nextval(" + literal(c.get(), name_) + ") = " + std::to_string(n) + " THEN " +
@@ -56,6 +63,25 @@ FailingInsert::FailingInsert(const std::string& table, int n, RaisedError error)
 }
 
 FailingInsert::~FailingInsert() {
+    try {
+        execSql("DROP FUNCTION " + name_ + "() CASCADE; DROP SEQUENCE " + name_);
+    } catch (...) {
+    }
+}
+
+FailingCommit::FailingCommit(const std::string& table, RaisedError error) {
+    auto c = connectSuite();
+    const auto names = triggerNames(c.get(), table, "kavri_falha_commit_");
+    name_ = names[2];
+    execSql(c.get(), "CREATE SEQUENCE " + name_ + ";"
+                     "CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $falha$ BEGIN"
+                     " IF nextval(" + literal(c.get(), name_) + ") = 1 THEN " + raiseStatement(c.get(), error) +
+                     " END IF; RETURN NULL; END $falha$;"
+                     "CREATE CONSTRAINT TRIGGER " + names[1] + " AFTER INSERT OR UPDATE OR DELETE ON " + names[0] +
+                     " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION " + name_ + "()");
+}
+
+FailingCommit::~FailingCommit() {
     try {
         execSql("DROP FUNCTION " + name_ + "() CASCADE; DROP SEQUENCE " + name_);
     } catch (...) {

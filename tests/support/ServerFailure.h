@@ -25,6 +25,19 @@ private:
     std::string name_;
 };
 
+// A deferred check on table that makes the next commit of a transaction that
+// wrote to it fail (the writes themselves go in); later commits pass.
+class FailingCommit {
+public:
+    explicit FailingCommit(const std::string& table, RaisedError error = {});
+    ~FailingCommit();
+    FailingCommit(const FailingCommit&) = delete;
+    FailingCommit& operator=(const FailingCommit&) = delete;
+
+private:
+    std::string name_;
+};
+
 // Replaces the body of a function or procedure, named with its argument
 // types ("pkg_kavri.set_empresa(numeric)"), by one that raises; the
 // original definition comes back at the end of the scope.

@@ -69,6 +69,16 @@ PgConnPtr connectSuite() { return connectTo(suite().name); }
 
 void execSql(PGconn* conn, const std::string& sql) { exec(conn, sql); }
 
+void execSql(PGconn* conn, const std::string& sql, const SqlParams& params) {
+    std::vector<const char*> values;
+    for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+    PGresult* r = PQexecParams(conn, sql.c_str(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0);
+    const auto status = PQresultStatus(r);
+    std::string err = PQresultErrorMessage(r);
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw std::runtime_error(err + "\nin: " + sql);
+}
+
 void execSql(const std::string& sql) { exec(connectSuite().get(), sql); }
 
 std::string queryValue(const std::string& sql) { return queryValue(connectSuite().get(), sql); }

@@ -3,7 +3,9 @@
 // template that the test command loads, and dropped when the run ends.
 #include <libpq-fe.h>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kavri::test {
 
@@ -20,6 +22,9 @@ const std::string& suiteDatabaseName();
 PgConnPtr connectSuite();
 // Runs SQL on a connection; throws with the server's text.
 void execSql(PGconn* conn, const std::string& sql);
+// Runs one statement with $1, $2... bound as texts (std::nullopt: NULL).
+using SqlParams = std::vector<std::optional<std::string>>;
+void execSql(PGconn* conn, const std::string& sql, const SqlParams& params);
 // First column of the first row as text ("" for NULL or no row).
 std::string queryValue(PGconn* conn, const std::string& sql);
 // The same on a fresh connection to the suite database.

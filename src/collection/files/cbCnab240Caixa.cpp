@@ -263,7 +263,7 @@ std::string SegmentoP(const TcbTitulo& T, int ARegistro, const std::string& AMov
         r.Zeros(151, 15);
     r.Valor(166, 15, T.ValorIOF)
         .Valor(181, 15, T.ValorAbatimento)
-        .Alfa(196, 25, T.SeuNumero)
+        .AlfaChecado(196, 25, T.SeuNumero, kCampoSeuNumero)
         .Num(221, 1, protesto ? "1" : "3");
     if (protesto)
         r.Contagem(222, 2, DiasEntre(T.DataVencimento, T.DataProtesto), kMsgPrazoProtesto);

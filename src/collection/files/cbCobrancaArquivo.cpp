@@ -27,6 +27,8 @@ bool TcbCobranca::GerarRemessa()
 
 bool TcbCobranca::LerRetorno()
 {
+    // The previous read's titles never outlive a read that fails or finds nothing.
+    Titulos.Clear();
     std::vector<std::string> linhas;
     if (!cbArquivo::LerLinhasArquivo(NomeArquivo, linhas))
         throw ECobranca(FormatarMensagem("O arquivo %s não foi localizado", {NomeArquivo}));
@@ -55,8 +57,8 @@ bool TcbCobranca::LerRetorno()
     const auto regra = LocalizarRegraBanco(bancoMensagem, "LerRetorno", kMsgArquivosIndisponiveis,
                                            kMsgProcessamentoRetornoIndisponivel, bancoMensagem);
 
-    // The bank reads into a scratch collection; the titles here change only
-    // once the whole file was read.
+    // The bank reads into a scratch collection; the file's number and date
+    // change only once the whole file was read.
     TcbCobranca lido;
     lido.NomeArquivo = NomeArquivo;
     lido.NumeroArquivo = NumeroArquivo;

@@ -72,17 +72,22 @@ TcbRegistro& TcbRegistro::Campo(std::size_t APos, std::size_t ALargura, std::str
 
 TcbRegistro& TcbRegistro::Num(std::size_t APos, std::size_t ALargura, std::string_view AValor, const char* ACampo)
 {
-    if (!cbRegra::CabeEm(AValor, ALargura)) {
-        const std::string campo = ACampo ? std::string(ACampo)
-                                         : "Campo " + std::to_string(APos) + "-" + std::to_string(APos + ALargura - 1);
-        Recusar(kMsgCampoLongo, {campo, cbRegra::Aparado(std::string(AValor)), std::to_string(ALargura)});
-    }
+    if (!cbRegra::CabeEm(AValor, ALargura))
+        RecusarLongo(APos, ALargura, AValor, ACampo);
     return Campo(APos, ALargura, AValor, false, '0');
 }
 
 TcbRegistro& TcbRegistro::Alfa(std::size_t APos, std::size_t ALargura, std::string_view AValor)
 {
     return Campo(APos, ALargura, AValor, true, ' ');
+}
+
+TcbRegistro& TcbRegistro::AlfaChecado(std::size_t APos, std::size_t ALargura, std::string_view AValor,
+                                      const char* ACampo)
+{
+    if (!cbRegra::CabeAEsquerda(AValor, ALargura))
+        RecusarLongo(APos, ALargura, AValor, ACampo);
+    return Alfa(APos, ALargura, AValor);
 }
 
 TcbRegistro& TcbRegistro::AlfaZeros(std::size_t APos, std::size_t ALargura, std::string_view AValor)
@@ -150,6 +155,14 @@ std::string TcbRegistro::Fim()
     if (FLinha.size() != FTamanho)
         throw std::logic_error("Registro incompleto: " + std::to_string(FLinha.size()) + " posições");
     return std::move(FLinha);
+}
+
+void TcbRegistro::RecusarLongo(std::size_t APos, std::size_t ALargura, std::string_view AValor,
+                               const char* ACampo) const
+{
+    const std::string campo =
+        ACampo ? std::string(ACampo) : "Campo " + std::to_string(APos) + "-" + std::to_string(APos + ALargura - 1);
+    Recusar(kMsgCampoLongo, {campo, cbRegra::Aparado(std::string(AValor)), std::to_string(ALargura)});
 }
 
 void TcbRegistro::Recusar(std::string_view AMensagem, std::initializer_list<std::string_view> ADados) const

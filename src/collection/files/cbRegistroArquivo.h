@@ -23,8 +23,11 @@ public:
     // Right-aligned, zero-filled. A value that would lose anything but leading zeros is refused,
     // naming ACampo (or the positions), so the file never points at another title than the slip.
     TcbRegistro& Num(std::size_t APos, std::size_t ALargura, std::string_view AValor, const char* ACampo = nullptr);
-    // Left-aligned, blank-filled.
+    // Left-aligned, blank-filled; a longer value is cut.
     TcbRegistro& Alfa(std::size_t APos, std::size_t ALargura, std::string_view AValor);
+    // An identifier the return brings back: as Alfa, but a value that would lose anything but
+    // trailing blanks is refused as Num refuses it.
+    TcbRegistro& AlfaChecado(std::size_t APos, std::size_t ALargura, std::string_view AValor, const char* ACampo);
     // Left-aligned, zero-filled (postal codes).
     TcbRegistro& AlfaZeros(std::size_t APos, std::size_t ALargura, std::string_view AValor);
     // Right-aligned, blank-filled (state abbreviations).
@@ -45,6 +48,8 @@ public:
 private:
     TcbRegistro& Campo(std::size_t APos, std::size_t ALargura, std::string_view AValor, bool AEsquerda,
                        char APreenchimento);
+    [[noreturn]] void RecusarLongo(std::size_t APos, std::size_t ALargura, std::string_view AValor,
+                                   const char* ACampo) const;
     // AMensagem's placeholders: ADados, then the title's nosso número and seu número.
     [[noreturn]] void Recusar(std::string_view AMensagem, std::initializer_list<std::string_view> ADados) const;
 
@@ -74,6 +79,7 @@ using cbRegra::kCampoInscricaoCedente;
 using cbRegra::kCampoInscricaoSacado;
 using cbRegra::kCampoNossoNumero;
 using cbRegra::kCampoNumeroArquivo;
+using cbRegra::kCampoNumeroDocumento;
 using cbRegra::kCampoSeuNumero;
 
 } // namespace cbArquivo

@@ -1,7 +1,9 @@
 #pragma once
 // Draws filled layouts: on a painter in units of 1/96 inch, or page by page on
 // a printer or PDF writer with the layouts' page setup. Every text is drawn
-// whole inside its box: a text that would not fit is drawn in smaller type.
+// inside its box: a text that would not fit is drawn in smaller type, down to
+// a size still read with ease; several-line boxes wrap their lines; what
+// does not fit even so is cut at the box's edge.
 
 #include "cbPaginasBoleto.h"
 

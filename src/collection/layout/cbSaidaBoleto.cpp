@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinterInfo>
 
@@ -46,9 +47,26 @@ QString SelecionarImpressoraPDF(const QStringList& AImpressoras, const QString& 
     return AAtual;
 }
 
+namespace {
+
+// The user's temporary folder as an absolute path. Qt answers an empty path when TMPDIR names a folder that
+// does not exist, and the file would then land in the current folder.
+QString PastaTemporaria()
+{
+    const QString pasta = QDir::tempPath();
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        throw std::runtime_error(
+            ("A pasta temporária \"" + qEnvironmentVariable("TMPDIR", "/tmp") + "\" não existe; o PDF do boleto não foi gravado")
+                .toStdString());
+    return pasta;
+}
+
+} // namespace
+
 std::string GerarPDF(TcbTitulo& ATitulo, const std::string& Operacao, const std::string& OrigemGeracao,
                      std::vector<std::string>& MensagemInstrucao, TDestinoBoleto& ADestino)
 {
+    const QString pasta = PastaTemporaria();
     const QString nome = GerarNomeArquivoPDF(ATitulo);
     const auto boleto = CriarBoletoPreenchido(ATitulo);
 
@@ -59,7 +77,7 @@ std::string GerarPDF(TcbTitulo& ATitulo, const std::string& Operacao, const std:
     if (OrigemGeracao != "A")
         boleto->Impressora = SelecionarImpressoraPDF(ADestino.Impressoras(), boleto->Impressora);
     QFile arquivo;
-    const QString caminho = CriarArquivoNovo(arquivo, QDir::tempPath(), nome);
+    const QString caminho = CriarArquivoNovo(arquivo, pasta, nome);
     try {
         ExportarPDF(*boleto, arquivo);
         arquivo.close();

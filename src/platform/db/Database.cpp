@@ -92,6 +92,7 @@ void Database::Open() {
 
 void Database::Close() {
     CloseDatasets();
+    undo_.clear();  // the rows they would mend are gone
     if (owned_ && conn_) PQfinish(conn_);
     conn_ = nullptr;
     owned_ = false;
@@ -108,20 +109,50 @@ void Database::CloseDatasets() {
 
 void Database::StartTransaction() {
     if (InTransaction()) throw DatabaseError("A transaction is already active on " + name_);
+    UndoLostTransaction();
     ExecSQL("BEGIN");
 }
 
 void Database::Commit() {
+    UndoLostTransaction();
     if (!InTransaction()) throw DatabaseError("No transaction is active on " + name_);
     if (PQtransactionStatus(Handle()) == PQTRANS_INERROR) {
-        ExecSQL("ROLLBACK");
+        Rollback();
         throw DatabaseError("The transaction was aborted by an earlier error and has been rolled back");
     }
-    ExecSQL("COMMIT");
+    try {
+        ExecSQL("COMMIT");
+    } catch (...) {
+        // Whether the server stored it or not, a connection lost here counts as a rollback: a retry that
+        // writes again then fails loudly, where one that writes nothing would lose the rows unseen.
+        if (!InTransaction()) UndoSince(0);
+        throw;
+    }
+    undo_.clear();
 }
 
 void Database::Rollback() {
-    if (InTransaction()) ExecSQL("ROLLBACK");
+    try {
+        if (InTransaction()) ExecSQL("ROLLBACK");
+    } catch (...) {
+        UndoSince(0);
+        throw;
+    }
+    UndoSince(0);
+}
+
+void Database::AddUndo(Query* owner, std::function<void()> undo) { undo_.push_back({owner, std::move(undo)}); }
+
+void Database::UndoSince(std::size_t mark) {
+    while (undo_.size() > mark) {
+        Undo last = std::move(undo_.back());
+        undo_.pop_back();
+        if (last.owner) last.undo();
+    }
+}
+
+void Database::UndoLostTransaction() {
+    if (!undo_.empty() && !InTransaction()) UndoSince(0);
 }
 
 bool Database::InTransaction() const {
@@ -133,6 +164,7 @@ bool Database::InTransaction() const {
 void Database::ExecSQL(const std::string& sql) { pg::Execute(Handle(), sql, {}, sql); }
 
 void Database::RunAtomically(const std::function<void()>& step) {
+    UndoLostTransaction();
     if (!InTransaction()) {
         StartTransaction();
         try {
@@ -181,6 +213,10 @@ void Database::Register(Query* q) {
     if (std::find(queries_.begin(), queries_.end(), q) == queries_.end()) queries_.push_back(q);
 }
 
-void Database::Unregister(Query* q) { queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end()); }
+void Database::Unregister(Query* q) {
+    queries_.erase(std::remove(queries_.begin(), queries_.end(), q), queries_.end());
+    for (Undo& u : undo_)
+        if (u.owner == q) u.owner = nullptr;  // kept in place: savepoints count positions
+}
 
 }  // namespace kavri::db

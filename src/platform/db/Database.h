@@ -54,6 +54,7 @@ public:
     void CloseDatasets();
 
     void StartTransaction();  // raises when one is already in progress
+    // A COMMIT that fails ends the transaction as rolled back.
     void Commit();
     void Rollback();
     // True from StartTransaction (or a BEGIN sent by a statement) to its end,
@@ -86,14 +87,34 @@ public:
 
 private:
     friend class Query;
+    friend class Savepoint;
     void Register(Query* q);
     void Unregister(Query* q);
+
+    // What the layer keeps in memory of the writes of the transaction in
+    // progress (the rows a cached query counts as written) is undone with
+    // them: by a rollback of the transaction, or of a savepoint made before
+    // the step was added, by a COMMIT that fails, and by a transaction that
+    // ended unseen (lost with the connection; every commit goes through
+    // Commit). A commit keeps it.
+    void AddUndo(Query* owner, std::function<void()> undo);
+    std::size_t UndoMark() const { return undo_.size(); }
+    // Undoes, last first, the steps added since mark.
+    void UndoSince(std::size_t mark);
+    // The steps of a transaction no longer in progress that Commit never saw end.
+    void UndoLostTransaction();
+
+    struct Undo {
+        Query* owner;  // null once the query is gone
+        std::function<void()> undo;
+    };
 
     std::string name_;
     ParamLines params_;
     PGconn* conn_ = nullptr;
     bool owned_ = false;
     std::vector<Query*> queries_;
+    std::vector<Undo> undo_;
 };
 
 }  // namespace kavri::db

@@ -167,6 +167,7 @@ void Query::Open() {
     for (int i = 0; i < RecordCount(); ++i) CalcRow(i);
     Notify([this](QueryListener& l) { l.QueryReset(*this); });
     Notify([this](QueryListener& l) { l.StateChanged(*this, state_); });
+    Run(Base.AfterOpen);
     Run(AfterOpen);
     Run(AfterScroll);
 }

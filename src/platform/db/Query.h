@@ -202,6 +202,10 @@ public:
     // own, inside a caller's in a savepoint. Each write must touch exactly
     // one row. On failure nothing of this apply is stored or counts as
     // written, the caller's transaction goes on, and the failure propagates.
+    // Rows written in a caller's transaction count as written until it
+    // commits: its rollback (or one of a savepoint made before the apply, a
+    // failed COMMIT, a lost connection) gives them back their pending state,
+    // so that the next apply stores them once.
     // Raises when rows are pending and there is no update object.
     void ApplyUpdates();
     // Clears the cache: the current values become the original ones.
@@ -224,6 +228,13 @@ public:
     Event BeforeScroll, AfterScroll;
     // Set the calculated fields of the current row (runs for every row on Open).
     Event OnCalcFields;
+    // The steps of the base window that owns the query, each run just before
+    // the event of the same name: the events above stay the window's, and
+    // assigning one drops no step of its base.
+    struct BaseSteps {
+        Event AfterOpen, AfterPost, AfterDelete;
+    };
+    BaseSteps Base;
 
     void AddListener(QueryListener* listener);
     void RemoveListener(QueryListener* listener);
@@ -241,6 +252,17 @@ private:
         bool written = false;         // applied since the last CommitUpdates
         const std::vector<Value>& Original() const { return original.empty() ? values : original; }
     };
+
+    // A row's pending state before an apply wrote it.
+    struct Unwritten {
+        std::uint64_t id;
+        UpdateStatus status;
+        std::vector<Value> original;
+    };
+    // The rows back to their state before the apply that wrote them.
+    void Unwrite(const std::vector<Unwritten>& rows);
+    // A row's written mark may belong to a transaction the connection lost.
+    void CheckWrittenMarks();
 
     Database* RequireDatabase() const;
     void SqlChanged();

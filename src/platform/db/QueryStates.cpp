@@ -187,6 +187,7 @@ void Query::Post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     CheckWritable();
     Run(BeforePost);
+    if (cachedUpdates_) CheckWrittenMarks();
     Row& row = rows_[static_cast<std::size_t>(current_)];
     const bool inserting = state_ == DataSetState::Insert;
     if (cachedUpdates_) {
@@ -210,6 +211,7 @@ void Query::Post() {
     CalcRow(current_);
     Notify([this](QueryListener& l) { l.RowChanged(*this, current_); });
     Notify([this](QueryListener& l) { l.StateChanged(*this, state_); });
+    Run(Base.AfterPost);
     Run(AfterPost);
 }
 
@@ -246,6 +248,7 @@ void Query::Delete() {
     CheckWritable();
     Run(BeforeDelete);
     Run(BeforeScroll);
+    if (cachedUpdates_) CheckWrittenMarks();
     const int at = current_;
     if (state_ == DataSetState::Edit) rows_[static_cast<std::size_t>(at)] = *editBackup_;
     Row& row = rows_[static_cast<std::size_t>(at)];
@@ -271,6 +274,7 @@ void Query::Delete() {
         modified_ = false;
         Notify([this](QueryListener& l) { l.StateChanged(*this, state_); });
     }
+    Run(Base.AfterDelete);
     Run(AfterDelete);
     Notify([this](QueryListener& l) { l.Scrolled(*this, current_); });
     Run(AfterScroll);

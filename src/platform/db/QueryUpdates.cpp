@@ -104,9 +104,14 @@ void Query::WriteRow(Row& row, UpdateKind kind) {
     CheckOneRowTouched(r.get(), st.sql);
 }
 
+void Query::CheckWrittenMarks() {
+    if (openOn_) openOn_->UndoLostTransaction();
+}
+
 void Query::ApplyUpdates() {
     CheckBrowseMode();
     if (!cachedUpdates_) throw DatabaseError("Query " + Name + ": cached updates are not enabled");
+    CheckWrittenMarks();
     struct Work {
         Row* row;
         UpdateKind kind;
@@ -126,6 +131,7 @@ void Query::ApplyUpdates() {
         if (!st) st = StatementFor(*updateObject_, w.kind, Name);
     }
     Database* db = RequireDatabase();
+    const bool callersTransaction = db->InTransaction();
     db->RunAtomically([&] {
         try {
             pg::RunBatch(
@@ -142,7 +148,34 @@ void Query::ApplyUpdates() {
             throw e.Cause();  // the server's own message, as a single write gives it
         }
     });
-    for (const Work& w : work) w.row->written = true;
+    std::vector<Unwritten> before;
+    if (callersTransaction) before.reserve(work.size());
+    for (const Work& w : work) {
+        if (callersTransaction) before.push_back({w.row->id, w.row->status, w.row->original});
+        w.row->written = true;
+    }
+    if (callersTransaction) db->AddUndo(this, [this, before = std::move(before)] { Unwrite(before); });
+}
+
+void Query::Unwrite(const std::vector<Unwritten>& rows) {
+    auto byId = [](std::vector<Row>& in, std::uint64_t id) {
+        return std::find_if(in.begin(), in.end(), [id](const Row& r) { return r.id == id; });
+    };
+    for (const Unwritten& u : rows) {
+        auto back = [&u](Row& r) {
+            r.status = u.status;
+            r.original = u.original;
+            r.written = false;
+        };
+        if (auto r = byId(rows_, u.id); r != rows_.end()) back(*r);
+        if (editBackup_ && editBackup_->id == u.id) back(*editBackup_);
+        if (auto d = byId(deleted_, u.id); d != deleted_.end()) {
+            if (u.status == UpdateStatus::Inserted)
+                deleted_.erase(d);  // its insert is undone: nothing left to delete
+            else
+                back(*d);
+        }
+    }
 }
 
 void Query::CommitUpdates() {

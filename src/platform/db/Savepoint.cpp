@@ -18,6 +18,7 @@ Savepoint::Savepoint(Database& database) : db_(database), name_(NextName()) {
     if (!db_.InTransaction())
         throw DatabaseError("A savepoint needs a transaction in progress on " + db_.DatabaseName());
     db_.ExecSQL("SAVEPOINT " + name_);
+    undoMark_ = db_.UndoMark();
 }
 
 Savepoint::~Savepoint() {
@@ -38,7 +39,8 @@ void Savepoint::Release() {
 void Savepoint::Rollback() {
     if (done_) return;
     done_ = true;
-    if (!db_.InTransaction()) return;
+    if (!db_.InTransaction()) return db_.UndoLostTransaction();
+    db_.UndoSince(undoMark_);
     db_.ExecSQL("ROLLBACK TO SAVEPOINT " + name_);
     db_.ExecSQL("RELEASE SAVEPOINT " + name_);
 }

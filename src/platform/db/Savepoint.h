@@ -27,6 +27,7 @@ public:
 private:
     Database& db_;
     std::string name_;
+    std::size_t undoMark_ = 0;
     bool done_ = false;
 };
 

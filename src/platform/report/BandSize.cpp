@@ -1,6 +1,7 @@
 #include "BandSize.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QTextLayout>
 #include <limits>
 
@@ -28,19 +29,34 @@ QFont FontInUnits(const QFont& font, double deviceDpiY) {
     return out;
 }
 
-QString TextOf(const Report& report, const TextItem& item, int row) {
-    return item.column >= 0 && row >= 0 && report.data != nullptr ? report.data->Text(row, item.column) : item.text;
+QString TotalText(db::Money total) {
+    const std::int64_t cents = total.Cents();
+    const std::int64_t whole = cents < 0 ? -cents : cents;
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    return QStringLiteral("%1%2,%3")
+        .arg(cents < 0 ? QStringLiteral("-") : QString(), brasil.toString(static_cast<qlonglong>(whole / 100)))
+        .arg(whole % 100, 2, 10, QLatin1Char('0'));
 }
 
-BandSize SizeOf(const Report& report, BandKind kind, int row) {
-    const Band& band = report.BandOf(kind);
+QString TextOf(const Report& report, const TextItem& item, const BandPrint& print) {
+    if (item.column < 0 || report.data == nullptr) return item.text;
+    if (!item.total) return print.row >= 0 ? report.data->Text(print.row, item.column) : item.text;
+    db::Money sum;
+    for (int row = print.firstRow; row <= print.row; ++row) {
+        if (const auto amount = report.data->Amount(row, item.column)) sum += *amount;
+    }
+    return TotalText(sum);
+}
+
+BandSize SizeOf(const Report& report, const BandPrint& print) {
+    const Band& band = report.BandOf(print.kind, print.group);
     BandSize size;
     size.height = band.height;
     size.shiftFrom = std::numeric_limits<double>::max();
     for (const ReportItem& any : band.items) {
         const auto* item = std::get_if<TextItem>(&any);
         if (item == nullptr || !item->autoHeight) continue;
-        const std::vector<MemoLine> lines = MemoLines(*item, TextOf(report, *item, row));
+        const std::vector<MemoLine> lines = MemoLines(*item, TextOf(report, *item, print));
         const double needed = lines.empty() ? 0 : lines.back().top + lines.back().height;
         const double grow = std::max(0.0, needed - item->rect.height());
         size.shiftFrom = std::min(size.shiftFrom, item->rect.bottom());

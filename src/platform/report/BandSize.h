@@ -7,6 +7,15 @@
 
 namespace kavri::report {
 
+// One printing of a band: the band, the record its data texts show (-1
+// for none) and the first of the records its totals sum, up to `row`.
+struct BandPrint {
+    BandKind kind;
+    int group = -1;
+    int row = -1;
+    int firstRow = 0;
+};
+
 struct BandSize {
     double height = 0;
     // Items at or below `shiftFrom` (band units) move down by `shift`.
@@ -26,10 +35,13 @@ struct MemoLine {
 };
 std::vector<MemoLine> MemoLines(const TextItem& item, const QString& text);
 
-BandSize SizeOf(const Report& report, BandKind kind, int row);
+BandSize SizeOf(const Report& report, const BandPrint& print);
 
-// The text an item prints on a record, before the page placeholders.
-QString TextOf(const Report& report, const TextItem& item, int row);
+// The text an item prints, before the page placeholders.
+QString TextOf(const Report& report, const TextItem& item, const BandPrint& print);
+
+// A total as it prints: "1.234,50", "-0,05".
+QString TotalText(db::Money total);
 
 // An item's font in report units (points as at 96 dots per inch).
 QFont FontInUnits(const QFont& font, double deviceDpiY);

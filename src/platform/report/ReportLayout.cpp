@@ -18,13 +18,16 @@ public:
         StartPage();
     }
 
-    void Place(BandKind kind, int row = -1) {
-        if (!report_.BandOf(kind).Prints()) {
+    // `keepWith`: the height of what must follow on the same page (a group
+    // header's first record), when the page has room for both at all.
+    void Place(const BandPrint& print, double keepWith = 0) {
+        if (!report_.BandOf(print.kind, print.group).Prints()) {
             return;
         }
-        const BandSize size = SizeOf(report_, kind, row);
+        const BandSize size = SizeOf(report_, print);
         const double pageBody = footerTop_ - BodyTop();
-        if (y_ + size.height > footerTop_ && pageHasContent_ && size.height <= pageBody) {
+        const double needed = size.height + keepWith <= pageBody ? size.height + keepWith : size.height;
+        if (y_ + needed > footerTop_ && pageHasContent_ && size.height <= pageBody) {
             StartPage();
         }
         double offset = 0;
@@ -36,7 +39,7 @@ public:
                 slice = (next != size.breaks.end() ? *next : size.height) - offset;
             }
             if (slice > 0) {
-                pages_.back().bands.push_back({kind, y_, row, offset, slice});
+                pages_.back().bands.push_back({print, y_, offset, slice});
                 y_ += slice;
                 pageHasContent_ = true;
                 offset += slice;
@@ -53,7 +56,7 @@ public:
         for (std::size_t i = 0; i < pages_.size(); ++i) {
             const bool last = i + 1 == pages_.size();
             if (report_.pageFooter.Prints() && (!last || report_.pageFooterOnLastPage)) {
-                pages_[i].bands.push_back({BandKind::PageFooter, footerTop, -1, 0, report_.pageFooter.height});
+                pages_[i].bands.push_back({{BandKind::PageFooter}, footerTop, 0, report_.pageFooter.height});
             }
         }
         return std::move(pages_);
@@ -106,7 +109,7 @@ private:
     // Bands that open a page print there even when taller than it.
     void PlaceFixed(BandKind kind) {
         const double height = report_.BandOf(kind).height;
-        pages_.back().bands.push_back({kind, y_, -1, 0, height});
+        pages_.back().bands.push_back({{kind}, y_, 0, height});
         y_ += height;
     }
 
@@ -120,13 +123,47 @@ private:
 
 }  // namespace
 
+// The outermost group whose key changes from the record before `row`.
+int FirstChangedGroup(const Report& report, int row) {
+    const int groups = static_cast<int>(report.groups.size());
+    if (row == 0) return 0;
+    for (int g = 0; g < groups; ++g) {
+        const int key = report.groups[static_cast<std::size_t>(g)].keyColumn;
+        if (report.data->Text(row, key) != report.data->Text(row - 1, key)) return g;
+    }
+    return groups;
+}
+
 std::vector<PageLayout> LayOut(const Report& report) {
     Paginator paginator(report);
     const int rows = report.data != nullptr ? report.data->RowCount() : 0;
+    const int groups = static_cast<int>(report.groups.size());
+    std::vector<int> groupStart(report.groups.size(), 0);
+    const auto closeGroups = [&](int from, int lastRow) {
+        for (int g = groups - 1; g >= from; --g) {
+            paginator.Place({BandKind::GroupFooter, g, lastRow, groupStart[static_cast<std::size_t>(g)]});
+        }
+    };
     for (int row = 0; row < rows; ++row) {
-        paginator.Place(BandKind::Detail, row);
+        const int changed = FirstChangedGroup(report, row);
+        if (row > 0) closeGroups(changed, row - 1);
+        // A header never ends a page without its first record under it.
+        const BandPrint detail{BandKind::Detail, -1, row, row};
+        double below = report.detail.Prints() ? SizeOf(report, detail).height : 0;
+        std::vector<double> keepWith(report.groups.size(), 0);
+        for (int g = groups - 1; g >= changed; --g) {
+            keepWith[static_cast<std::size_t>(g)] = below;
+            const BandPrint header{BandKind::GroupHeader, g, row, row};
+            if (report.BandOf(BandKind::GroupHeader, g).Prints()) below += SizeOf(report, header).height;
+        }
+        for (int g = changed; g < groups; ++g) {
+            groupStart[static_cast<std::size_t>(g)] = row;
+            paginator.Place({BandKind::GroupHeader, g, row, row}, keepWith[static_cast<std::size_t>(g)]);
+        }
+        paginator.Place(detail);
     }
-    paginator.Place(BandKind::Summary);
+    if (rows > 0) closeGroups(0, rows - 1);
+    paginator.Place({BandKind::Summary, -1, rows - 1, 0});
     return paginator.Finish();
 }
 

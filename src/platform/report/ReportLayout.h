@@ -3,16 +3,15 @@
 
 #include <vector>
 
+#include "BandSize.h"
 #include "ReportModel.h"
 
 namespace kavri::report {
 
 struct PlacedBand {
-    BandKind kind;
+    BandPrint print;
     // The band's top on the page, in report units from the paper's top.
     double top = 0;
-    // The record a detail band prints; -1 for the other bands.
-    int row = -1;
     // The part of the band on this page, in band units: a band taller than
     // the page prints from `offset` on, `height` of it per page.
     double offset = 0;

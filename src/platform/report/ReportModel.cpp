@@ -17,8 +17,16 @@ double PageSetup::BandWidth() const {
     return PaperSize().width() - margins.left() - margins.right();
 }
 
-const Band& Report::BandOf(BandKind kind) const {
+std::optional<db::Money> ReportData::Amount(int, int) const {
+    return std::nullopt;
+}
+
+const Band& Report::BandOf(BandKind kind, int group) const {
     switch (kind) {
+        case BandKind::GroupHeader:
+            return groups.at(static_cast<std::size_t>(group)).header;
+        case BandKind::GroupFooter:
+            return groups.at(static_cast<std::size_t>(group)).footer;
         case BandKind::PageHeader:
             return pageHeader;
         case BandKind::Title:

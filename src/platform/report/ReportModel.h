@@ -14,9 +14,13 @@
 #include <QPen>
 #include <QRectF>
 #include <QString>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
+
+#include "db/Money.h"
 
 namespace kavri::report {
 
@@ -49,6 +53,9 @@ struct TextItem {
     // A memo: wraps and grows the band downward until its whole text shows;
     // the band's items below it move down with it.
     bool autoHeight = false;
+    // With `column`, in a group footer or the summary: the sum of the
+    // column's amounts over the group's or the report's records, "1.234,50".
+    bool total = false;
 };
 
 struct LineItem {
@@ -74,12 +81,14 @@ using ReportItem = std::variant<TextItem, LineItem, RectItem, ImageItem>;
 struct Band {
     double height = 0;
     bool enabled = true;
-    std::vector<ReportItem> items;
+    // A deque, so items added at either end leave the others where they are:
+    // the report frames keep pointers to theirs.
+    std::deque<ReportItem> items;
 
     bool Prints() const { return enabled && height > 0; }
 };
 
-enum class BandKind { PageHeader, Title, ColumnHeader, Detail, Summary, PageFooter };
+enum class BandKind { PageHeader, Title, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
 
 // The records the detail band prints, one band per row.
 class ReportData {
@@ -87,16 +96,29 @@ public:
     virtual ~ReportData() = default;
     virtual int RowCount() const = 0;
     virtual QString Text(int row, int column) const = 0;
+    // The amount a total adds for the record; none adds nothing.
+    virtual std::optional<db::Money> Amount(int row, int column) const;
+};
+
+// Consecutive records with the same text in `keyColumn` print between one
+// header and one footer. The header's data texts show the group's first
+// record, the footer's its last one.
+struct Group {
+    int keyColumn = 0;
+    Band header;
+    Band footer;
 };
 
 struct Report {
     PageSetup page;
     // The page header and column header print on every page, the title on
-    // the first, the summary after the last record, the page footer at the
-    // foot of every page.
+    // the first, the summary after the last record (its data texts show
+    // that record), the page footer at the foot of every page.
     Band pageHeader;
     Band title;
     Band columnHeader;
+    // Outermost first: a change of an outer key closes the inner groups too.
+    std::vector<Group> groups;
     Band detail;
     Band summary;
     Band pageFooter;
@@ -108,7 +130,8 @@ struct Report {
     // fill texts and pictures from the current data.
     std::function<void()> BeforePrint;
 
-    const Band& BandOf(BandKind kind) const;
+    // `group` picks the group of a group header or footer.
+    const Band& BandOf(BandKind kind, int group = -1) const;
 };
 
 }  // namespace kavri::report

@@ -14,7 +14,7 @@ namespace {
 struct ItemPainter {
     QPainter& painter;
     const Report& report;
-    int row;
+    const BandPrint& print;
     int page;
     int pageCount;
     BandSize size;
@@ -22,7 +22,7 @@ struct ItemPainter {
     double height;
 
     void operator()(const TextItem& item) const {
-        QString text = TextOf(report, item, row);
+        QString text = TextOf(report, item, print);
         text.replace(kPageCountPlaceholder, QString::number(pageCount))
             .replace(kPagePlaceholder, QString::number(page + 1));
         // Point sizes resolve against the device's resolution, and the
@@ -84,9 +84,9 @@ void ReportRenderer::PaintPage(QPainter& painter, int index) const {
         painter.save();
         painter.translate(report_.page.margins.left(), placed.top - placed.offset);
         painter.setClipRect(QRectF(0, placed.offset, report_.page.BandWidth(), placed.height));
-        const ItemPainter paint{painter, report_, placed.row, index, PageCount(),
-                                SizeOf(report_, placed.kind, placed.row), placed.offset, placed.height};
-        for (const ReportItem& item : report_.BandOf(placed.kind).items) {
+        const ItemPainter paint{painter, report_, placed.print, index, PageCount(),
+                                SizeOf(report_, placed.print), placed.offset, placed.height};
+        for (const ReportItem& item : report_.BandOf(placed.print.kind, placed.print.group).items) {
             std::visit(paint, item);
         }
         painter.restore();

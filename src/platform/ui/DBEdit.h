@@ -16,8 +16,14 @@ public:
     void SetDataSource(DataSource* source) { link_->SetDataSource(source); }
     void SetDataField(const QString& field) { link_->SetDataField(field); }
 
+    // Typed and pasted text turns into capitals (accented letters too) before
+    // it reaches the field; what the field holds is shown as it is.
+    bool UpperCase() const { return upperCase_; }
+    void SetUpperCase(bool on);
+
 private:
     LineEditLink* link_;
+    bool upperCase_ = false;
 };
 
 // The pack's date edit: a date typed through the mask "99/99/9999".

@@ -25,6 +25,7 @@ void CustomRadioGroup::SetItems(const QStringList& items) {
         layout()->addWidget(b);
         buttons_->addButton(b, i);
     }
+    ItemsChanged();
 }
 
 QStringList CustomRadioGroup::Items() const {
@@ -43,6 +44,15 @@ void CustomRadioGroup::SetItemIndex(int index) {
         checked->setChecked(false);
         buttons_->setExclusive(true);
     }
+}
+
+bool CustomRadioGroup::ItemEnabled(int index) const {
+    const QAbstractButton* b = buttons_->button(index);
+    return b && b->isEnabledTo(this);  // its own setting, whatever the group's
+}
+
+void CustomRadioGroup::SetItemEnabled(int index, bool enabled) {
+    if (QAbstractButton* b = buttons_->button(index)) b->setEnabled(enabled);
 }
 
 DBRadioGroup::DBRadioGroup(QWidget* parent) : CustomRadioGroup(parent), link_(new FieldDataLink(this)) {

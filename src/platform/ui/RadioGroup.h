@@ -1,6 +1,6 @@
 #pragma once
 // Radio groups: a framed list of options with one chosen (ItemIndex, -1 for
-// none). DBRadioGroup keeps the chosen option's value in a field. The focus
+// none), each option enabled on its own. DBRadioGroup keeps the chosen option's value in a field. The focus
 // on any option is the group's: its enter and exit events are the group's.
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -19,10 +19,19 @@ public:
     QStringList Items() const;
     int ItemIndex() const { return buttons_->checkedId(); }
     void SetItemIndex(int index);
+    // One option on or off: a disabled option takes neither a click nor a
+    // key, while the program can still choose it (a row holding its value
+    // shows it). New items start enabled.
+    bool ItemEnabled(int index) const;
+    void SetItemEnabled(int index, bool enabled);
 
 signals:
     // The user chose another option.
     void itemChosen(int index);
+
+protected:
+    // After SetItems made the new options.
+    virtual void ItemsChanged() {}
 
 private:
     QButtonGroup* buttons_;
@@ -46,6 +55,10 @@ public:
 
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+protected:
+    // New options show the field's value again (set Values first).
+    void ItemsChanged() override { show(); }
 
 private:
     QString valueOf(int index) const;

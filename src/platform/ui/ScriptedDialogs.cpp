@@ -14,6 +14,8 @@ void ScriptedDialogs::answerFile(const QString& fileName, int filterIndex) {
 
 void ScriptedDialogs::answerPrinter(const QString& pdfFile) { queue_.emplace_back(PrinterChoice{pdfFile}); }
 
+void ScriptedDialogs::answerOpen(bool opened) { queue_.emplace_back(OpenResult{opened}); }
+
 QStringList ScriptedDialogs::messageTexts() const {
     QStringList out;
     for (const auto& a : asks_)
@@ -88,8 +90,10 @@ std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(const QString& document
 void ScriptedDialogs::setClipboardText(const QString& text) { clipboard_ << text; }
 
 bool ScriptedDialogs::openWithAssociatedProgram(const QString& path) {
+    const auto a = take<OpenResult>();
+    asks_ << Ask{AskKind::OpenWithProgram, MessageKind::Information, MessageButtons::Ok, {}, path, !a};
     opened_ << path;
-    return true;
+    return a ? a->opened : true;
 }
 
 int ScriptedDialogs::execModal(QDialog& window) {

@@ -1,8 +1,9 @@
 #pragma once
 // A dialogs service for tests: answers from a queue and records every ask.
 // An ask with nothing queued for it gets the harmless answer (OK, Cancel,
-// No, a cancelled file dialog, input or print dialog) and is flagged
-// unscripted. A printer chosen is a PDF file.
+// No, a cancelled file dialog, input or print dialog; an open with the
+// associated program succeeds) and is flagged unscripted. A printer chosen
+// is a PDF file.
 // A modal window is not shown: onModal, when set, gets it instead (to read
 // and press its controls) and gives the result; else it is rejected.
 #include "Dialogs.h"
@@ -14,7 +15,7 @@
 
 namespace kavri::ui {
 
-enum class AskKind { Message, Input, OpenFile, SaveFile, Print, ModalWindow };
+enum class AskKind { Message, Input, OpenFile, SaveFile, Print, ModalWindow, OpenWithProgram };
 
 struct Ask {
     AskKind kind = AskKind::Message;
@@ -22,7 +23,7 @@ struct Ask {
     MessageButtons buttons = MessageButtons::Ok;          // messages only
     QString caption;  // dialog caption, file dialog title, or window title
     // message text, input prompt, the file dialog's filters joined by "|",
-    // the PDF file printed to, or the window's object name
+    // the PDF file printed to, the window's object name, or the path opened
     QString text;
     bool unscripted = false;
 };
@@ -35,12 +36,15 @@ public:
     void answerFile(const QString& fileName, int filterIndex = 0);
     // The next print dialog prints to this PDF file; empty: it is cancelled.
     void answerPrinter(const QString& pdfFile);
+    // The next "open with the associated program" succeeds or finds no program.
+    void answerOpen(bool opened);
 
     const QList<Ask>& asks() const { return asks_; }
     const Ask& lastAsk() const { return asks_.constLast(); }
     QStringList messageTexts() const;
     int unscriptedCount() const;
     const QStringList& clipboardWrites() const { return clipboard_; }
+    // Every path asked to open with the associated program, opened or not.
     const QStringList& openedFiles() const { return opened_; }
     void clear();
 
@@ -63,7 +67,10 @@ private:
     struct PrinterChoice {
         QString pdfFile;
     };
-    std::deque<std::variant<Answer, std::optional<QString>, FileChoice, PrinterChoice>> queue_;
+    struct OpenResult {
+        bool opened;
+    };
+    std::deque<std::variant<Answer, std::optional<QString>, FileChoice, PrinterChoice, OpenResult>> queue_;
     QList<Ask> asks_;
     QStringList clipboard_;
     QStringList opened_;

@@ -99,7 +99,7 @@ TEST_F(CobrancaArquivoTest, BancoSemArquivosRecusaNomeandoOBanco)
     Gravar({HeaderRetorno400("001"), Detalhe341("1", "06"), Registro(400, {{1, "9"}})});
     EXPECT_EQ(Mensagem([&] { c.LerRetorno(); }),
               "Processamento de arquivo retorno não está disponível para o banco 001 - Banco do Brasil SA");
-    EXPECT_EQ(c.Titulos.Count(), 1);
+    EXPECT_EQ(c.Titulos.Count(), 0);
 }
 
 TEST_F(CobrancaArquivoTest, BancoSemClasseRecusaNomeandoOBanco)
@@ -176,7 +176,8 @@ TEST_F(CobrancaArquivoTest, RetornoAceitaQualquerQuebraDeLinha)
     }
 }
 
-TEST_F(CobrancaArquivoTest, RetornoQueNaoELidoDeixaOsTitulosDoChamador)
+// A read that fails or finds too few lines leaves no titles: the previous read's would pass for this file's.
+TEST_F(CobrancaArquivoTest, RetornoQueNaoELidoNaoDeixaTitulos)
 {
     std::string remessa240 = Registro(240, {{1, "104"}, {143, "1"}});
     const std::string nome = c.NomeArquivo;
@@ -197,17 +198,26 @@ TEST_F(CobrancaArquivoTest, RetornoQueNaoELidoDeixaOsTitulosDoChamador)
         c.LayoutArquivo = laCNAB400;
         EXPECT_EQ(Mensagem([&] { c.LerRetorno(); }), casos[i].second);
         EXPECT_EQ(c.LayoutArquivo, layouts[i]);
-        EXPECT_EQ(c.Titulos.Count(), 2);
+        EXPECT_EQ(c.Titulos.Count(), 0);
         EXPECT_EQ(c.NumeroArquivo, 5);
     }
 
+    // Two lines, and a file that is not there, after a read that found titles.
+    const Linhas lido = {HeaderRetorno400("341"), Detalhe341("1", "06"), Registro(400, {{1, "9"}})};
+    Gravar(lido);
+    ASSERT_TRUE(c.LerRetorno());
+    ASSERT_EQ(c.Titulos.Count(), 1);
     Gravar({HeaderRetorno400("341"), Registro(400, {{1, "9"}})});
     EXPECT_FALSE(c.LerRetorno());
-    EXPECT_EQ(c.Titulos.Count(), 2);
+    EXPECT_EQ(c.Titulos.Count(), 0);
+    EXPECT_EQ(c.NumeroArquivo, 42);
 
+    Gravar(lido);
+    ASSERT_TRUE(c.LerRetorno());
+    ASSERT_EQ(c.Titulos.Count(), 1);
     c.NomeArquivo = pasta.Arquivo("nao_existe.ret");
     EXPECT_EQ(Mensagem([&] { c.LerRetorno(); }), "O arquivo " + c.NomeArquivo + " não foi localizado");
-    EXPECT_EQ(c.Titulos.Count(), 2);
+    EXPECT_EQ(c.Titulos.Count(), 0);
 }
 
 TEST_F(CobrancaArquivoTest, RemessaGravadaELidaDeVoltaComoRetorno)

@@ -21,6 +21,9 @@ struct CasoIdentificador {
     std::size_t Linha; // 0-based line of the file
     std::size_t Posicao;
     std::size_t Largura;
+    // Text identifiers: a value that does not fit and one that does.
+    const char* Longo = nullptr;
+    const char* Cabe = nullptr;
 };
 
 void PrintTo(const CasoIdentificador& c, std::ostream* os)
@@ -36,14 +39,57 @@ std::string& Carteira(TcbTitulo& t) { return t.Carteira; }
 std::string& InscricaoCedente(TcbTitulo& t) { return t.Cedente.NumeroCPFCGC; }
 std::string& InscricaoSacado(TcbTitulo& t) { return t.Sacado.NumeroCPFCGC; }
 std::string& CodigoCedente(TcbTitulo& t) { return t.Cedente.CodigoCedente; }
+std::string& NumeroDocumento(TcbTitulo& t) { return t.NumeroDocumento; }
 
-class IdentificadoresRemessa : public testing::TestWithParam<CasoIdentificador> {
+std::string MensagemCampoLongo(const char* ACampo, const std::string& AValor, std::size_t ALargura,
+                               const TcbTitulo& ATitulo)
+{
+    return std::string(ACampo) + " \"" + AValor + "\" não cabe em " + std::to_string(ALargura)
+        + " posições em remessa - Nosso número: " + ATitulo.NossoNumero + " / Seu número: " + ATitulo.SeuNumero;
+}
+
+// The remittance is refused with AEsperado and leaves no file, nor touches an earlier one.
+void RecusadaSemGravar(TcbCobranca& c, const std::string& AEsperado)
+{
+    try {
+        c.GerarRemessa();
+        ADD_FAILURE() << "aceitou; esperada a recusa " << AEsperado;
+    } catch (const ECobranca& e) {
+        EXPECT_EQ(e.what(), AEsperado);
+    }
+    EXPECT_FALSE(std::filesystem::exists(c.NomeArquivo));
+
+    GravarBytes(c.NomeArquivo, {"anterior"});
+    EXPECT_THROW(c.GerarRemessa(), ECobranca);
+    EXPECT_EQ(LerBytes(c.NomeArquivo), "anterior\r\n");
+}
+
+// Line ALinha (0-based) of the remittance just written.
+std::string LinhaGravada(const TcbCobranca& c, std::size_t ALinha)
+{
+    const std::size_t tamanho = c.LayoutArquivo == laCNAB240 ? 240 : 400;
+    return LerBytes(c.NomeArquivo).substr(ALinha * (tamanho + 2), tamanho);
+}
+
+// A remittance of two titles in the case's bank and layout.
+class RemessaDoCaso : public testing::TestWithParam<CasoIdentificador> {
 protected:
     void SetUp() override
     {
         c.NomeArquivo = pasta.Arquivo("remessa.txt");
         c.LayoutArquivo = GetParam().Layout;
         PreencherCobranca(c, GetParam().Banco, 2);
+    }
+
+    PastaTemporaria pasta;
+    TcbCobranca c;
+};
+
+class IdentificadoresRemessa : public RemessaDoCaso {
+protected:
+    void SetUp() override
+    {
+        RemessaDoCaso::SetUp();
         c.Titulos[0].NossoNumero = "77";
         c.Titulos[0].SeuNumero = "SEU-77";
     }
@@ -53,9 +99,6 @@ protected:
     {
         return ADigito + std::string(GetParam().Largura - 1, '0') + "7";
     }
-
-    PastaTemporaria pasta;
-    TcbCobranca c;
 };
 
 TEST_P(IdentificadoresRemessa, UmDigitoAMaisERecusadoSemGravar)
@@ -63,24 +106,7 @@ TEST_P(IdentificadoresRemessa, UmDigitoAMaisERecusadoSemGravar)
     const auto& caso = GetParam();
     const std::string longo = Longo('1');
     caso.Valor(c.Titulos[0]) = longo;
-    const TcbTitulo& t = c.Titulos[0];
-    const std::string esperado = std::string(caso.Campo) + " \"" + longo + "\" não cabe em "
-        + std::to_string(caso.Largura) + " posições em remessa - Nosso número: " + t.NossoNumero
-        + " / Seu número: " + t.SeuNumero;
-
-    // No file yet: none is created.
-    try {
-        c.GerarRemessa();
-        ADD_FAILURE() << "aceitou " << longo;
-    } catch (const ECobranca& e) {
-        EXPECT_EQ(e.what(), esperado);
-    }
-    EXPECT_FALSE(std::filesystem::exists(c.NomeArquivo));
-
-    // An earlier file stays as it was.
-    GravarBytes(c.NomeArquivo, {"anterior"});
-    EXPECT_THROW(c.GerarRemessa(), ECobranca);
-    EXPECT_EQ(LerBytes(c.NomeArquivo), "anterior\r\n");
+    RecusadaSemGravar(c, MensagemCampoLongo(caso.Campo, longo, caso.Largura, c.Titulos[0]));
 }
 
 TEST_P(IdentificadoresRemessa, ZerosCortadosSaoAceitos)
@@ -89,10 +115,7 @@ TEST_P(IdentificadoresRemessa, ZerosCortadosSaoAceitos)
     const std::string longo = Longo('0');
     caso.Valor(c.Titulos[0]) = longo;
     ASSERT_TRUE(c.GerarRemessa());
-    const std::string bytes = LerBytes(c.NomeArquivo);
-    const std::size_t tamanho = caso.Layout == laCNAB240 ? 240 : 400;
-    const std::string linha = bytes.substr(caso.Linha * (tamanho + 2), tamanho);
-    EXPECT_EQ(linha.substr(caso.Posicao - 1, caso.Largura), longo.substr(1));
+    EXPECT_EQ(LinhaGravada(c, caso.Linha).substr(caso.Posicao - 1, caso.Largura), longo.substr(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +145,43 @@ INSTANTIATE_TEST_SUITE_P(
                           CodigoCedente, 0, 33, 16},
         CasoIdentificador{"104/240 CPF do pagador", "104", laCNAB240, "CPF/CNPJ do pagador", InscricaoSacado, 3, 19,
                           15}));
+
+class IdentificadoresTextoRemessa : public RemessaDoCaso {};
+
+// The return brings the seu número back to find the title, and the clerk the document number:
+// a cut one would point at another title or at none.
+TEST_P(IdentificadoresTextoRemessa, CorteDeUmCaractereERecusadoSemGravar)
+{
+    const auto& caso = GetParam();
+    caso.Valor(c.Titulos[0]) = caso.Longo;
+    RecusadaSemGravar(c, MensagemCampoLongo(caso.Campo, caso.Longo, caso.Largura, c.Titulos[0]));
+}
+
+TEST_P(IdentificadoresTextoRemessa, SoBrancosCortadosSaoAceitos)
+{
+    const auto& caso = GetParam();
+    caso.Valor(c.Titulos[0]) = std::string(caso.Cabe) + "      ";
+    ASSERT_TRUE(c.GerarRemessa());
+    EXPECT_EQ(LinhaGravada(c, caso.Linha).substr(caso.Posicao - 1, caso.Largura), A(caso.Cabe, caso.Largura));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, IdentificadoresTextoRemessa,
+    testing::Values(
+        CasoIdentificador{"341 seu número de 26", "341", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
+                               "PEDIDO-2026-000123-PARC-01", "PEDIDO-2026-000123-PARC-0"},
+        CasoIdentificador{"341 número do documento", "341", laCNAB400, "Número do documento", NumeroDocumento,
+                               1, 111, 10, "NF-2026-0001234", "NF-2026-00"},
+        CasoIdentificador{"653 seu número de 26", "653", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
+                               "PEDIDO-2026-000123-PARC-01", "PEDIDO-2026-000123-PARC-0"},
+        CasoIdentificador{"653 número do documento", "653", laCNAB400, "Número do documento", NumeroDocumento,
+                               1, 111, 10, "NF-2026-0001234", "NF-2026-00"},
+        CasoIdentificador{"104/400 seu número de 26", "104", laCNAB400, "Seu número", SeuNumero, 1, 38, 25,
+                               "PEDIDO-2026-000123-PARC-01", "NF-2026001"},
+        CasoIdentificador{"104/400 seu número nas posições 111-120", "104", laCNAB400, "Seu número",
+                               SeuNumero, 1, 111, 10, "NF-20260012", "NF-2026001"},
+        CasoIdentificador{"104/240 seu número nas posições 196-220", "104", laCNAB240, "Seu número",
+                               SeuNumero, 2, 196, 25, "00000000000000000000000123", "0000000000000000000000123"}));
 
 // A cut that is not a digit is as wrong as a digit: the file would name another title.
 TEST(IdentificadoresRemessaTest, LetraCortadaTambemERecusada)

@@ -78,6 +78,28 @@ TEST_F(ArquivoPDF, ErroNoPreenchimentoNaoEscreveArquivo)
     EXPECT_TRUE(ArquivosNaPasta().isEmpty());
 }
 
+// Qt's temporary folder is then empty: the file would land in the current folder under a relative path.
+TEST_F(ArquivoPDF, PastaTemporariaInexistenteFalhaSemGravar)
+{
+    const QString inexistente = QDir(Pasta.path()).filePath("nao_existe");
+    qputenv("TMPDIR", inexistente.toUtf8());
+    QTemporaryDir atual;
+    ASSERT_TRUE(atual.isValid());
+    const QString anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(atual.path()));
+    auto t = TituloExemplo("237");
+    try {
+        GerarPDF(t, "", "A", Mensagem);
+        ADD_FAILURE() << "gravou o PDF sem pasta temporária";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), "A pasta temporária \"" + inexistente.toStdString()
+                                + "\" não existe; o PDF do boleto não foi gravado");
+    }
+    QDir::setCurrent(anterior);
+    EXPECT_TRUE(QDir(atual.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(inexistente));
+}
+
 struct CasoLayoutPDF {
     const char* Banco;
     int CobrancaRegistrada;

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -74,6 +75,16 @@ QRectF EmPontos(const QRect& AArea)
                   AArea.width() * kPontosPorUnidade, AArea.height() * kPontosPorUnidade);
 }
 
+// The smallest type a slip draws a text in, when its designed size would not fit its box.
+constexpr double kMenorFonte = 5.5;
+// pdftotext's word box spans the family's ascent and descent: about 1.066 times the type size.
+constexpr double kAlturaPorPonto = 1.066;
+
+bool NaMenorFonte(const TPalavraPDF& APalavra)
+{
+    return std::abs(APalavra.Caixa.height() - kMenorFonte * kAlturaPorPonto) < 0.1;
+}
+
 QString Normalizado(const QString& ATexto) { return ATexto.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).join(' '); }
 
 std::string NomeDoTexto(const TTextoDesenhado& ATexto)
@@ -82,8 +93,8 @@ std::string NomeDoTexto(const TTextoDesenhado& ATexto)
 }
 
 // The words of each drawn text, in reading order; a word inside no text box fails the test.
-std::vector<QString> TextosLidos(const std::vector<TTextoDesenhado>& ATextos, const std::vector<TPalavraPDF>& APalavras,
-                                 int APagina)
+std::vector<std::vector<const TPalavraPDF*>> PalavrasPorTexto(const std::vector<TTextoDesenhado>& ATextos,
+                                                              const std::vector<TPalavraPDF>& APalavras, int APagina)
 {
     constexpr double kTolerancia = 0.6; // points
     std::vector<std::vector<const TPalavraPDF*>> achadas(ATextos.size());
@@ -101,36 +112,45 @@ std::vector<QString> TextosLidos(const std::vector<TTextoDesenhado>& ATextos, co
         }
         achadas[static_cast<std::size_t>(dentro - ATextos.begin())].push_back(&palavra);
     }
-    std::vector<QString> lidos;
-    for (auto& palavras : achadas) {
+    for (auto& palavras : achadas)
         std::sort(palavras.begin(), palavras.end(), [](const TPalavraPDF* a, const TPalavraPDF* b) {
             const int linhaA = qRound(a->Caixa.top()), linhaB = qRound(b->Caixa.top());
             return linhaA != linhaB ? linhaA < linhaB : a->Caixa.left() < b->Caixa.left();
         });
-        QStringList texto;
-        for (const auto* p : palavras)
-            texto << p->Texto;
-        lidos.push_back(texto.join(' '));
+    return achadas;
+}
+
+QString Juntas(const std::vector<const TPalavraPDF*>& APalavras)
+{
+    QStringList texto;
+    for (const auto* p : APalavras)
+        texto << p->Texto;
+    return texto.join(' ');
+}
+
+QString GravarPDF(const TBoletoForm& ABoleto, const QTemporaryDir& APasta)
+{
+    QFile arquivo(APasta.filePath("boleto.pdf"));
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        ADD_FAILURE() << "PDF não criado";
+        return {};
     }
-    return lidos;
+    ExportarPDF(ABoleto, arquivo);
+    return arquivo.fileName();
 }
 
 class TextosNoPDF : public TesteBoleto, public testing::WithParamInterface<CasoTextos> {};
 
 // What pdftotext reads of the slip's PDF, word by word, against the layout's boxes:
-// every text whole, inside its own box, and no two texts over each other.
+// every text whole (or cut at its end only when even the smallest type is too large),
+// inside its own box, and no two texts over each other.
 TEST_P(TextosNoPDF, CadaTextoInteiroDentroDaSuaCaixa)
 {
     auto t = TituloLongo(GetParam().Banco);
     GetParam().Ajustar(t);
     const auto boleto = CriarBoletoPreenchido(t);
     QTemporaryDir pasta;
-    QFile arquivo(pasta.filePath("boleto.pdf"));
-    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    ExportarPDF(*boleto, arquivo);
-    arquivo.close();
-
-    const auto palavras = PalavrasDoPDF(arquivo.fileName());
+    const auto palavras = PalavrasDoPDF(GravarPDF(*boleto, pasta));
     const auto paginas = PrepararPaginas(*boleto);
     const QString linhaDigitavel = QString::fromStdString(t.CodigoBarra()->LinhaDigitavel());
     int linhasDigitaveis = 0;
@@ -141,11 +161,19 @@ TEST_P(TextosNoPDF, CadaTextoInteiroDentroDaSuaCaixa)
                 EXPECT_FALSE(textos[a].Area.intersects(textos[b].Area))
                     << NomeDoTexto(textos[a]) << " sobre " << NomeDoTexto(textos[b]);
 
-        const auto lidos = TextosLidos(textos, palavras, i);
+        const auto porTexto = PalavrasPorTexto(textos, palavras, i);
         for (std::size_t k = 0; k < textos.size(); ++k) {
-            EXPECT_EQ(lidos[k].toStdString(), Normalizado(textos[k].Texto).toStdString()) << NomeDoTexto(textos[k]);
+            const QString lido = Juntas(porTexto[k]);
+            const QString esperado = Normalizado(textos[k].Texto);
+            // Only a text already in the smallest type is cut, and only at its end.
+            if (lido != esperado) {
+                EXPECT_TRUE(esperado.startsWith(lido) && std::all_of(porTexto[k].begin(), porTexto[k].end(),
+                                                                     [](const auto* p) { return NaMenorFonte(*p); }))
+                    << NomeDoTexto(textos[k]) << ": \"" << lido.toStdString() << "\" em lugar de \""
+                    << esperado.toStdString() << "\"";
+            }
             if (textos[k].Caixa->Nome.starts_with("txtLinhaDigitavel")) {
-                EXPECT_EQ(lidos[k].toStdString(), linhaDigitavel.toStdString()) << textos[k].Caixa->Nome;
+                EXPECT_EQ(lido.toStdString(), linhaDigitavel.toStdString()) << textos[k].Caixa->Nome;
                 ++linhasDigitaveis;
             }
         }
@@ -175,5 +203,85 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTextos{"637 CNPJ", "604", [](TcbTitulo& t) { t.Cedente.ContaBancaria.BancoCorrespondente = "637"; }},
         CasoTextos{"643", "643"}, CasoTextos{"653", "653"}, CasoTextos{"707", "707"}, CasoTextos{"745", "745"},
         CasoTextos{"748", "748"}, CasoTextos{"756", "756"}));
+
+// One instruction line of 400 characters: a clerk must still read every slip.
+const QString kLinha400 = [] {
+    QString linha;
+    for (int i = 1; linha.size() < 400; ++i)
+        linha += QString("Cobrar a parcela %1 do contrato 2026/%2 conforme aditivo; ").arg(i).arg(1000 + i);
+    return linha.left(400).trimmed();
+}();
+
+struct CasoInstrucaoLonga {
+    const char* Descricao;
+    const char* Banco;
+    int CobrancaRegistrada;
+    int LinhasDe400;
+};
+
+void PrintTo(const CasoInstrucaoLonga& c, std::ostream* os)
+{
+    *os << c.Descricao;
+}
+
+class InstrucoesLongas : public TesteBoleto, public testing::WithParamInterface<CasoInstrucaoLonga> {};
+
+// Long lines wrap inside the instruction box; no word of the slip is drawn below the smallest type (a box
+// designed smaller keeps its size); what does not fit in it is left out at the box's edge, the lines the
+// slip writes itself coming first.
+TEST_P(InstrucoesLongas, QuebramDentroDaCaixaEmTipoLegivel)
+{
+    auto t = TituloExemplo(GetParam().Banco);
+    t.CobrancaRegistrada = GetParam().CobrancaRegistrada;
+    t.ImprimeFichaRegistro = tSim;
+    t.GeraObsevacaoPadraoVariaveis = 1;
+    t.DataProtesto = EncodeDate(2027, 1, 15);
+    t.ValorMoraJuros = Currency::FromCents(333);
+    t.DataMoraJuros = EncodeDate(2027, 1, 1);
+    t.Instrucoes.assign(static_cast<std::size_t>(GetParam().LinhasDe400), kLinha400.toStdString());
+    const auto boleto = CriarBoletoPreenchido(t);
+    const QStringList linhas = boleto->Caixa("txtInstrucoes").Linhas;
+    ASSERT_TRUE(linhas.front().startsWith("Protestar em ")) << linhas.front().toStdString();
+    ASSERT_TRUE(linhas.at(1).startsWith("Cobrar juros de R$ ")) << linhas.at(1).toStdString();
+    const QStringList esperadas = Normalizado(linhas.join(' ')).split(' ');
+    const QStringList geradas = Normalizado(linhas.at(0) + ' ' + linhas.at(1)).split(' ');
+
+    QTemporaryDir pasta;
+    const QString pdf = GravarPDF(*boleto, pasta);
+    const auto palavras = PalavrasDoPDF(pdf);
+    const auto paginas = PrepararPaginas(*boleto);
+    int caixasDeInstrucoes = 0;
+    for (int i = 0; i < static_cast<int>(paginas.size()); ++i) {
+        const auto textos = TextosDaPagina(paginas[static_cast<std::size_t>(i)]);
+        const auto porTexto = PalavrasPorTexto(textos, palavras, i);
+        for (std::size_t k = 0; k < textos.size(); ++k) {
+            const TCaixaBoleto& caixa = *textos[k].Caixa;
+            const double menor = std::min(caixa.TamanhoFonte, kMenorFonte) * kAlturaPorPonto - 0.1;
+            for (const auto* palavra : porTexto[k])
+                EXPECT_GE(palavra->Caixa.height(), menor)
+                    << NomeDoTexto(textos[k]) << ": \"" << palavra->Texto.toStdString() << "\"";
+            if (!caixa.Nome.starts_with("txtInstrucoes"))
+                continue;
+            ++caixasDeInstrucoes;
+            const QStringList lidas = Juntas(porTexto[k]).split(' ');
+            ASSERT_GE(lidas.size(), geradas.size()) << caixa.Nome;
+            EXPECT_EQ(lidas.mid(0, geradas.size()), geradas) << caixa.Nome;
+            EXPECT_EQ(lidas, esperadas.mid(0, lidas.size())) << caixa.Nome;
+            if (GetParam().LinhasDe400 == 1)
+                EXPECT_EQ(lidas, esperadas) << caixa.Nome;
+            else
+                EXPECT_LT(lidas.size(), esperadas.size()) << caixa.Nome;
+        }
+    }
+    EXPECT_EQ(caixasDeInstrucoes, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, InstrucoesLongas,
+    testing::Values(CasoInstrucaoLonga{"341 uma linha", "341", 1, 1}, CasoInstrucaoLonga{"341 quatro linhas", "341", 1, 4},
+                    CasoInstrucaoLonga{"104 uma linha", "104", 1, 1}, CasoInstrucaoLonga{"104 quatro linhas", "104", 1, 4},
+                    CasoInstrucaoLonga{"021 uma linha", "021", 1, 1}, CasoInstrucaoLonga{"021 quatro linhas", "021", 1, 4},
+                    CasoInstrucaoLonga{"399 sem registro uma linha", "399", 0, 1},
+                    CasoInstrucaoLonga{"399 sem registro quatro linhas", "399", 0, 4}));
 
 } // namespace

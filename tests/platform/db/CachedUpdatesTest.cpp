@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include "DataBaseFixture.h"
+#include "ServerFailure.h"
 #include "db/DatabaseError.h"
+#include "db/Savepoint.h"
 #include "db/UpdateSQL.h"
 
 namespace kavri::db::test {
@@ -219,6 +223,98 @@ TEST_F(CachedUpdatesTest, EditorSaveProtocolAfterAFailure) {
     save();
     EXPECT_EQ(Seen("select valor from item where id = 1"), "0.05");
     EXPECT_FALSE(q.UpdatesPending());
+}
+
+// Rows written in a caller's transaction that then ends without a commit
+// are pending again: the retry stores each of them once.
+TEST_F(CachedUpdatesTest, AnApplyUndoneWithItsTransactionIsWrittenAgainOnTheRetry) {
+    struct Case {
+        const char* what;
+        std::function<void()> applyAndUndo;
+        const char* stored;  // after the retry
+    };
+    const Case cases[] = {
+        {"the COMMIT fails",
+         [&] {
+             kavri::test::FailingCommit falha("item");
+             db_->StartTransaction();
+             q.ApplyUpdates();
+             EXPECT_THROW(db_->Commit(), DatabaseError);
+         },
+         kChanged},
+        {"the caller rolls back",
+         [&] {
+             db_->StartTransaction();
+             q.ApplyUpdates();
+             db_->Rollback();
+         },
+         kChanged},
+        {"the apply's savepoint is rolled back and the transaction commits",
+         [&] {
+             db_->StartTransaction();
+             {
+                 Savepoint sp(*db_);
+                 q.ApplyUpdates();
+                 sp.Rollback();
+             }
+             db_->Commit();
+         },
+         kChanged},
+        {"a row changed and applied again before the rollback",
+         [&] {
+             db_->StartTransaction();
+             q.ApplyUpdates();
+             q.Edit();
+             q.FieldByName("ID").SetAsInteger(5);
+             q.Post();
+             q.ApplyUpdates();
+             db_->Rollback();
+         },
+         "1:Alpha2:19.99;3:Gamma:123456789012.99;5:Delta:-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        kavri::test::execSql("delete from item where id > 3; update item set nome = 'Alpha', valor = 10.50 where id = 1;"
+                             "insert into item(id, nome, valor) values (2, 'Beta', 0.01) on conflict do nothing");
+        q.Close();
+        q.Open();
+        ChangeSome();
+        c.applyAndUndo();
+        ASSERT_FALSE(db_->InTransaction());
+        EXPECT_EQ(Stored(), kOriginal);
+        EXPECT_TRUE(q.UpdatesPending());
+
+        q.ApplyUpdates();
+        q.CommitUpdates();
+        EXPECT_EQ(Stored(), c.stored);
+    }
+}
+
+// A connection lost in the middle of an apply's pipeline, rows still going
+// out, leaves libpq out of pipeline mode: the next statement reports the lost
+// connection itself.
+TEST_F(CachedUpdatesTest, AConnectionLostMidApplyLeavesThePipeline) {
+    kavri::test::execSql(
+        "CREATE OR REPLACE FUNCTION corta_conexao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.id = 5 THEN"
+        " PERFORM pg_sleep(0.2); PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END $$;"
+        "CREATE TRIGGER corta_conexao BEFORE INSERT ON item FOR EACH ROW EXECUTE FUNCTION corta_conexao()");
+    for (int id = 4; id < 3000; ++id) {
+        q.Append();
+        q.FieldByName("ID").SetAsInteger(id);
+        q.Post();
+    }
+    db_->StartTransaction();
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    EXPECT_EQ(PQpipelineStatus(host_.get()), PQ_PIPELINE_OFF);
+    Query lista{"Data_Base"};
+    lista.SQL().SetText("select id from item");
+    try {
+        lista.Open();
+        ADD_FAILURE() << "a list on a lost connection opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_THAT(e.Message(), ::testing::Not(::testing::HasSubstr("pipeline")));
+    }
+    EXPECT_EQ(Seen("select count(*) from item"), "3");
 }
 
 }  // namespace

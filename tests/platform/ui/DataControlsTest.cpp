@@ -1,6 +1,8 @@
 // Data-aware controls over a real query: typing writes the field, scrolling
 // and state changes show the current row again.
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -10,6 +12,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
+#include "ui/DBSpinEdit.h"
 #include "ui/DataSource.h"
 #include "ui/EventGuard.h"
 #include "ui/Formats.h"
@@ -166,6 +169,95 @@ TEST_F(DataControls, ClosingTheQueryEmptiesTheControls) {
     EXPECT_EQ(nome->text(), "");
     EXPECT_EQ(obs->toPlainText(), "");
     EXPECT_FALSE(ativo->isChecked());
+}
+
+TEST_F(DataControls, ADisabledOptionCannotBeChosenByClickOrKeyButStillShowsItsRow) {
+    tipo->Values = {"A", "B", "C"};
+    tipo->SetItems({"Tipo A", "Tipo B", "Tipo C"});
+    EXPECT_EQ(tipo->ItemIndex(), 0) << "new options show the row's value";
+    tipo->SetItemEnabled(1, false);
+    EXPECT_FALSE(tipo->ItemEnabled(1));
+    EXPECT_TRUE(tipo->ItemEnabled(2));
+    const QList<QAbstractButton*> opcoes = tipo->findChildren<QAbstractButton*>();
+    QApplication::processEvents();  // new options show, and are laid out, from the event loop
+    tipo->adjustSize();
+    ASSERT_TRUE(opcoes[1]->isVisible());
+
+    QTest::mouseClick(opcoes[1], Qt::LeftButton);
+    EXPECT_EQ(q_.FieldByName("TIPO").AsString(), "A");
+    EXPECT_EQ(tipo->ItemIndex(), 0);
+
+    opcoes[0]->setFocus();
+    QTest::keyClick(opcoes[0], Qt::Key_Down);
+    EXPECT_EQ(q_.FieldByName("TIPO").AsString(), "C") << "the arrow passes over the disabled option";
+    QTest::keyClick(opcoes[2], Qt::Key_Up);
+    EXPECT_EQ(q_.FieldByName("TIPO").AsString(), "A");
+
+    q_.Cancel();
+    q_.Next();
+    EXPECT_EQ(tipo->ItemIndex(), 1) << "a row holding the disabled option's value shows it";
+    tipo->setEnabled(false);
+    tipo->setEnabled(true);
+    EXPECT_FALSE(tipo->ItemEnabled(1)) << "the option keeps its own setting through the group's";
+}
+
+TEST_F(DataControls, AnUpperCaseEditStoresCapitalsOfWhatIsTypedOrPasted) {
+    nome->SetUpperCase(true);
+    EXPECT_EQ(nome->text(), "Alpha") << "the field is shown as it is";
+    nome->setFocus();
+    nome->selectAll();
+    QTest::keyClicks(nome, "abc");
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), "ABC");
+    for (const QString& letra : {QStringLiteral(" "), QStringLiteral("ç"), QStringLiteral("ã"), QStringLiteral("o")}) {
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letra);
+        QApplication::sendEvent(nome, &tecla);
+    }
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), "ABC ÇÃO");
+    QApplication::clipboard()->setText("xy");
+    QTest::keyClick(nome, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), "ABC ÇÃOXY");
+
+    nome->SetUpperCase(false);
+    QTest::keyClicks(nome, "z");
+    EXPECT_EQ(q_.FieldByName("NOME").AsString(), "ABC ÇÃOXYz");
+}
+
+TEST_F(DataControls, ASpinBoxReadsWritesAndRefusesNumbersOutOfItsRange) {
+    auto* spin = new DBSpinEdit(&window);
+    spin->setRange(5, 99);
+    bind(spin, "GRUPO");
+    spin->show();
+    EXPECT_EQ(spin->value(), 10);
+    q_.Next();
+    EXPECT_EQ(spin->value(), 20);
+    EXPECT_EQ(q_.State(), db::DataSetState::Browse) << "showing a row writes nothing";
+    q_.Next();
+    EXPECT_EQ(spin->value(), 5) << "NULL shows the range's bound nearest to 0";
+    EXPECT_EQ(q_.State(), db::DataSetState::Browse);
+    q_.First();
+
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "45");
+    EXPECT_EQ(q_.State(), db::DataSetState::Edit);
+    EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 45);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 46);
+
+    QTest::keyClick(spin, Qt::Key_End);
+    QTest::keyClicks(spin, "7");
+    EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 46) << "467 is above the maximum";
+    EXPECT_EQ(spin->text(), "46");
+
+    spin->selectAll();
+    QTest::keyClicks(spin, "3");
+    EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 46) << "3 is below the minimum";
+    nome->setFocus();
+    EXPECT_EQ(spin->value(), 46);
+    EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 46);
+
+    q_.Post();
+    EXPECT_EQ(Seen("SELECT grupo FROM item WHERE id = 1"), "46");
 }
 
 }  // namespace

@@ -52,6 +52,22 @@ TEST(DialogsService, AnswersAreTakenByKindInOrder) {
     EXPECT_EQ(d.unscriptedCount(), 0);
 }
 
+TEST(DialogsService, OpeningAFileAnswersAsScriptedAndRecordsThePath) {
+    ScriptedDialogs d;
+    DialogsScope scope(d);
+    d.answerOpen(false);
+    d.answer(Answer::Yes);
+    EXPECT_FALSE(dialogs().openWithAssociatedProgram("/tmp/KORVANTA/nota.pdf"));
+    EXPECT_EQ(d.unscriptedCount(), 0);
+    EXPECT_TRUE(dialogs().openWithAssociatedProgram("/tmp/KORVANTA/boleto.pdf")) << "unscripted: the file opened";
+    EXPECT_EQ(d.unscriptedCount(), 1);
+    EXPECT_EQ(d.openedFiles(), (QStringList{"/tmp/KORVANTA/nota.pdf", "/tmp/KORVANTA/boleto.pdf"}));
+    EXPECT_EQ(d.lastAsk().kind, AskKind::OpenWithProgram);
+    EXPECT_EQ(d.lastAsk().text, "/tmp/KORVANTA/boleto.pdf");
+    EXPECT_EQ(dialogs().message(MessageKind::Question, "q", MessageButtons::YesNo), Answer::Yes)
+        << "an open takes no answer of another kind";
+}
+
 struct Reported {
     QObject* sender = nullptr;
     QString text;

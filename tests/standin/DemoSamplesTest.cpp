@@ -1,0 +1,93 @@
+// The demo database with the sample DDA files written on the day it is
+// seeded, as scripts/demo.sh does: each sample imports through the window as
+// its own layout, is listed in the window's default period and links its own
+// titles, so that importing all three links no title twice.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "WindowFixture.h"
+#include "dda/ImportacaoDDA.h"
+#include "dda/U_IntegracaoDDA.h"
+
+namespace kavri::test {
+namespace {
+
+class DemoSamples : public WindowFixture {
+protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        std::ifstream in(sourcePath("standin/demo/demo.sql"));
+        execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
+        ASSERT_TRUE(samples_.isValid());
+        QProcess writer;
+        writer.start(KAVRI_SAMPLE_WRITER,
+                     {samples_.path(), QString::fromStdString(value("SELECT to_char(current_date, 'YYYYMMDD')"))});
+        ASSERT_TRUE(writer.waitForFinished(30000));
+        ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    }
+    void TearDown() override {
+        window_.reset();
+        WindowFixture::TearDown();
+    }
+
+    std::string value(const std::string& sql) { return queryValue(host_.get(), sql); }
+    int listed() const { return window_->cxGridDDA->Model()->rowCount(); }
+
+    QTemporaryDir samples_;
+    std::unique_ptr<TF_IntegracaoDDA> window_;
+};
+
+TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
+    struct Case {
+        const char* file;
+        const char* bankKind;
+        const char* layout;
+        // The file record's bank and communication code, then each slip's supplier and title in file order.
+        const char* imported;
+    };
+    const Case cases[] = {
+        {"bradesco_cnab500.ret", "BR", "CNAB500", "237 12345678 101:NF-4714 104:NF-4715 102:CT-2003 103:-"},
+        {"bradesco_cnab240.ret", "BR", "CNAB240", "237 1 105:NF-4711 104:NF-4713 103:FAT-3001 102:- -:-"},
+        {"santander_cnab240.ret", "SA", "CNAB240", "33 - 102:CT-2002 103:FAT-3003 105:- -:-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        execSql(host_.get(), std::string("UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") + c.bankKind +
+                                 "', layout = '" + c.layout + "'");
+        window_ = std::make_unique<TF_IntegracaoDDA>();
+        window_->show();
+        const int before = listed();
+        dialogs_.answerFile(samples_.filePath(QString::fromLatin1(c.file)));
+        window_->b_imprime->click();
+        ASSERT_EQ(dialogs_.messageTexts().value(dialogs_.messageTexts().size() - 1), dda::kImportacaoConcluida);
+        const std::string id = value("SELECT max(id_importacao_dda) FROM kavri_fin.importacao_dda");
+        EXPECT_EQ(value("SELECT i.codigo_banco || ' ' || coalesce(i.codigo_comunicacao::text, '-') || ' ' ||"
+                        " string_agg(coalesce(ii.codigo_fornecedor::text, '-') || ':' || coalesce(t.numero_titulo, '-'),"
+                        " ' ' ORDER BY ii.id_importacao_dda_item)"
+                        "  FROM kavri_fin.importacao_dda i JOIN kavri_fin.importacao_dda_item ii USING (id_importacao_dda)"
+                        "  LEFT JOIN kavri_fin.titulo_pagar t USING (sequencial_titulo_pagar)"
+                        " WHERE i.id_importacao_dda = " + id + " AND i.data_arquivo = current_date"
+                        " GROUP BY i.codigo_banco, i.codigo_comunicacao"),
+                  c.imported);
+        EXPECT_EQ(listed() - before,
+                  std::stoi(value("SELECT count(*) FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda = " + id)))
+            << "every slip listed in the default period";
+        if (const QByteArray dir = qgetenv("KAVRI_PNG_DIR"); !dir.isEmpty())
+            window_->grab().save(QString::fromLocal8Bit(dir) + "/demo-" + QString::fromLatin1(c.file) + ".png");
+    }
+    EXPECT_EQ(value("SELECT string_agg(t.numero_titulo, ', ') FROM kavri_fin.titulo_pagar t"
+                    " WHERE (SELECT count(*) FROM kavri_fin.importacao_dda_item ii"
+                    "         WHERE ii.sequencial_titulo_pagar = t.sequencial_titulo_pagar) > 1"),
+              "")
+        << "titles linked to two slips";
+}
+
+}  // namespace
+}  // namespace kavri::test
