@@ -21,13 +21,6 @@ Oid OidOf(FieldType type) {
     }
 }
 
-std::string ServerText(const Value& v) {
-    if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
-    if (const auto* d = std::get_if<Date>(&v)) return d->ToIso();
-    if (const auto* d = std::get_if<DateTime>(&v)) return d->ToIso();
-    return ToText(v);
-}
-
 [[noreturn]] void Unreadable(const PGresult* r, int column, const char* text) {
     throw DatabaseError(std::string("Não foi possível ler o valor '") + text + "' da coluna " + PQfname(r, column));
 }
@@ -44,6 +37,13 @@ FieldType TypeOfNumeric(int typmod) {
 }
 
 }  // namespace
+
+std::string ServerText(const Value& v) {
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
+    if (const auto* d = std::get_if<Date>(&v)) return d->ToIso();
+    if (const auto* d = std::get_if<DateTime>(&v)) return d->ToIso();
+    return ToText(v);
+}
 
 Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql) {
     const std::size_t n = values.size();

@@ -317,5 +317,27 @@ TEST_F(CachedUpdatesTest, AConnectionLostMidApplyLeavesThePipeline) {
     EXPECT_EQ(Seen("select count(*) from item"), "3");
 }
 
+// A connection lost while idle in a transaction is found out only when the
+// apply's first rows cannot be sent: the pipeline is left all the same.
+TEST_F(CachedUpdatesTest, AConnectionLostBeforeTheApplyLeavesThePipeline) {
+    for (int id = 4; id < 100; ++id) {
+        q.Append();
+        q.FieldByName("ID").SetAsInteger(id);
+        q.Post();
+    }
+    db_->StartTransaction();
+    kavri::test::execSql("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(host_.get())) + ")");
+    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+    EXPECT_EQ(PQpipelineStatus(host_.get()), PQ_PIPELINE_OFF);
+    Query lista{"Data_Base"};
+    lista.SQL().SetText("select id from item");
+    try {
+        lista.Open();
+        ADD_FAILURE() << "a list on a lost connection opened";
+    } catch (const DatabaseError& e) {
+        EXPECT_THAT(e.Message(), ::testing::Not(::testing::HasSubstr("pipeline")));
+    }
+}
+
 }  // namespace
 }  // namespace kavri::db::test
