@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ContaBanco.h"
+#include "ControlesBanco.h"
 #include "U_BancoConfigBoleto.h"
 #include "U_BancoCopiaConfigBoleto.h"
 #include "U_BancoDetalheCheque.h"
@@ -48,14 +49,6 @@ constexpr const char* kSqlProximaOrdem = "SELECT coalesce(max(ordem) + 1, 0) AS 
 
 bool editando(const db::Query& q) {
     return q.State() == db::DataSetState::Edit || q.State() == db::DataSetState::Insert;
-}
-
-ui::DBEdit* Edit(QWidget* pai, const char* nome, ui::DataSource* ds, const char* campo) {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
 }
 
 QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica) {
@@ -108,18 +101,14 @@ TF_BancoDetalhe::~TF_BancoDetalhe() {
 void TF_BancoDetalhe::MontaControles() {
     auto* dados = new QWidget(Panel_Client);
     auto* grade = new QGridLayout(dados);
-    DBEdit_Codigo = Edit(dados, "DBEdit_Codigo", dsBanco_, "CODIGO_BANCO");
+    DBEdit_Codigo = EditDeDados(dados, "DBEdit_Codigo", dsBanco_, "CODIGO_BANCO");
     DBEdit_Codigo->setMaximumWidth(80);
-    DBEdit_Nome = Edit(dados, "DBEdit_Nome", dsBanco_, "NOME");
+    DBEdit_Nome = EditDeDados(dados, "DBEdit_Nome", dsBanco_, "NOME");
     DBEdit_Nome->SetUpperCase(true);
-    DBEdit_HomePage = Edit(dados, "DBEdit_HomePage", dsBanco_, "HOME_PAGE");
-    DBEdit_NumeroConta = Edit(dados, "DBEdit_NumeroConta", dsBanco_, "NUMERO_CONTA");
+    DBEdit_HomePage = EditDeDados(dados, "DBEdit_HomePage", dsBanco_, "HOME_PAGE");
+    DBEdit_NumeroConta = EditDeDados(dados, "DBEdit_NumeroConta", dsBanco_, "NUMERO_CONTA");
     DBEdit_NumeroConta->setMaximumWidth(140);
-    B_PesquisaConta = new QToolButton(dados);
-    B_PesquisaConta->setObjectName(QStringLiteral("B_PesquisaConta"));
-    B_PesquisaConta->setText(QStringLiteral("..."));
-    B_PesquisaConta->setToolTip(QStringLiteral("Pesquisa Número das Contas"));
-    B_PesquisaConta->setFocusPolicy(Qt::NoFocus);
+    B_PesquisaConta = BotaoPesquisa(dados, "B_PesquisaConta", QStringLiteral("Pesquisa Número das Contas"));
     DBText_NomeConta = new ui::DBText(dados);
     DBText_NomeConta->setObjectName(QStringLiteral("DBText_NomeConta"));
     DBText_NomeConta->SetDataSource(dsBanco_);
