@@ -52,6 +52,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, BotoesDoBanco,
                                            Botoes{"SemBancos", {}, true, true, false, false, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(Bancos, WithoutTheUpdateRightAlteraOpensTheDetailToLookAtOnly) {
+    rows().rights({.noUpdate = true});
+    TF_Banco lista;
+    mostra(lista, 237);
+    QList<bool> ligados;
+    em("F_BancoDetalhe", [&](QDialog&) {
+        TF_BancoDetalhe& d = *lista.F_BancoDetalhe;
+        for (QToolButton* b : {d.B_Grava, d.B_Novo, d.B_Cheque, d.B_Boleto, d.B_AdicionaConfig, d.B_ModificaConfig,
+                               d.B_ExcluiConfig, d.B_CopiaConfig, d.B_PesquisaConta, d.B_Sair})
+            ligados << b->isEnabled();
+        QTest::keyClick(d.DBGrid_ConfigBoleto, Qt::Key_Insert);
+        d.B_Sair->click();
+    });
+    lista.B_Altera->click();
+    EXPECT_EQ(ligados, (QList<bool>{false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(abertas(), QStringList{"F_BancoDetalhe"});
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
+}
+
 TEST_F(Bancos, ListsCodeNameAndHomePageSortedByCodeAndByTitle) {
     hostExec("UPDATE kavri_fin.banco SET home_page = 'www.bb.com.br' WHERE codigo_banco = 1");
     TF_Banco lista;
