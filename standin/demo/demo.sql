@@ -126,10 +126,7 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_import
                (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
                (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000104', 10, 2000.00, 'NF-1006')) i(f, c, n, p, d, v, titulo);
 
--- Bank registry: the banks with a payment page of their own (remittance and PAGFOR layout), Caixa and Sicredi without
--- remittance, Banco Original without layout; agencies and accounts of Bradesco and Itaú (one account number at both),
--- their default accounts; the default bar-code types of banks 1, 237 and 341, the typed-line layout of 237 and 341
--- and more bar-code fields of theirs; Bradesco's cheque positions.
+-- Bank registry: the paying banks, two without remittance or layout, accounts of 237 and 341 (one number at both), default bar-code types, typed-line layouts, Bradesco's cheque positions.
 INSERT INTO kavri_fin.banco (codigo_banco, nome, home_page, remessa_pagamento_eletronico, leiaute_pagfor)
 VALUES (1, 'BANCO DO BRASIL S.A.', 'www.bb.com.br', 'PAGFOR BB', 'CNAB 240'),
        (33, 'BANCO SANTANDER S.A.', 'www.santander.com.br', 'PAGFOR SANTANDER', 'CNAB 240'),
@@ -156,7 +153,6 @@ UPDATE kavri_fin.banco SET sequencial_conta_corrente = 3 WHERE codigo_banco = 34
 INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)
 VALUES (2, 'BOLETO BANCO DO BRASIL', 1, 1), (3, 'BOLETO BRADESCO', 237, 1), (4, 'BOLETO ITAU', 341, 1)
 ON CONFLICT DO NOTHING;
--- Rows without a bar-code type of their own belong to their bank's default type.
 INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
 SELECT o, b, n, p, t, d, 1
   FROM (VALUES (237), (341)) bancos(b),
