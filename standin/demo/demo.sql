@@ -126,7 +126,7 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_import
                (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
                (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000104', 10, 2000.00, 'NF-1006')) i(f, c, n, p, d, v, titulo);
 
--- Bank registry: the paying banks, two without remittance or layout, accounts of 237 and 341 (one number at both), default bar-code types, typed-line layouts, Bradesco's cheque positions.
+-- Bank registry: paying banks, two without remittance or layout, accounts, bar-code types, layouts, a cheque layout.
 INSERT INTO kavri_fin.banco (codigo_banco, nome, home_page, remessa_pagamento_eletronico, leiaute_pagfor)
 VALUES (1, 'BANCO DO BRASIL S.A.', 'www.bb.com.br', 'PAGFOR BB', 'CNAB 240'),
        (33, 'BANCO SANTANDER S.A.', 'www.santander.com.br', 'PAGFOR SANTANDER', 'CNAB 240'),
