@@ -1,13 +1,23 @@
 #include "U_Titulo_Pagar.h"
 
+#include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "TituloPagarConsulta.h"
+#include "TituloPagarRelatorio.h"
 #include "db/SqlText.h"
+#include "framework/LocalClock.h"
+#include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
+#include "ui/EventGuard.h"
 #include "ui/FieldText.h"
+#include "ui/Formats.h"
+#include "ui/WaitCursor.h"
 
 namespace kavri {
 namespace {
@@ -58,6 +68,55 @@ bool ComLike(const QString& operador) {
            operador == QLatin1String("Finalizado");
 }
 
+constexpr const char* kSqlBloqueiaAlteracao = R"(SELECT /*PRG #4043*/ altera_titulo_pagar
+  FROM kavri_fin.parametros
+ WHERE codigo_empresa = :empresa)";
+
+constexpr const char* kFormatoValor[] = {
+    "VALOR",          "VALOR_TITULO",    "VALOR_PAGO",  "VALOR_LIQUIDO",    "DESPESAS",
+    "ABATIMENTO",     "DESCONTO",        "MULTA",       "MORA_DIARIA",      "JUROS_MULTA",
+    "JUROS_MORA",     "DESCONTO_DIARIO", "VALOR_JUROS", "VALOR_CARTEIRA",   "TAXA_BOLETO",
+    "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR", "VALOR_TOTAL", "VALOR_LIQUIDO_DOLAR"};
+
+// The PagFor column: an hourglass while the bank's return is awaited, a tick otherwise.
+constexpr int kColunaPagFor = 10;
+
+QIcon IconePagFor(bool aguardando) {
+    static const QIcon icones[2] = {[] {
+                                        QPixmap p(17, 16);
+                                        p.fill(Qt::transparent);
+                                        QPainter g(&p);
+                                        g.setPen(QPen(QColor(0, 128, 0), 2));
+                                        g.drawPolyline(QPolygon({QPoint(3, 8), QPoint(7, 12), QPoint(14, 3)}));
+                                        return QIcon(p);
+                                    }(),
+                                    [] {
+                                        QPixmap p(17, 16);
+                                        p.fill(Qt::transparent);
+                                        QPainter g(&p);
+                                        g.setPen(QPen(QColor(0, 0, 128), 1));
+                                        g.setBrush(QColor(255, 200, 0));
+                                        g.drawPolygon(QPolygon({QPoint(4, 1), QPoint(13, 1), QPoint(8, 8)}));
+                                        g.drawPolygon(QPolygon({QPoint(8, 8), QPoint(13, 15), QPoint(4, 15)}));
+                                        return QIcon(p);
+                                    }()};
+    return icones[aguardando ? 1 : 0];
+}
+
+// A field as the row shows it (dates "dd/mm/yyyy"), and an amount as "###,###,##0.00".
+std::string Texto(const db::Query& q, const char* campo) {
+    const db::Field& f = q.FieldByName(campo);
+    if (f.IsNull()) return {};
+    if (f.DataType() == db::FieldType::DateTime || f.DataType() == db::FieldType::Date)
+        return ui::FormatDate(ui::toQDate(f.AsDate())).toStdString();
+    return ui::DisplayText(f.AsValue()).toStdString();
+}
+
+std::string Valor(const db::Query& q, const char* campo) {
+    const db::Field& f = q.FieldByName(campo);
+    return ui::FormatFloat(QStringLiteral("###,###,##0.00"), f.IsNull() ? 0 : f.AsFloat()).toStdString();
+}
+
 struct Coluna {
     const char* campo;
     const char* titulo;
@@ -97,12 +156,135 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent) {
     setWindowTitle(QStringLiteral("Título a Pagar"));
     MontaConsultas();
     MontaControles();
-    MainTable = &Q_TituloPagar;
-    Grid = DBGrid1;
-    sql_titulo_pagar = Q_TituloPagar.SQL().Text();
+    Conecta();
+    FormCreate();
 }
 
-TF_Titulo_Pagar::~TF_Titulo_Pagar() = default;
+TF_Titulo_Pagar::~TF_Titulo_Pagar() {
+    Q_TituloPagar.Close();
+}
+
+void TF_Titulo_Pagar::FormCreate() {
+    MainTable = &Q_TituloPagar;
+    Grid = DBGrid1;
+    v_origem = QStringLiteral("O");
+    vCapitalGiro = false;
+    sql_titulo_pagar = Q_TituloPagar.SQL().Text();
+    Q_BloqueiaAlteracaoTitulo.ParamByName("empresa").SetAsInteger(EmpresaAtual());
+    Q_BloqueiaAlteracaoTitulo.Open();
+}
+
+void TF_Titulo_Pagar::FormShow() {
+    Q_Empresa.Close();
+    Q_Empresa.Open();
+    Combo_Empresa->SetKeyValue(db::Value(std::int64_t{0}));
+    ComboBox1->setCurrentIndex(0);
+    ComboBox1Change();
+    ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+    B_PesquisaClick();
+    titulo = false;
+    v_CadastroContrato = false;
+    utiliza_devolucao = 0;
+    v_origem = QStringLiteral("T");
+    TF_EntryGrid2::FormShow();
+}
+
+void TF_Titulo_Pagar::ParametrosDaPesquisa() {
+    const db::Value empresa = Combo_Empresa->KeyValue();
+    Q_TituloPagar.ParamByName("EMPRESA").SetAsFloat(db::IsNull(empresa) ? 0 : db::ToFloat(empresa));
+    Q_TituloPagar.ParamByName("USUARIO").SetAsString(UsuarioBanco().toStdString());
+    Q_TituloPagar.ParamByName("CHAVE").SetAsInteger(0);
+    const auto sn = [](const QCheckBox* c) { return std::string(c->isChecked() ? "S" : "N"); };
+    Q_TituloPagar.ParamByName("ABERTO").SetAsString(sn(CheckBox1));
+    Q_TituloPagar.ParamByName("LIQUIDADO").SetAsString(sn(CheckBox2));
+    Q_TituloPagar.ParamByName("VENCIDO").SetAsString(sn(CheckBox3));
+}
+
+void TF_Titulo_Pagar::B_PesquisaClick() {
+    ui::WaitCursor espera;
+    Q_TituloPagar.Close();
+    Q_TituloPagar.SQL().SetText(sql_titulo_pagar);
+    ParametrosDaPesquisa();
+    Q_TituloPagar.ParamByName("RETORNO_PAGFOR").SetAsInteger(CheckBox4->isChecked() ? 1 : 0);
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {
+    // Keeps the text with its sort and the previous PagFor choice; the search
+    // passages are rebuilt from the built text at the open.
+    Q_TituloPagar.Close();
+    ParametrosDaPesquisa();
+    Q_TituloPagar.Open();
+}
+
+void TF_Titulo_Pagar::ComboBox1Change() {
+    static const QStringList kSoComparacao = {QStringLiteral("Sequencial_Titulo_Pagar"), QStringLiteral("Data_Emissao"),
+                                              QStringLiteral("Data_Vencimento"), QStringLiteral("Data_Baixa"),
+                                              QStringLiteral("Valor")};
+    QStringList operadores = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                              QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    if (!kSoComparacao.contains(ComboBox1->currentText()))
+        operadores = QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")} +
+                     operadores;
+    ComboBox2->clear();
+    ComboBox2->addItems(operadores);
+    ComboBox2->setCurrentIndex(0);
+}
+
+void TF_Titulo_Pagar::CheckBox2Click() {
+    if (trocandoCaixas_) return;
+    trocandoCaixas_ = true;
+    CheckBox4->setChecked(false);
+    trocandoCaixas_ = false;
+}
+
+void TF_Titulo_Pagar::CheckBox4Click() {
+    if (trocandoCaixas_ || !CheckBox4->isChecked()) return;
+    trocandoCaixas_ = true;
+    CheckBox1->setChecked(true);
+    CheckBox3->setChecked(true);
+    CheckBox2->setChecked(false);
+    trocandoCaixas_ = false;
+}
+
+void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::Query& q) {
+    for (const char* campo : kFormatoValor)
+        if (db::Field* f = q.FindField(campo)) f->DisplayFormat = ",0.00";
+    for (const char* campo : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+        if (db::Field* f = q.FindField(campo)) f->DisplayFormat = ",0.0000";
+}
+
+void TF_Titulo_Pagar::DBGrid1MouseUp() { DBGrid1->setColumnWidth(kColunaPagFor, 40); }
+
+bool TF_Titulo_Pagar::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == DBGrid1->viewport() || watched == DBGrid1->horizontalHeader()))
+        ui::guard(this, [this] { DBGrid1MouseUp(); })();
+    return TF_EntryGrid2::eventFilter(watched, event);
+}
+
+void TF_Titulo_Pagar::EstiloCelula(int row, int column, ui::CellStyle& style) const {
+    const db::Query& q = Q_TituloPagar;
+    const db::Field* vencimento = q.FindField("DATA_VENCIMENTO");
+    const db::Field* baixa = q.FindField("DATA_BAIXA");
+    const db::Field* retorno = q.FindField("RETORNO");
+    if (!vencimento || !baixa || !retorno) return;
+    const db::Value& v = q.ValueAt(row, vencimento->Index());
+    const bool aberto = db::IsNull(q.ValueAt(row, baixa->Index()));
+    if (aberto) {
+        const bool vencido = std::holds_alternative<db::DateTime>(v) &&
+                             ui::toQDate(std::get<db::DateTime>(v).DatePart()) < LocalNow().date();
+        style.TextColour = vencido ? QColor(Qt::red) : QColor(Qt::blue);
+    }
+    if (column != kColunaPagFor) return;
+    style.Alignment = Qt::AlignCenter;
+    const db::Value& r = q.ValueAt(row, retorno->Index());
+    const bool aguardando = std::holds_alternative<std::int64_t>(r) ? std::get<std::int64_t>(r) != 0
+                            : std::holds_alternative<db::Decimal>(r) || std::holds_alternative<double>(r)
+                                ? db::ToFloat(r) != 0
+                                : false;
+    style.Icon = IconePagFor(aguardando);
+}
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {
     AlternaTrechosSQL(q, kTodosTrechos, false);
@@ -188,6 +370,85 @@ bool TF_Titulo_Pagar::RestringeVisualizacaoTitulos() {
            q.FieldByName("VISUALIZAR_TITULO_PAGAR").AsInteger() == 0;
 }
 
+void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::Query&) {}
+
+void TF_Titulo_Pagar::B_NovoClick() {}
+
+void TF_Titulo_Pagar::B_AlteraClick() {}
+
+void TF_Titulo_Pagar::B_ExcluiClick() {}
+
+void TF_Titulo_Pagar::B_PrintClick() {
+    FiltroRelatorioTitulos filtro{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
+                                  CheckBox4->isChecked(), Combo_Empresa->currentText(), UsuarioBanco()};
+    TR_Titulo_Pagar ppRelatorio(Q_TituloPagar, filtro);
+    Panel_Client->setEnabled(false);
+    try {
+        ppRelatorio.Preview();
+    } catch (...) {
+        Panel_Client->setEnabled(true);
+        throw;
+    }
+    Panel_Client->setEnabled(true);
+}
+
+std::string TF_Titulo_Pagar::LogAlteracao() const {
+    return "Chave: " + Texto(Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR") + "; Emissao: " +
+           Texto(Q_TituloPagar, "DATA_EMISSAO") + "; Vencimento: " + Texto(Q_TituloPagar, "DATA_VENCIMENTO") +
+           "; Valor: " + Valor(Q_TituloPagar, "VALOR") + "; Baixa: " + Texto(Q_TituloPagar, "DATA_BAIXA") +
+           "; Valor Pago: " + Valor(Q_TituloPagar, "VALOR_PAGO") + "; Local de cobrança: " +
+           Texto(Q_TituloPagar, "CODIGO_EMPRESA_LOCAL");
+}
+
+std::string TF_Titulo_Pagar::LogExclusao() const {
+    return "Número: " + Texto(Q_TituloPagar, "NUMERO_TITULO") + "; Emissao: " + Texto(Q_TituloPagar, "DATA_EMISSAO") +
+           "; Vencimento: " + Texto(Q_TituloPagar, "DATA_VENCIMENTO") + "; Valor: " + Valor(Q_TituloPagar, "VALOR") +
+           "; Baixa: " + Texto(Q_TituloPagar, "DATA_BAIXA") + "; Valor Pago: " + Valor(Q_TituloPagar, "VALOR_PAGO");
+}
+
+void TF_Titulo_Pagar::FocaNoDetalhe(const char*) {}
+
+bool TF_Titulo_Pagar::DetalheTemCusto() { return false; }
+
+void TF_Titulo_Pagar::DetalheDataEmissao(bool) {}
+
+void TF_Titulo_Pagar::DetalheAposGravar() {}
+
+void TF_Titulo_Pagar::DetalheOrigens() {}
+
+void TF_Titulo_Pagar::Conecta() {
+    Liga(B_Pesquisa, this, &TF_Titulo_Pagar::B_PesquisaClick);
+    ui::connectGuarded(Combo_Empresa, &QComboBox::activated, this, [this](int) { Combo_EmpresaCloseUp(); });
+    ui::connectGuarded(ComboBox1, &QComboBox::activated, this, [this](int) { ComboBox1Change(); });
+    ui::connectGuarded(CheckBox2, &QCheckBox::clicked, this, [this](bool) { CheckBox2Click(); });
+    ui::connectGuarded(CheckBox4, &QCheckBox::clicked, this, [this](bool) { CheckBox4Click(); });
+    ui::connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { B_AlteraClick(); });
+    ui::connectGuarded(DBGrid1, &ui::QueryTableView::TitleClick, this, [this](int c) { OnCliqueTitulo(DBGrid1, c); });
+    DBGrid1->viewport()->installEventFilter(this);
+    DBGrid1->horizontalHeader()->installEventFilter(this);
+    DBGrid1->Model()->OnCellStyle = [this](int row, int column, ui::CellStyle& style) { EstiloCelula(row, column, style); };
+    OnKeyDown = [this](QKeyEvent* key) {
+        if (key->key() != Qt::Key_F9) return false;
+        B_PesquisaClick();
+        return true;
+    };
+    Q_TituloPagar.BeforeOpen = [this](db::Query& q) { Q_TituloPagarBeforeOpen(q); };
+    Q_TituloPagar.AfterOpen = [this](db::Query& q) { Q_TituloPagarAfterOpen(q); };
+    Q_TituloPagar.AfterScroll = [this](db::Query& q) { Q_TituloPagarAfterScroll(q); };
+    Q_TituloPagar.AfterInsert = [this](db::Query& q) { Q_TituloPagarAfterInsert(q); };
+    Q_TituloPagar.BeforePost = [this](db::Query& q) { Q_TituloPagarBeforePost(q); };
+    Q_TituloPagar.AfterPost = [this](db::Query& q) { Q_TituloPagarAfterPost(q); };
+    Q_TituloPagar.AfterEdit = [this](db::Query& q) { Q_TituloPagarAfterEdit(q); };
+    Q_TituloPagar.BeforeDelete = [this](db::Query& q) { Q_TituloPagarBeforeDelete(q); };
+    // The base's rights entry has no place here, nor the separator above it.
+    const QList<QAction*> itens = PopupMenu1->actions();
+    const qsizetype permissoes = itens.indexOf(Permissoes1);
+    if (permissoes > 0 && itens[permissoes - 1]->isSeparator()) itens[permissoes - 1]->setVisible(false);
+    Permissoes1->setVisible(false);
+    Permissoes1->setEnabled(false);
+    B_Print->setEnabled(true);
+}
+
 void TF_Titulo_Pagar::MontaConsultas() {
     Q_Empresa.Name = "Q_Empresa";
     Q_Empresa.SQL().SetText(kSqlEmpresa);
@@ -198,7 +459,8 @@ void TF_Titulo_Pagar::MontaConsultas() {
     UpdateSQL1.DeleteSQL().SetText(kSqlExcluiTituloPagar);
     Q_TituloPagar.SetCachedUpdates(true);
     Q_TituloPagar.SetUpdateObject(&UpdateSQL1);
-    Q_TituloPagar.BeforeOpen = [this](db::Query& q) { Q_TituloPagarBeforeOpen(q); };
+    Q_BloqueiaAlteracaoTitulo.Name = "Q_BloqueiaAlteracaoTitulo";
+    Q_BloqueiaAlteracaoTitulo.SQL().SetText(kSqlBloqueiaAlteracao);
     for (const char* nome : {"EMPRESA", "CHAVE", "RETORNO_PAGFOR"}) Q_TituloPagar.ParamByName(nome).SetAsInteger(0);
     for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"}) Q_TituloPagar.ParamByName(nome).SetAsString("S");
     DS_Empresa = new ui::DataSource(this, &Q_Empresa);

@@ -29,6 +29,8 @@ public:
 
     db::Query Q_Empresa{"Data_Base"};
     db::Query Q_TituloPagar{"Data_Base"};
+    // ALTERA_TITULO_PAGAR of a company's parameters: visaed or approved titles may still be changed.
+    db::Query Q_BloqueiaAlteracaoTitulo{"Data_Base"};
     db::UpdateSQL UpdateSQL1{"UpdateSQL1"};
     ui::DataSource* DS_Empresa;
     ui::DataSource* DS_TituloPagar;
@@ -59,6 +61,24 @@ public:
 
     // The detail window, created with the list and bound to its query.
     TF_Titulo_Pagar_Detalhe* F_Titulo_Pagar_Detalhe = nullptr;
+
+    void FormCreate();
+    void FormShow() override;
+    void Combo_EmpresaCloseUp();
+    void B_PesquisaClick();
+    void ComboBox1Change();
+    void CheckBox2Click();
+    void CheckBox4Click();
+    void Q_TituloPagarAfterOpen(db::Query& query);
+    void Q_TituloPagarAfterScroll(db::Query& query);
+    void DBGrid1MouseUp();
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_PrintClick() override;
+    // The audit texts of a change and of a delete of the current title.
+    std::string LogAlteracao() const;
+    std::string LogExclusao() const;
 
     void Q_TituloPagarBeforeOpen(db::Query& query);
     // Rewrites the comparison of the passage's lines by the chosen operator.
@@ -91,6 +111,13 @@ private:
     void ReescreveTrecho(const std::string& trecho, const std::string& operador);
     void MontaConsultas();
     void MontaControles();
+    void Conecta();
+    // Reads the boxes into the list's parameters; the SQL text is left as it is.
+    void ParametrosDaPesquisa();
+    // The grid's colours and the PagFor icons.
+    void EstiloCelula(int row, int column, ui::CellStyle& style) const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool trocandoCaixas_ = false;
 };
 
 }  // namespace kavri

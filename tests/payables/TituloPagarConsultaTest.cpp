@@ -65,12 +65,12 @@ TEST_F(TituloPagarConsulta, TheStatementsStoreDatesAtTheDayAndNullChargesAsZero)
     AbreTitulo(janela, 8);
     db::Query& q = janela.Q_TituloPagar;
     q.Append();
-    q.FieldByName("SEQUENCIAL_TITULO_PAGAR").SetAsInteger(9);
     q.FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
     q.FieldByName("CODIGO_EMPRESA_LOCAL").SetAsInteger(2);
     q.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(104);
     q.FieldByName("NUMERO_TITULO").SetAsString("NF-9");
-    q.FieldByName("SEQUENCIAL_ESPECIE_TITULO").SetAsInteger(2);
+    q.FieldByName("CODIGO_ESPECIE").SetAsString("TIT");
+    q.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("Transportes Rápidos Ltda");
     q.FieldByName("ORIGEM").SetAsString("D");
     q.FieldByName("DATA_EMISSAO").SetAsDateTime(db::DateTime::FromParts(2026, 3, 2, 15, 40));
     q.FieldByName("DATA_VENCIMENTO").SetAsDateTime(db::DateTime::FromParts(2026, 4, 2, 9, 0));
@@ -81,13 +81,14 @@ TEST_F(TituloPagarConsulta, TheStatementsStoreDatesAtTheDayAndNullChargesAsZero)
     Grava(q);
     EXPECT_EQ(committedValue("SELECT data_emissao || '|' || data_vencimento || '|' || valor || '|' || multa || '|'"
                              " || juros_mora || '|' || numero_titulo_banco || '|' || valor_documento || '|'"
-                             " || codigo_empresa_local FROM kavri_fin.titulo_pagar WHERE sequencial_titulo_pagar = 9"),
-              "2026-03-02 00:00:00|2026-04-02 00:00:00|1234.56|0.00|0.00|.|0.00|2");
+                             " || codigo_empresa_local || '|' || sequencial_especie_titulo FROM kavri_fin.titulo_pagar"
+                             " WHERE numero_titulo = 'NF-9'"),
+              "2026-03-02 00:00:00|2026-04-02 00:00:00|1234.56|0.00|0.00|.|0.00|2|2");
 
     q.Locate("SEQUENCIAL_TITULO_PAGAR", {db::Value(std::int64_t{8})});
     q.Delete();
     Grava(q);
-    EXPECT_EQ(committedValue("SELECT string_agg(sequencial_titulo_pagar::text, ',') FROM kavri_fin.titulo_pagar"), "9");
+    EXPECT_EQ(committedValue("SELECT string_agg(numero_titulo, ',') FROM kavri_fin.titulo_pagar"), "NF-9");
 }
 
 }  // namespace
