@@ -72,6 +72,8 @@ TEST_P(Decisoes, AVisaedOrApprovedTitleChangesOnlyWhenItsCompanyAllows) {
     dirige([&] {
         emEdicao = l.Q_TituloPagar.State() == db::DataSetState::Edit;
         EXPECT_EQ(j.AtivaOuDesativa, c.altera);
+        EXPECT_EQ(j.DBEdit7->isEnabled(), c.altera) << "the value";
+        EXPECT_EQ(j.edmObservacao->isReadOnly(), !c.altera);
         j.B_Sair->click();
     });
     l.B_AlteraClick();
