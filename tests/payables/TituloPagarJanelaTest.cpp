@@ -263,3 +263,30 @@ TEST_F(TituloPagarJanela, ThePrintedListShowsTheBoxesTheCompanyTheTitlesAndTheir
 
 }  // namespace
 }  // namespace kavri::test
+
+namespace kavri::test {
+namespace {
+
+TEST_F(TituloPagarJanela, ReloadingTheTitleReadsTheStoredRowAndWritesNothing) {
+    titulo("valor_fechamento_cambio = 0");
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    db::Query& t = lista().Q_TituloPagar;
+    const std::string alteracao = lista().UpdateSQL1.ModifySQL().Text();
+    t.Edit();
+    t.FieldByName("NUMERO_TITULO").SetAsString("NF-DIGITADO");
+    // An occurrence changed the stored title meanwhile.
+    hostExec("UPDATE kavri_fin.titulo_pagar SET abatimento = 40, data_vencimento = '2031-01-31'");
+    j.RecarregaTitulo();
+    EXPECT_EQ(t.State(), db::DataSetState::Browse);
+    EXPECT_FALSE(t.UpdatesPending());
+    EXPECT_EQ(t.FieldByName("ABATIMENTO").AsMoney(), db::Money::FromCents(4000));
+    EXPECT_EQ(t.FieldByName("DATA_VENCIMENTO").AsString(), "31/01/2031");
+    EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "NF-5001");
+    EXPECT_EQ(lista().UpdateSQL1.ModifySQL().Text(), alteracao);
+    EXPECT_EQ(hostValue("SELECT count(*) FROM kavri.clausula_in"), "0");
+    EXPECT_EQ(committedValue("SELECT numero_titulo || ' ' || abatimento FROM kavri_fin.titulo_pagar"), "NF-5001 40.00");
+}
+
+}  // namespace
+}  // namespace kavri::test

@@ -313,7 +313,11 @@ TEST_F(TituloPagarLista, SalesOrdersReachedThroughTheEntryInvoiceAreListedAndSea
 
 TEST_F(TituloPagarLista, F9SearchesFromAnyControlAndATitleClickSortsAcrossACompanyChange) {
     TF_Titulo_Pagar janela;
+    EXPECT_EQ(janela.v_origem, "O");
     janela.show();
+    EXPECT_EQ(janela.v_origem, "T");
+    EXPECT_EQ(janela.Q_TituloPagar.FieldByName("VALOR").DisplayFormat, ",0.00");
+    EXPECT_EQ(janela.Q_TituloPagar.FieldByName("COTACAO_HOJE").DisplayFormat, ",0.0000");
     EXPECT_FALSE(janela.Permissoes1->isVisible());
     EXPECT_FALSE(janela.Permissoes1->isEnabled());
     EXPECT_EQ(Ordenadas(janela.Q_TituloPagar), "1,5");
