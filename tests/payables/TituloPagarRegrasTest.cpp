@@ -48,20 +48,6 @@ protected:
         q.FieldByName("DATA_VENCIMENTO").SetAsDate(db::Date::FromYmd(2027, 1, 10));
         q.FieldByName("VALOR").SetAsMoney(db::Money::FromCents(25000));
     }
-    // Post and apply in one transaction, as the detail window's save does.
-    static void Grava(db::Query& q) {
-        db::Database& db = *q.GetDatabase();
-        db.StartTransaction();
-        try {
-            q.Post();
-            q.ApplyUpdates();
-            db.Commit();
-        } catch (...) {
-            if (db.InTransaction()) db.Rollback();
-            throw;
-        }
-        q.CommitUpdates();
-    }
     static std::string Gravados() {
         return committedValue("SELECT count(*) FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'NF-900'");
     }
@@ -143,7 +129,7 @@ TEST_F(TituloPagarRegras, WithoutAnySpeciesTheStoreEndsWithTheConversionError) {
     AbreVazia(janela);
     NovoValido(janela.Q_TituloPagar);
     try {
-        Grava(janela.Q_TituloPagar);
+        GravaNumaTransacao(janela.Q_TituloPagar);
         ADD_FAILURE() << "stored";
     } catch (const db::DatabaseError& e) {
         EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value");
@@ -168,7 +154,7 @@ TEST_P(Recusas, TheFirstFailedCheckShowsItsMessageAndStoresNothing) {
     NovoValido(q);
     c.prepara(host_.get(), q);
     try {
-        Grava(q);
+        GravaNumaTransacao(q);
         ADD_FAILURE() << "stored";
     } catch (const ui::SilentAbort&) {
     }
@@ -242,7 +228,7 @@ TEST_F(TituloPagarRegras, AStoredTitleCarriesItsDerivedColumns) {
     q.FieldByName("DESC_TIPO_DESCONTO").SetAsString("$");
     q.FieldByName("ABATIMENTO").SetAsInteger(30);
     q.FieldByName("CODIGO_FAVORECIDO").SetAsInteger(104);
-    Grava(q);
+    GravaNumaTransacao(q);
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join(" | ").toStdString();
     EXPECT_EQ(committedValue("SELECT modalidade_pagamento || '|' || sequencial_especie_titulo || '|' || tipo_desconto"
                              " || '|' || abatimento || '|' || id_conta_corrente_entidade FROM kavri_fin.titulo_pagar"),
@@ -251,7 +237,7 @@ TEST_F(TituloPagarRegras, AStoredTitleCarriesItsDerivedColumns) {
 
     q.Edit();
     q.FieldByName("CODIGO_FAVORECIDO").Clear();
-    Grava(q);
+    GravaNumaTransacao(q);
     EXPECT_EQ(committedValue("SELECT coalesce(id_conta_corrente_entidade::text, 'null') FROM kavri_fin.titulo_pagar"),
               "null");
     EXPECT_EQ(q.FieldByName("FAVORECIDO").AsString(), "Transportes Rápidos Ltda") << "the stored title's payee";
@@ -270,7 +256,7 @@ TEST_F(TituloPagarRegras, TheRebateIsWhatTheOccurrencesImpose) {
     q.Open();
     q.Edit();
     q.FieldByName("ABATIMENTO").SetAsInteger(5);
-    Grava(q);
+    GravaNumaTransacao(q);
     EXPECT_EQ(committedValue("SELECT abatimento FROM kavri_fin.titulo_pagar"), "19.75");
 }
 
@@ -289,13 +275,13 @@ TEST_F(TituloPagarRegras, AnApprovedTitlesPayeeCannotChange) {
         q.FieldByName("CODIGO_FAVORECIDO").SetAsInteger(104);
         dialogs_.clear();
         if (chave == 41) {
-            EXPECT_THROW(Grava(q), ui::SilentAbort);
+            EXPECT_THROW(GravaNumaTransacao(q), ui::SilentAbort);
             EXPECT_EQ(dialogs_.messageTexts(),
                       QStringList{"Atenção! O Favorecido não pode ser alterado com o Título Aprovado, caso necessário "
                                   "desfaça o processo de aprovação!"});
             q.Cancel();
         } else {
-            Grava(q);
+            GravaNumaTransacao(q);
             EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
         }
     }
@@ -322,12 +308,12 @@ TEST_P(Emissoes, ANewTitleOfOriginDIsDatedWithinTheWindow) {
     const QDate emissao = QDate(2026, 6, 15).addDays(-GetParam().diasAntes);
     q.FieldByName("DATA_EMISSAO").SetAsDate(db::Date::FromYmd(emissao.year(), emissao.month(), emissao.day()));
     if (GetParam().aceita) {
-        Grava(q);
+        GravaNumaTransacao(q);
         EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
         EXPECT_EQ(Gravados(), "1");
         return;
     }
-    EXPECT_THROW(Grava(q), ui::SilentAbort);
+    EXPECT_THROW(GravaNumaTransacao(q), ui::SilentAbort);
     EXPECT_EQ(dialogs_.messageTexts(),
               QStringList{"Data de Emissão não permitida!\r Informe uma data entre 10/06/2026 e 15/06/2026"});
     EXPECT_EQ(dialogs_.lastAsk().caption, "Atenção");
@@ -348,7 +334,7 @@ TEST_F(TituloPagarRegras, TheEmissionWindowHoldsOnlyForNewTitlesOfOriginD) {
     q.Edit();
     EXPECT_FALSE(janela.habilitarDataEmissao(q));
     q.FieldByName("NUMERO_TITULO").SetAsString("NF-43A");
-    Grava(q);
+    GravaNumaTransacao(q);
     q.Append();
     q.FieldByName("ORIGEM").SetAsString("P");
     EXPECT_FALSE(janela.habilitarDataEmissao(q));
@@ -385,7 +371,7 @@ TEST_P(Exclusoes, ADeleteIsRefusedByOriginThenApprovalThenVisaThenRejection) {
         EXPECT_EQ(dialogs_.lastAsk().messageKind, ui::MessageKind::Information);
     } else {
         q.Delete();
-        Grava(q);
+        GravaNumaTransacao(q);
     }
     EXPECT_EQ(committedValue("SELECT count(*) FROM kavri_fin.titulo_pagar"), recusa ? "1" : "0");
 }
@@ -412,7 +398,7 @@ TEST_F(TituloPagarRegras, WithoutThePaymentApprovalApprovedTitlesAreDeleted) {
     q.ParamByName("CHAVE").SetAsInteger(51);
     q.Open();
     q.Delete();
-    Grava(q);
+    GravaNumaTransacao(q);
     EXPECT_EQ(committedValue("SELECT count(*) FROM kavri_fin.titulo_pagar"), "0");
 }
 
