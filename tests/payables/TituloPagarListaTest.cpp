@@ -224,9 +224,9 @@ TEST_P(TextosInvalidos, ATextThatIsNoNumberOrDateShowsTheErrorAndLeavesTheListCl
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, TextosInvalidos,
-                         ::testing::Values(TextoInvalido{9, ">=", "cem", "'CEM' is not a valid floating point value"},
-                                           TextoInvalido{1, "=", "1,5x", "'1,5X' is not a valid floating point value"},
-                                           TextoInvalido{7, "=", "31/02/2026", "'31/02/2026' is not a valid date value"}));
+                         ::testing::Values(TextoInvalido{9, ">=", "cem", "'CEM' não é um valor decimal válido"},
+                                           TextoInvalido{1, "=", "1,5x", "'1,5X' não é um valor decimal válido"},
+                                           TextoInvalido{7, "=", "31/02/2026", "'31/02/2026' não é um valor de data válido"}));
 
 TEST_F(TituloPagarLista, TickingPagForTicksOpenAndOverdueAndTheSettledBoxUnticksIt) {
     TF_Titulo_Pagar janela;

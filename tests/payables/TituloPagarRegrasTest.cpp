@@ -132,7 +132,7 @@ TEST_F(TituloPagarRegras, WithoutAnySpeciesTheStoreEndsWithTheConversionError) {
         GravaNumaTransacao(janela.Q_TituloPagar);
         ADD_FAILURE() << "stored";
     } catch (const db::DatabaseError& e) {
-        EXPECT_EQ(std::string(e.what()), "'' is not a valid integer value");
+        EXPECT_EQ(std::string(e.what()), "'' não é um valor inteiro válido");
     }
     EXPECT_EQ(Gravados(), "0");
 }
