@@ -220,6 +220,26 @@ TEST_P(OrigensAoAlterar, AChangeTakesConversionPayrollAndAdvanceFromTheOriginCho
 INSTANTIATE_TEST_SUITE_P(Tabela, OrigensAoAlterar,
                          ::testing::Values(Origens{"M", true, false}, Origens{"O", false, true}));
 
+TEST_F(TituloPagarJanela, AfterAStoreWithDataReplicationTheCompanyIsLocked) {
+    for (int replicacao : {0, 1}) {
+        linhas().config("utiliza_replicacao_dados", std::to_string(replicacao));
+        titulo({}, 5001 + replicacao);
+        abre(5001 + replicacao);
+        TF_Titulo_Pagar_Detalhe& j = janela();
+        j.DBEdit20->setReadOnly(false);
+        j.b_Empresa->setEnabled(true);
+        j.RG_Origem->SetItemEnabled(j.PosicaoConversao(), true);
+        db::Query& t = lista().Q_TituloPagar;
+        t.Edit();
+        t.FieldByName("NUMERO_TITULO").SetAsString("NF-REPLICA");
+        t.Post();
+        EXPECT_EQ(j.DBEdit20->isReadOnly(), replicacao == 1);
+        EXPECT_EQ(j.b_Empresa->isEnabled(), replicacao == 0);
+        EXPECT_FALSE(j.RG_Origem->ItemEnabled(j.PosicaoConversao()));
+        t.CancelUpdates();
+    }
+}
+
 TEST_F(TituloPagarJanela, AChangeStartsFromTheStoredApprovalAndDueDate) {
     titulo();
     abre();

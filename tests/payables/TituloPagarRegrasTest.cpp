@@ -13,7 +13,9 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "framework/LocalClock.h"
+#include "framework/U_RotinasInterface.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "ui/EventGuard.h"
 #include "ui/FieldText.h"
 
@@ -307,10 +309,14 @@ TEST_P(Emissoes, ANewTitleOfOriginDIsDatedWithinTheWindow) {
     EXPECT_TRUE(janela.habilitarDataEmissao(q));
     const QDate emissao = QDate(2026, 6, 15).addDays(-GetParam().diasAntes);
     q.FieldByName("DATA_EMISSAO").SetAsDate(db::Date::FromYmd(emissao.year(), emissao.month(), emissao.day()));
+    ui::DBDateEdit* emissaoNoDetalhe = janela.F_Titulo_Pagar_Detalhe->DBDateEdit1;
+    emissaoNoDetalhe->setEnabled(true);
     if (GetParam().aceita) {
         GravaNumaTransacao(q);
         EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
         EXPECT_EQ(Gravados(), "1");
+        EXPECT_FALSE(emissaoNoDetalhe->isEnabled()) << "a date inside the window can no longer be typed";
+        EXPECT_EQ(emissaoNoDetalhe->palette().color(QPalette::Base), clBtnFace);
         return;
     }
     EXPECT_THROW(GravaNumaTransacao(q), ui::SilentAbort);
