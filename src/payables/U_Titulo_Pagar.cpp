@@ -239,20 +239,14 @@ void TF_Titulo_Pagar::ComboBox1Change() {
     ComboBox2->setCurrentIndex(0);
 }
 
-void TF_Titulo_Pagar::CheckBox2Click() {
-    if (trocandoCaixas_) return;
-    trocandoCaixas_ = true;
-    CheckBox4->setChecked(false);
-    trocandoCaixas_ = false;
-}
+// Bound to the boxes' clicks: a box these rules set does not set off the other rule.
+void TF_Titulo_Pagar::CheckBox2Click() { CheckBox4->setChecked(false); }
 
 void TF_Titulo_Pagar::CheckBox4Click() {
-    if (trocandoCaixas_ || !CheckBox4->isChecked()) return;
-    trocandoCaixas_ = true;
+    if (!CheckBox4->isChecked()) return;
     CheckBox1->setChecked(true);
     CheckBox3->setChecked(true);
     CheckBox2->setChecked(false);
-    trocandoCaixas_ = false;
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::Query& q) {
@@ -287,11 +281,8 @@ void TF_Titulo_Pagar::EstiloCelula(int row, int column, ui::CellStyle& style) co
     if (column != kColunaPagFor) return;
     style.Alignment = Qt::AlignCenter;
     const db::Value& r = q.ValueAt(row, retorno->Index());
-    const bool aguardando = std::holds_alternative<std::int64_t>(r) ? std::get<std::int64_t>(r) != 0
-                            : std::holds_alternative<db::Decimal>(r) || std::holds_alternative<double>(r)
-                                ? db::ToFloat(r) != 0
-                                : false;
-    style.Icon = IconePagFor(aguardando);
+    // RETORNO is the list's integer flag; anything else draws the settled icon.
+    style.Icon = IconePagFor(std::holds_alternative<std::int64_t>(r) && std::get<std::int64_t>(r) != 0);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {

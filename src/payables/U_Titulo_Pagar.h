@@ -119,7 +119,6 @@ private:
     // The grid's colours and the PagFor icons.
     void EstiloCelula(int row, int column, ui::CellStyle& style) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool trocandoCaixas_ = false;
 };
 
 }  // namespace kavri
