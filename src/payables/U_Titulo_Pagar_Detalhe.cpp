@@ -105,6 +105,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
     nao_gravou = false;
     MontaOrigens();
     RG_Origem->SetItemEnabled(2, false);
+    // Shown only when their datasets hold rows; until a tab's dataset is there it has none.
+    for (QWidget* aba : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento, tbsHistoricoAprovacao}) MostraAba(aba, false);
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaOrigens() {

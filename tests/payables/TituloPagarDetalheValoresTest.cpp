@@ -2,6 +2,7 @@
 // the file-name cleaning, the allocation check at the half cent and the cost
 // regeneration from the entry invoice.
 #include <QDateTime>
+#include <optional>
 
 #include "TituloPagarDetalheFixture.h"
 #include "db/Database.h"
@@ -213,6 +214,75 @@ TEST_F(GeracaoCusto, InsideAnOpenTransactionItsBlockCommitsNothing) {
     EXPECT_EQ(custos(), "0");
     EXPECT_EQ(comprometido("valor"), "1000.00");
 }
+
+TEST_F(ValoresTitulo, TheRefreshReadsTheStoredTitleAndWritesNothing) {
+    titulo();
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    db::Query& t = lista().Q_TituloPagar;
+    t.Edit();
+    t.FieldByName("NUMERO_TITULO").SetAsString("DIGITADO");
+    const std::string observacao(300, 'o');
+    hostExec("UPDATE kavri_fin.titulo_pagar SET abatimento = 30, observacao = '" + observacao +
+             "' WHERE sequencial_titulo_pagar = 5001");
+    j.RecarregaTitulo();
+    EXPECT_EQ(t.State(), db::DataSetState::Browse);
+    EXPECT_FALSE(t.UpdatesPending());
+    EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "NF-5001");
+    EXPECT_EQ(t.FieldByName("ABATIMENTO").AsMoney(), db::Money::FromUnits(30));
+    EXPECT_EQ(t.FieldByName("OBSERVACAO").AsString(), observacao) << "read whole";
+    EXPECT_EQ(hostValue("SELECT count(*) FROM kavri.clausula_in"), "0") << "no keyless row in the value list";
+    EXPECT_EQ(comprometido("numero_titulo"), "NF-5001");
+    EXPECT_FALSE(j.RG_Origem->isEnabled());
+    EXPECT_FALSE(j.DBEdit7->isEnabled());
+    EXPECT_TRUE(j.Q_Custo_Titulo_Pagar.Active());
+}
+
+struct CasoPermissao {
+    std::optional<EmployeeRights> funcionario;
+    const char* preparo;  // SQL on the title and the configuration, or ""
+    int operacao;
+    const char* mensagem;  // empty: allowed
+};
+
+class PermissaoDistribuicao : public ValoresTitulo, public ::testing::WithParamInterface<CasoPermissao> {};
+
+TEST_P(PermissaoDistribuicao, AnswersOrRefusesWithItsMessage) {
+    const CasoPermissao& c = GetParam();
+    rows().employee(c.funcionario);
+    titulo();
+    if (*c.preparo) hostExec(c.preparo);
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    bool permitido = false;
+    ui::guarded(&j, [&] { permitido = j.VerificaPermissaoDistribuicao(c.operacao); });
+    EXPECT_EQ(permitido, !*c.mensagem);
+    EXPECT_EQ(dialogs_.messageTexts().value(0), QString::fromUtf8(c.mensagem));
+}
+
+EmployeeRights sem(std::optional<int> permiteExcluir, std::optional<int> alterar) {
+    EmployeeRights r;
+    r.permiteExcluirDistribFin = permiteExcluir;
+    r.alterarDistribuicao = alterar;
+    return r;
+}
+
+constexpr const char* kAprovado =
+    "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1; UPDATE kavri_fin.titulo_pagar SET situacao_aprovacao = 'A'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PermissaoDistribuicao,
+    ::testing::Values(
+        CasoPermissao{std::nullopt, "", 0, "Usuário não possui permissão para adicionar a Distribuição Financeira !"},
+        CasoPermissao{sem(0, 1), "", 2, "Usuário não possui permissão para excluir a Distribuição Financeira !"},
+        CasoPermissao{sem(1, 0), "", 1, ""},
+        CasoPermissao{sem(1, 0), kAprovado, 1,
+                      "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou "
+                      "Vistados !"},
+        CasoPermissao{sem(1, 0), "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1; "
+                                 "UPDATE kavri_fin.titulo_pagar SET situacao_aprovacao = 'A', origem = 'P'",
+                      1, ""},
+        CasoPermissao{sem(1, 1), kAprovado, 0, ""}));
 
 }  // namespace
 }  // namespace kavri::test
