@@ -160,7 +160,13 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         bool& flag;
         ~Fim() { flag = false; }
     } fim{gerandoCusto_};
-    if (MainTable->State() == db::DataSetState::Edit) Gravar(*MainTable);
+    if (MainTable->State() == db::DataSetState::Edit) {
+        Gravar(*MainTable);
+    } else if (MainTable->UpdatesPending()) {
+        // Posted inside a save: written now in its transaction, so that the invoice's split is of the new value;
+        // the save's own apply then finds it written, and its rollback makes it pending again.
+        MainTable->ApplyUpdates();
+    }
     db::Database& db = *MainTable->GetDatabase();
     db.RunAtomically([&] {
         db::Query q(kDataBase);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <optional>
 
+#include "ServerFailure.h"
 #include "TituloPagarDetalheFixture.h"
 #include "db/Database.h"
 #include "framework/LocalClock.h"
@@ -213,6 +214,27 @@ TEST_F(GeracaoCusto, InsideAnOpenTransactionItsBlockCommitsNothing) {
     db_->Rollback();
     EXPECT_EQ(custos(), "0");
     EXPECT_EQ(comprometido("valor"), "1000.00");
+}
+
+TEST_F(GeracaoCusto, TheSaveRegeneratesTheRowsInItsOwnTransaction) {
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    std::optional<FailingCommit> falha;
+    falha.emplace("kavri_fin.titulo_pagar");
+    dirige([&] {
+        j.DBEdit7->setFocus();
+        j.DBEdit7->selectAll();
+        QTest::keyClicks(j.DBEdit7, "1.800,00");
+        j.B_Grava->click();
+        EXPECT_TRUE(j.isVisible()) << "the commit failed";
+        EXPECT_EQ(custos(), "0") << "the regenerated rows went with the failed save";
+        EXPECT_EQ(comprometido("valor"), "1000.00");
+        falha.reset();
+        j.B_Grava->click();
+    });
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(comprometido("valor"), "1800.00");
+    EXPECT_EQ(committedValue("SELECT string_agg(valor::text, ',') FROM kavri_fin.custo_titulo_pagar"), "1800.00");
 }
 
 TEST_F(ValoresTitulo, TheRefreshReadsTheStoredTitleAndWritesNothing) {
