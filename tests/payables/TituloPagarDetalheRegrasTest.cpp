@@ -173,6 +173,42 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSERT INTO kavri_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5)",
                       false,
                       [](TF_Titulo_Pagar_Detalhe& j) { EXPECT_TRUE(j.DBDateEdit1->isEnabled()); }},
+        CasoControles{"the payee tab without a payee account", Abertura::Altera, "",
+                      "UPDATE kavri.config_kavri SET mascara_cpf = '999.999.999-99', mascara_cnpj = '99.999.999/9999-99'",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          j.PageControl1->setCurrentWidget(j.tbFavorecido);
+                          EXPECT_EQ(j.lblCNPJ->text(), "CPF");
+                          EXPECT_EQ(j.CGC_FAVORECIDO->inputMask(), "999.999.999-99");
+                      }},
+        CasoControles{"a title in a second foreign currency", Abertura::Altera, "codigo_indice = 3",
+                      "INSERT INTO kavri_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$'), "
+                      "(3, 'EURO', '€'); UPDATE kavri.config_kavri SET moeda_estrangeira1 = 2",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_FALSE(j.Label45->isHidden()) << "the quotation of the day";
+                          EXPECT_FALSE(j.pnlFechamentoCambio->isHidden());
+                          j.PageControl1->setCurrentWidget(j.TabSheet3);
+                          EXPECT_FALSE(j.pCotacao->isHidden());
+                          EXPECT_FALSE(j.pMoedaEstrangeira->isHidden());
+                          EXPECT_EQ(j.lbMoedaEstrangeira->text(), "€");
+                      }},
+        CasoControles{"a title in the first foreign currency", Abertura::Altera, "codigo_indice = 2",
+                      "INSERT INTO kavri_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$'); "
+                      "UPDATE kavri.config_kavri SET moeda_estrangeira1 = 2",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_TRUE(j.Label45->isHidden());
+                          EXPECT_FALSE(j.pnlFechamentoCambio->isHidden());
+                      }},
+        CasoControles{"a title in the national currency", Abertura::Altera, "", "", false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_TRUE(j.Label45->isHidden());
+                          EXPECT_TRUE(j.pnlFechamentoCambio->isHidden());
+                          j.PageControl1->setCurrentWidget(j.TabSheet3);
+                          EXPECT_TRUE(j.pCotacao->isHidden());
+                          EXPECT_FALSE(j.pMoedaNacional->isHidden());
+                      }},
         CasoControles{"a unified chart of accounts", Abertura::Altera, "", "UPDATE kavri.config_kavri SET plano_contas_unificado = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_FALSE(j.Panel12->isHidden());

@@ -260,6 +260,35 @@ TEST_F(ValoresTitulo, TheRefreshReadsTheStoredTitleAndWritesNothing) {
     EXPECT_TRUE(j.Q_Custo_Titulo_Pagar.Active());
 }
 
+TEST_F(ValoresTitulo, OnlyAPermittedCompanyPasses) {
+    titulo();
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    bool passou = false;
+    ui::guarded(&j, [&] {
+        j.VerificaEmpresaPermitida(db::Value(std::int64_t(1)), j.DBEdit20);
+        passou = true;
+    });
+    EXPECT_TRUE(passou);
+    ui::guarded(&j, [&] { j.VerificaEmpresaPermitida(db::Value(std::int64_t(3)), j.DBEdit20); });
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Empresa não permitida!"});
+}
+
+TEST_F(ValoresTitulo, TheNetValueIsWrittenOnlyWhileEditing) {
+    SetLocalClock([] { return QDateTime(QDate(2026, 12, 10), QTime(9, 0)); });
+    titulo("taxa_boleto = 2.50, data_vencimento_original = TIMESTAMP '2026-12-20'");
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    db::Query& t = lista().Q_TituloPagar;
+    const db::Value antes = t.FieldByName("VALOR_LIQUIDO").AsValue();
+    j.Calcula_Valor_Liquido();
+    EXPECT_TRUE(db::SameValue(t.FieldByName("VALOR_LIQUIDO").AsValue(), antes));
+    EXPECT_FALSE(j.Q_ValorAtualizado.IsEmpty()) << "the host value was read";
+    t.Edit();
+    j.Calcula_Valor_Liquido();
+    EXPECT_EQ(t.FieldByName("VALOR_LIQUIDO").AsMoney(), db::Money::FromCents(100250));
+}
+
 struct CasoPermissao {
     std::optional<EmployeeRights> funcionario;
     const char* preparo;  // SQL on the title and the configuration, or ""
