@@ -89,7 +89,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
                                          "DESCRICAO_MODALIDADE");
     pgcBanrisulTipoDocumentos = pagina.Abas(QStringLiteral("pgcBanrisulTipoDocumentos"));
 
-    Folha credito(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulCredito"), kLegendaCredito),
+    Folha credito(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     edtBanrisulFavorecido = Favorecido(credito, QStringLiteral("edtBanrisulFavorecido"), QStringLiteral("Banrisul"));
     credito.Linha();
@@ -124,7 +124,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
         pix.Lista(QStringLiteral("ckb_Banrisul_tipo_do_pagamento"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento"),
                   "FINALIDADE_DOC", DS_FinalidadeDocPagto, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC");
 
-    Folha boleto(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulBoleto"), kLegendaBoleto),
+    Folha boleto(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTT"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
     const BancoBoleto b = Boleto(boleto, QStringLiteral("edtBanrisulBancoFornecedorTT"),
                                  QStringLiteral("btnBanrisulBancoTT"), QStringLiteral("LblBancoFornBanrisul"),
@@ -135,7 +135,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
     edtBanrisulTipoCodBarraTT = b.tipo;
     SpeedButton35 = b.cadastra;
 
-    Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContasTributos"), kLegendaContasTributos);
+    Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContasTributosComCodigoBarras"), kLegendaContasTributos);
     Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), QStringLiteral("Tributo"));
 }
 

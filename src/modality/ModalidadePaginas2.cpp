@@ -82,7 +82,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
                                       "DESCRICAO_MODALIDADE");
     pgcSafraTipoDocumentos = pagina.Abas(QStringLiteral("pgcSafraTipoDocumentos"));
 
-    Folha credito(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraCredito"), kLegendaCredito),
+    Folha credito(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraContaCorrente"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     edtSafraFavorecido = Favorecido(credito, QStringLiteral("edtSafraFavorecido"), QStringLiteral("Safra"));
     const ContaCredito conta = Conta(credito, QStringLiteral("edtSafraBancoFornecedor"),
@@ -95,7 +95,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
         {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("CC")},
         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
 
-    Folha boleto(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraBoleto"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraTitulo"), kLegendaBoleto), DS_Titulo_Modalidade);
     const BancoBoleto b = Boleto(boleto, QStringLiteral("edtSafraBancoFornecedorTT"), QStringLiteral("btnSafraBancoTT"),
                                  QStringLiteral("LblBancoFornSafra"), QStringLiteral("edtSafraTipoCodBarraTT"),
                                  QStringLiteral("btnCadastraBancoSafra"));
@@ -115,7 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
                                        "DESCRICAO_MODALIDADE");
     pgcSofisaTipoDocumentos = pagina.Abas(QStringLiteral("pgcSofisaTipoDocumentos"));
 
-    Folha credito(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaCredito"), kLegendaCredito),
+    Folha credito(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     edtSofisaFavorecido = Favorecido(credito, QStringLiteral("edtSofisaFavorecido"), QStringLiteral("Sofisa"));
     const ContaCredito conta = Conta(credito, QStringLiteral("edtSofisaBancoFornecedor"),
@@ -123,7 +123,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
     edtSofisaBancoFornecedor = conta.banco;
     btnSofisaBancoFornecedor = conta.pesquisa;
 
-    Folha boleto(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaBoleto"), kLegendaBoleto),
+    Folha boleto(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTT"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
     const BancoBoleto b = Boleto(boleto, QStringLiteral("edtSofisaBancoFornecedorTT"),
                                  QStringLiteral("btnSofisaBancoTT"), QStringLiteral("LblBancoFornSofisa"),
@@ -134,7 +134,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
     edtSofisaTipoCodBarraTT = b.tipo;
     SpeedButton36 = b.cadastra;
 
-    Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContasTributos"), kLegendaContasTributos);
+    Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContasTributosComCodigoBarras"), kLegendaContasTributos);
     Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTributo"), QStringLiteral("Tributo"));
 
     tabSofisaPIX = Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), QStringLiteral("PIX"));
@@ -188,14 +188,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTbSSicoob() {
                                           "DESCRICAO_MODALIDADE");
     PgCSicoob = pagina.Abas(QStringLiteral("PgCSicoob"));
 
-    Folha credito(Aba(PgCSicoob, QStringLiteral("TbSCreditoSicoob"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(PgCSicoob, QStringLiteral("TbSCreditoCCSicoob"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoSicoob"), QStringLiteral("Sicoob"));
     const ContaCredito conta = Conta(credito, QStringLiteral("DBEdit156"), QStringLiteral("SpeedButton29"),
                                      QStringLiteral("Sicoob"));
     DBEdit156 = conta.banco;
     SpeedButton29 = conta.pesquisa;
 
-    Folha boleto(Aba(PgCSicoob, QStringLiteral("TbSBoletoSicoob"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(PgCSicoob, QStringLiteral("TbSDupBancariaSicoob"), kLegendaBoleto), DS_Titulo_Modalidade);
     const BancoBoleto b = Boleto(boleto, QStringLiteral("DBEdtCodBancoFornSicoob"), QStringLiteral("SpBBancoFornSicoob"),
                                  QStringLiteral("LblBancoFornSicoob"), QStringLiteral("DBEdTipoCodBarSicoob"),
                                  QStringLiteral("SpeedButton31"));
@@ -207,7 +207,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTbSSicoob() {
     boleto.Linha();
     RdGTipoLayoutSicoob = TipoLayout(boleto, QStringLiteral("RdGTipoLayoutSicoob"));
 
-    Folha contas(Aba(PgCSicoob, QStringLiteral("TbSContasTributosSicoob"), kLegendaContasTributos),
+    Folha contas(Aba(PgCSicoob, QStringLiteral("TbSContasTributosComCodigoBarrasSicoob"), kLegendaContasTributos),
                  DS_Titulo_Modalidade);
     RdGTipoLayoutTributosSicoob = TipoLayout(contas, QStringLiteral("RdGTipoLayoutTributosSicoob"));
     Aba(PgCSicoob, QStringLiteral("TbSTributoSicoob"), QStringLiteral("Tributo "));
