@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "banks/U_Banco.h"
 #include "db/Database.h"
 #include "framework/Manipuladores.h"
 #include "framework/PesquisaCampo.h"
@@ -82,6 +83,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaBancos() {
     filial->ExecutaSaida = false;
 
     Liga(B_AtualizaCadForn, this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick);
+    for (QToolButton* b : {SpeedButton7, SpeedButton5, SpeedButton11, SpeedButton31, SpeedButton36, SpeedButton35,
+                           btnCadastraBancoSafra, cadBanco, SpeedButton15, SpeedButton17, SpeedButton19, SpeedButton21,
+                           SpeedButton14, SpeedButton25})
+        Liga(b, this, &TF_Titulo_Pagar_Detalhe_Modalidade::cadBancoClick);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::cadBancoClick() {
+    TF_Banco banco(this);
+    ui::dialogs().execModal(banco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {

@@ -87,6 +87,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
                                       QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"));
     B_Leitor = AdicionaBotao(QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
                              QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
+    B_AtualizaCadForn->setFixedWidth(130);
+    OrganizaBotoesToolBar(ToolBar1);
     auto* colunas = new QVBoxLayout(Panel_Client);
     colunas->setContentsMargins(0, 0, 0, 0);
     MontaTopo();

@@ -146,6 +146,8 @@ public:
     void SaidaBancoFavorecido(ui::DBEdit* edit, SaidaBanco saida);
     void DBEdit19Exit() { SaidaBancoFavorecido(DBEdit19, SaidaBanco::Quieta); }
     void dbeFilialCitiBankExit();
+    // The bank registry, modal; gone when it closes, also by an error.
+    void cadBancoClick();
     void B_AtualizaCadFornClick();
     void AtualizaContaFornecedor();
 

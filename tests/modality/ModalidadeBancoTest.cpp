@@ -1,6 +1,8 @@
 // The paying bank's check and lookup, the payee-bank default it brings, the
 // five checks of the payee bank on the credit pages, the payee-bank lookups
 // and the Citibank branch, on the live stand-in.
+#include <QPointer>
+
 #include "ModalidadeFixture.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "ui/EventGuard.h"
@@ -217,6 +219,35 @@ TEST_F(Banco, TheCitibankBranchLookupAndExit) {
     campo("CODIGO_FILIAL").SetAsString("999");
     sai(janela->dbeFilialCitiBank);
     EXPECT_TRUE(janela->lblFilialCitiBank->text().isEmpty());
+}
+
+TEST_F(Banco, EveryCadastrarBancosButtonOpensTheBankRegistryAndReleasesItEvenOnAnError) {
+    linha(1, 1, "codigo_banco_modalidade", "341");
+    mostra(1, 1);
+    QStringList abertas;
+    std::vector<QPointer<QDialog>> janelas;
+    bool falha = false;
+    dialogs_.onModal = [&](QDialog& w) {
+        abertas << w.objectName();
+        janelas.emplace_back(&w);
+        if (falha) throw std::runtime_error("registro falhou");
+        return int(QDialog::Rejected);
+    };
+    const QList<QToolButton*> botoes{janela->SpeedButton7,   janela->SpeedButton5,  janela->SpeedButton11,
+                                     janela->SpeedButton31,  janela->SpeedButton36, janela->SpeedButton35,
+                                     janela->btnCadastraBancoSafra, janela->cadBanco, janela->SpeedButton15,
+                                     janela->SpeedButton17,  janela->SpeedButton19, janela->SpeedButton21,
+                                     janela->SpeedButton14,  janela->SpeedButton25};
+    for (QToolButton* b : botoes) {
+        EXPECT_EQ(b->toolTip(), QStringLiteral("Cadastrar Bancos")) << b->objectName().toStdString();
+        b->click();
+    }
+    EXPECT_EQ(abertas, QStringList(QList<QString>(botoes.size(), QStringLiteral("F_Banco"))));
+    falha = true;
+    janela->SpeedButton7->click();
+    EXPECT_TRUE(dialogs_.messageTexts().contains(QStringLiteral("registro falhou")))
+        << dialogs_.messageTexts().join('|').toStdString();
+    for (const QPointer<QDialog>& w : janelas) EXPECT_TRUE(w.isNull());
 }
 
 }  // namespace
