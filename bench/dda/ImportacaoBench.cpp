@@ -1,6 +1,6 @@
-// The import of a CNAB 240 file of 1,000 and 10,000 slips (segments G and H)
-// into a database of 100,000 open titles of 5,000 suppliers, against the
-// floor of a COPY of the same 10,000 item rows. Run on a private cluster:
+// The import of a CNAB 240 file of 1,000, 10,000 and 50,000 slips (segments
+// G and H) into a database of 100,000 open titles of 5,000 suppliers, against
+// the floor of a COPY of the same 10,000 item rows. Run on a private cluster:
 //   source scripts/pg-cluster.sh && kavri_pg_start && build/bench/dda/dda_importacao_bench
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -133,8 +133,9 @@ private:
              "INSERT INTO kavri_fin.config_boleto (sequencial_config_boleto, ordem, codigo_banco, nome_campo, posicao,"
              " tamanho, tipo) SELECT row_number() OVER (), o, b, n, p, t, 0"
              " FROM (VALUES (237), (341)) bb(b), (VALUES (1, 'DIGITO_CODIGO_BARRA', 5, 1), (2, 'FATOR_VENCIMENTO', 6, 4),"
-             " (3, 'VALOR_DOCUMENTO', 10, 10), (4, 'CAMPO_LIVRE', 20, 25)) v(o, n, p, t);"
-             "ANALYZE");
+             " (3, 'VALOR_DOCUMENTO', 10, 10), (4, 'CAMPO_LIVRE', 20, 25)) v(o, n, p, t)");
+        // As the host's autovacuum leaves settled tables: statistics and the visibility map.
+        Exec(host_.c, "VACUUM ANALYZE");
         db_ = std::make_unique<db::Database>("Data_Base");
         db_->Attach(host_.c);
     }
@@ -159,7 +160,7 @@ void BM_ImportaCnab240(benchmark::State& state) {
     }
     state.counters["slips"] = static_cast<double>(state.range(0));
 }
-BENCHMARK(BM_ImportaCnab240)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ImportaCnab240)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The floor: the same 10,000 item rows written by COPY.
 void BM_CopyItens(benchmark::State& state) {
@@ -216,11 +217,12 @@ int main(int argc, char** argv) {
     };
     const double mil = t("BM_ImportaCnab240/1000/iterations:5/real_time");
     const double dezMil = t("BM_ImportaCnab240/10000/iterations:5/real_time");
+    const double cinquentaMil = t("BM_ImportaCnab240/50000/iterations:5/real_time");
     const double copia = t("BM_CopyItens/iterations:5/real_time");
-    if (mil > 0 && dezMil > 0 && copia > 0)
-        std::printf("import 1,000: %.1f ms; import 10,000: %.1f ms; COPY 10,000: %.1f ms; import/COPY %.2fx; "
-                    "10,000/1,000 %.2fx\n",
-                    mil, dezMil, copia, dezMil / copia, dezMil / mil);
+    if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia > 0)
+        std::printf("import 1,000: %.1f ms; import 10,000: %.1f ms; import 50,000: %.1f ms; COPY 10,000: %.1f ms; "
+                    "import/COPY %.2fx; 10,000/1,000 %.2fx; 50,000/10,000 %.2fx\n",
+                    mil, dezMil, cinquentaMil, copia, dezMil / copia, dezMil / mil, cinquentaMil / dezMil);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,5 +1,5 @@
 // The dataset layer's bulk paths, each beside its floor on the same server:
-// a batch insert against COPY, a cached apply against one UPDATE ... FROM
+// the layer's COPY of values against COPY of text built by hand, a cached apply against one UPDATE ... FROM
 // (VALUES ...), and the open of a query that cannot be edited against a bare
 // PQexecParams. Needs a server (PGHOST, PGPORT): run inside a private cluster
 // from scripts/pg-cluster.sh.
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "db/BatchInsert.h"
+#include "db/CopyIn.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
@@ -59,7 +59,7 @@ Server& TheServer() {
     return server;
 }
 
-constexpr const char* kInsertSql = "insert into bench_item(id, name, price, due) values (:id, :name, :price, :due)";
+const std::vector<std::string> kColumns{"id", "name", "price", "due"};
 
 // Empties the write table outside the timed part.
 void EmptyItems(benchmark::State& state, Server& s) {
@@ -77,14 +77,19 @@ std::vector<std::vector<Value>> Rows(int round) {
     return rows;
 }
 
-void BM_BatchInsert(benchmark::State& state) {
+void CopyRows(Server& s, const std::vector<std::vector<Value>>& rows) {
+    s.db.StartTransaction();
+    CopyIn(s.db, "bench_item", kColumns, rows.size(),
+           [&](std::size_t r, std::size_t c) -> const Value& { return rows[r][c]; });
+    s.db.Commit();
+}
+
+void BM_CopyIn(benchmark::State& state) {
     Server& s = TheServer();
     const auto rows = Rows(0);
     for (auto _ : state) {
         EmptyItems(state, s);
-        s.db.StartTransaction();
-        BatchInsert(s.db, kInsertSql, rows);
-        s.db.Commit();
+        CopyRows(s, rows);
     }
     state.SetItemsProcessed(state.iterations() * kWriteRows);
 }
@@ -113,9 +118,7 @@ void BM_CopyFloor(benchmark::State& state) {
 
 void FillItems(Server& s) {
     Exec(s.conn.get(), "TRUNCATE bench_item");
-    s.db.StartTransaction();
-    BatchInsert(s.db, kInsertSql, Rows(0));
-    s.db.Commit();
+    CopyRows(s, Rows(0));
 }
 
 void BM_ApplyModified(benchmark::State& state) {
@@ -175,6 +178,9 @@ void BM_OpenReadOnly(benchmark::State& state) {
     Server& s = TheServer();
     Query q(s.db);
     q.SQL().SetText(kReadSql);
+    // Once before timing: a cold first open (server cache, heap growth) would
+    // be the only iteration reported when it outlasts the minimum time.
+    q.Open();
     std::size_t heldBytes = 0;
     for (auto _ : state) {
         q.Close();
@@ -193,17 +199,38 @@ void BM_OpenReadOnly(benchmark::State& state) {
 
 void BM_PQexecParamsFloor(benchmark::State& state) {
     Server& s = TheServer();
-    for (auto _ : state) {
+    const auto read = [&] {
         std::unique_ptr<PGresult, decltype(&PQclear)> r(
             PQexecParams(s.conn.get(), kReadSql, 0, nullptr, nullptr, nullptr, nullptr, 0), &PQclear);
         if (PQntuples(r.get()) != kReadRows) throw std::runtime_error("rows missing");
-    }
+    };
+    read();  // warmed up as the open is
+    for (auto _ : state) read();
     state.SetItemsProcessed(state.iterations() * kReadRows);
+}
+
+// A long IN list of bound values, as the criteria filter's "DENTRO" writes it: one parameter per item.
+void BM_InList(benchmark::State& state) {
+    Server& s = TheServer();
+    const int n = static_cast<int>(state.range(0));
+    std::string sql = "select id from bench_big where id in (";
+    for (int i = 1; i <= n; ++i) sql += (i > 1 ? ", :CRITERIO_" : ":CRITERIO_") + std::to_string(i);
+    sql += ")";
+    Query q(s.db);
+    for (auto _ : state) {
+        q.Close();
+        q.SQL().SetText(sql);
+        for (int i = 1; i <= n; ++i) q.ParamByName("CRITERIO_" + std::to_string(i)).SetAsString(std::to_string(i * 2));
+        q.Open();
+        if (q.RecordCount() != n) throw std::runtime_error("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
 }
 
 }  // namespace
 
-BENCHMARK(BM_BatchInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InList)->Arg(8001)->Arg(16001)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApplyModified)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateFromValuesFloor)->Unit(benchmark::kMillisecond);

@@ -274,9 +274,15 @@ EstruturaDda LeEstrutura(std::string_view bytes, LeiauteDda leiaute) {
 
     const std::size_t tamanho = static_cast<std::size_t>(TamanhoRegistro(leiaute));
     const bool cnab240 = leiaute != LeiauteDda::Bradesco500;
+    for (const std::string_view l : e.linhas)
+        if (l.size() != tamanho) throw ArquivoRecusado(kEstruturaInvalida, ArquivoRecusado::Icone::Erro);
+    // Every CNAB 500 line between the first and the last is a slip: without its
+    // header or its trailer a file would lose a slip or take one for the header.
+    if (!cnab240 && !e.linhas.empty() &&
+        (e.linhas.size() < 2 || Campo(e.linhas.front(), 1, 1) != "0" || Campo(e.linhas.back(), 1, 1) != "9"))
+        throw ArquivoRecusado(kEstruturaInvalida, ArquivoRecusado::Icone::Erro);
     for (std::size_t i = 0; i < e.linhas.size(); ++i) {
         const std::string_view l = e.linhas[i];
-        if (l.size() != tamanho) throw ArquivoRecusado(kEstruturaInvalida, ArquivoRecusado::Icone::Erro);
         const int numero = static_cast<int>(i + 1);
         if (!cnab240) {
             if (i > 0 && i + 1 < e.linhas.size()) e.registros.push_back({l, {}, numero});

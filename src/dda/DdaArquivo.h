@@ -61,8 +61,10 @@ struct EstruturaDda {
 };
 
 // The first pass: lines split at CR LF, LF or CR; every line must have the
-// layout's length, and in CNAB 240 every H must complete a G that has none
-// yet; otherwise "Estrutura do arquivo inválida!" (error icon).
+// layout's length, a CNAB 500 file must open with its header (record type
+// "0") and end with its trailer ("9"), and in CNAB 240 every H must complete
+// a G that has none yet; otherwise "Estrutura do arquivo inválida!" (error
+// icon). An empty file passes, to fail on its header's numbers.
 EstruturaDda LeEstrutura(std::string_view bytes, LeiauteDda leiaute);
 // The structure points into the bytes: they must outlive it.
 EstruturaDda LeEstrutura(const std::string&& bytes, LeiauteDda leiaute) = delete;

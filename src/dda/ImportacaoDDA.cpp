@@ -5,19 +5,21 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "db/BatchInsert.h"
+#include "db/CopyIn.h"
 #include "db/DatabaseError.h"
 #include "ui/EventGuard.h"
 
 namespace kavri::dda {
 namespace {
 
-// The earlier import of the same file: same bank, code (the communication
-// code in CNAB 500, the agreement in CNAB 240), return number and file date.
+// The earlier import of the same file: same company, bank, code (the
+// communication code in CNAB 500, the agreement in CNAB 240), return number
+// and file date. Another company's import of equal numbers is another file.
 std::string SqlAnterior(bool convenio) {
     return std::string(R"(SELECT id_importacao_dda
   FROM kavri_fin.importacao_dda
- WHERE codigo_banco = :codigo_banco
+ WHERE codigo_empresa = :codigo_empresa
+   AND codigo_banco = :codigo_banco
    AND )") + (convenio ? "codigo_convenio_banco" : "codigo_comunicacao") + R"( = :codigo
    AND numero_retorno_banco = :numero_retorno_banco
    AND data_arquivo = :data_arquivo
@@ -44,20 +46,23 @@ constexpr const char* kSqlBloqueio = "SELECT pg_advisory_xact_lock(hashtext(:ide
 
 constexpr const char* kSqlDesfaz = "SELECT pkg_importacao_dda_item.desfazer_importacao_dda(:id_importacao_dda)";
 
+// The file's text goes with its record: a later update would write the long text twice.
 constexpr const char* kSqlInsereArquivo = R"(INSERT INTO kavri_fin.importacao_dda
     (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
-     data_importacao, data_arquivo, codigo_convenio_banco)
+     data_importacao, data_arquivo, codigo_convenio_banco, arquivo)
 VALUES (:id_importacao_dda, :codigo_empresa, :codigo_banco, :codigo_comunicacao, :numero_retorno_banco,
-        kavri.sysdate(), :data_arquivo, :codigo_convenio_banco))";
+        kavri.sysdate(), :data_arquivo, :codigo_convenio_banco, :arquivo))";
 
-constexpr const char* kSqlTexto = R"(UPDATE kavri_fin.importacao_dda
-   SET arquivo = :arquivo
- WHERE id_importacao_dda = :id_importacao_dda)";
+// The item keys, in file order.
+constexpr const char* kSqlChavesItens = R"(SELECT nextval('kavri_fin.sq_importacao_dda_item') AS id
+  FROM generate_series(1, :quantidade)
+ ORDER BY 1)";
 
 // For every slip at once: the supplier found by the CNPJ root (own CNPJ
 // first, then head office) and the open title of those suppliers with the
 // slip's value and original due date in the chosen company (0: the user's
-// companies), the earliest due date first.
+// companies), the earliest due date first. Each supplier of a slip is one
+// probe of the title index, whatever the planner guesses of the slips' count.
 constexpr const char* kSqlVinculos = R"(WITH item AS (
     SELECT * FROM json_to_recordset(:itens::json) AS x(n integer, raiz text, valor numeric, vencimento date)
 ), grupo AS (
@@ -77,10 +82,25 @@ constexpr const char* kSqlVinculos = R"(WITH item AS (
     SELECT DISTINCT ON (i.n) i.n, t.sequencial_titulo_pagar, t.codigo_fornecedor
       FROM item i
       JOIN grupo g ON g.raiz = i.raiz
-      JOIN kavri_fin.titulo_pagar t ON t.codigo_fornecedor = g.codigo_fornecedor AND t.valor = i.valor
-     WHERE (i.vencimento IS NULL OR t.data_vencimento_original = i.vencimento)
-       AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
-       AND t.data_baixa IS NULL
+      CROSS JOIN LATERAL (
+            -- Two branches, so that a dated slip's probe asks the index for its date too.
+            SELECT t.sequencial_titulo_pagar, t.codigo_fornecedor, t.data_vencimento
+              FROM kavri_fin.titulo_pagar t
+             WHERE t.codigo_fornecedor = g.codigo_fornecedor
+               AND t.valor = i.valor
+               AND t.data_vencimento_original = i.vencimento
+               AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
+               AND t.data_baixa IS NULL
+            UNION ALL
+            SELECT t.sequencial_titulo_pagar, t.codigo_fornecedor, t.data_vencimento
+              FROM kavri_fin.titulo_pagar t
+             WHERE t.codigo_fornecedor = g.codigo_fornecedor
+               AND t.valor = i.valor
+               AND i.vencimento IS NULL
+               AND t.codigo_empresa_local IN (SELECT codigo_empresa FROM empresa)
+               AND t.data_baixa IS NULL
+             ORDER BY 3, 1
+             LIMIT 1) t
      ORDER BY i.n, t.data_vencimento, t.sequencial_titulo_pagar
 )
 SELECT i.n, p.codigo_fornecedor AS fornecedor, t.sequencial_titulo_pagar, t.codigo_fornecedor AS fornecedor_titulo
@@ -136,14 +156,14 @@ std::string JsonItens(const std::vector<ItemDda>& itens) {
     return json + "]";
 }
 
-std::string SqlInsereItem() {
-    std::string colunas = "id_importacao_dda_item, id_importacao_dda";
-    std::string valores = "nextval('kavri_fin.sq_importacao_dda_item'), :id_importacao_dda";
-    for (const char* nome : NomesColunas()) {
-        colunas += std::string(", ") + nome;
-        valores += std::string(", :") + nome;
-    }
-    return "INSERT INTO kavri_fin.importacao_dda_item (" + colunas + ")\nVALUES (" + valores + ")";
+// The keys first, then the columns of the item in their order.
+const std::vector<std::string>& ColunasItem() {
+    static const std::vector<std::string> colunas = [] {
+        std::vector<std::string> c{"id_importacao_dda_item", "id_importacao_dda"};
+        c.insert(c.end(), NomesColunas().begin(), NomesColunas().end());
+        return c;
+    }();
+    return colunas;
 }
 
 }  // namespace
@@ -168,11 +188,14 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
         Recusa(r);
     }
 
-    std::optional<std::int64_t> anterior = ProcuraAnterior(leiaute, cabecalho);
+    // The company is looked up first, for the duplicate test; its refusals come after the question.
+    const EmpresaArquivo empresaArquivo = EmpresaDoArquivo(cabecalho);
+    std::optional<std::int64_t> anterior;
+    if (empresaArquivo.codigo) anterior = ProcuraAnterior(leiaute, cabecalho, *empresaArquivo.codigo);
     if (anterior && dialogos_.message(ui::MessageKind::Question, QString::fromUtf8(kJaImportado),
                                       ui::MessageButtons::YesNo) != ui::Answer::Yes)
         ui::Abort();
-    const int empresa = EmpresaDoArquivo(cabecalho, empresaTela);
+    const int empresa = ConfereEmpresa(empresaArquivo, empresaTela);
 
     // The slips are read before the transaction opens, so that no message
     // waits with it open.
@@ -188,10 +211,10 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
     for (;;) {
         if (!db_.InTransaction()) db_.StartTransaction();
         try {
-            Bloqueia(leiaute, cabecalho);
+            Bloqueia(leiaute, cabecalho, empresa);
             // An import of this file committed meanwhile by another session
             // sends this one back to the question.
-            const std::optional<std::int64_t> agora = ProcuraAnterior(leiaute, cabecalho);
+            const std::optional<std::int64_t> agora = ProcuraAnterior(leiaute, cabecalho, empresa);
             if (agora != anterior) {
                 db_.Rollback();
                 anterior = agora;
@@ -208,9 +231,8 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
                 desfaz.ExecSQL();
             }
             VinculaTitulos(itens, empresaTela);
-            const std::int64_t id = InsereArquivo(leiaute, cabecalho, empresa);
+            const std::int64_t id = InsereArquivo(leiaute, cabecalho, empresa, texto);
             InsereItens(id, itens);
-            GravaTexto(id, texto);
             if (lista && lista->UpdatesPending()) lista->ApplyUpdates();
             db_.Commit();
             break;
@@ -223,11 +245,13 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
     dialogos_.message(ui::MessageKind::Information, QString::fromUtf8(kImportacaoConcluida));
 }
 
-std::optional<std::int64_t> ImportacaoDDA::ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho) {
+std::optional<std::int64_t> ImportacaoDDA::ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho,
+                                                          int empresa) {
     db::Query q(db_);
     q.Name = "Q_ImportacaoAnterior";
     const bool convenio = leiaute != LeiauteDda::Bradesco500;
     q.SQL().SetText(SqlAnterior(convenio));
+    q.ParamByName("codigo_empresa").SetAsInteger(empresa);
     q.ParamByName("codigo_banco").SetAsInteger(BancoDoLeiaute(leiaute));
     q.ParamByName("codigo").SetValue(convenio ? cabecalho.codigoConvenio : cabecalho.codigoComunicacao);
     q.ParamByName("numero_retorno_banco").SetAsInteger(cabecalho.numeroRetorno);
@@ -237,18 +261,22 @@ std::optional<std::int64_t> ImportacaoDDA::ProcuraAnterior(LeiauteDda leiaute, c
     return q.FieldByName("id_importacao_dda").AsInteger();
 }
 
-int ImportacaoDDA::EmpresaDoArquivo(const CabecalhoDda& cabecalho, int empresaTela) {
+ImportacaoDDA::EmpresaArquivo ImportacaoDDA::EmpresaDoArquivo(const CabecalhoDda& cabecalho) {
     db::Query q(db_);
     q.Name = "Q_EmpresaArquivo";
     q.SQL().SetText(kSqlEmpresa);
     q.ParamByName("cgc").SetAsString(cabecalho.cnpj);
     q.Open();
-    if (q.IsEmpty()) Recusa(ArquivoRecusado(kCnpjDesconhecido, ArquivoRecusado::Icone::Aviso));
-    const int empresa = static_cast<int>(q.FieldByName("codigo_empresa").AsInteger());
+    if (q.IsEmpty()) return {};
+    return {static_cast<int>(q.FieldByName("codigo_empresa").AsInteger()), q.FieldByName("permitida").AsBoolean()};
+}
+
+int ImportacaoDDA::ConfereEmpresa(const EmpresaArquivo& empresa, int empresaTela) {
+    if (!empresa.codigo) Recusa(ArquivoRecusado(kCnpjDesconhecido, ArquivoRecusado::Icone::Aviso));
     // "All companies" means all the companies the user may work in.
-    const bool outra = empresaTela != 0 ? empresa != empresaTela : !q.FieldByName("permitida").AsBoolean();
+    const bool outra = empresaTela != 0 ? *empresa.codigo != empresaTela : !empresa.permitida;
     if (outra) Recusa(ArquivoRecusado(kOutraEmpresa, ArquivoRecusado::Icone::Aviso));
-    return empresa;
+    return *empresa.codigo;
 }
 
 LeiautesBoleto ImportacaoDDA::LeLeiautesBoleto() {
@@ -269,13 +297,14 @@ LeiautesBoleto ImportacaoDDA::LeLeiautesBoleto() {
     return leiautes;
 }
 
-void ImportacaoDDA::Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho) {
+void ImportacaoDDA::Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa) {
     const db::Value& codigo = leiaute == LeiauteDda::Bradesco500 ? cabecalho.codigoComunicacao : cabecalho.codigoConvenio;
     db::Query q(db_);
     q.Name = "Q_BloqueioImportacaoDDA";
     q.SQL().SetText(kSqlBloqueio);
     q.ParamByName("identidade")
-        .SetAsString("importacao_dda|" + std::to_string(BancoDoLeiaute(leiaute)) + "|" + db::ToText(codigo) + "|" +
+        .SetAsString("importacao_dda|" + std::to_string(empresa) + "|" + std::to_string(BancoDoLeiaute(leiaute)) +
+                     "|" + db::ToText(codigo) + "|" +
                      std::to_string(cabecalho.numeroRetorno) + "|" + cabecalho.dataArquivo.ToIso());
     q.ExecSQL();
 }
@@ -300,7 +329,8 @@ void ImportacaoDDA::VinculaTitulos(std::vector<ItemDda>& itens, int empresaTela)
     }
 }
 
-std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa) {
+std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa,
+                                          const std::string& texto) {
     db::Query seq(db_);
     seq.Name = "Q_SqImportacaoDDA";
     seq.SQL().SetText("SELECT nextval('kavri_fin.sq_importacao_dda') AS id");
@@ -317,31 +347,28 @@ std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda
     q.ParamByName("numero_retorno_banco").SetAsInteger(cabecalho.numeroRetorno);
     q.ParamByName("data_arquivo").SetAsDate(cabecalho.dataArquivo);
     q.ParamByName("codigo_convenio_banco").SetValue(cabecalho.codigoConvenio);
+    q.ParamByName("arquivo").SetAsString(texto);
     q.ExecSQL();
     return id;
 }
 
 void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const std::vector<ItemDda>& itens) {
-    // One row of values per slip, in the order the statement names them.
-    std::vector<std::vector<db::Value>> linhas;
-    linhas.reserve(itens.size());
-    for (const ItemDda& item : itens) {
-        std::vector<db::Value>& linha = linhas.emplace_back();
-        linha.reserve(item.valores.size() + 1);
-        linha.emplace_back(idImportacao);
-        linha.insert(linha.end(), item.valores.begin(), item.valores.end());
-    }
-    db::BatchInsert(db_, SqlInsereItem(), linhas);
-}
-
-void ImportacaoDDA::GravaTexto(std::int64_t idImportacao, const std::string& texto) {
+    if (itens.empty()) return;
     db::Query q(db_);
-    q.Name = "Q_TextoImportacaoDDA";
-    q.SQL().SetText(kSqlTexto);
-    q.ParamByName("arquivo").SetAsString(texto);
-    q.ParamByName("id_importacao_dda").SetAsInteger(idImportacao);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1) throw db::DatabaseError("Q_TextoImportacaoDDA: o registro do arquivo não foi gravado");
+    q.Name = "Q_InsereImpotacaoDDAItem";
+    q.SQL().SetText(kSqlChavesItens);
+    q.ParamByName("quantidade").SetAsInteger(static_cast<std::int64_t>(itens.size()));
+    q.Open();
+    std::vector<db::Value> chaves;
+    chaves.reserve(itens.size());
+    for (q.First(); !q.Eof(); q.Next()) chaves.push_back(q.FieldByName("id").AsValue());
+    const db::Value arquivo(idImportacao);
+    db::CopyIn(db_, "kavri_fin.importacao_dda_item", ColunasItem(), itens.size(),
+               [&](std::size_t linha, std::size_t coluna) -> const db::Value& {
+                   if (coluna == 0) return chaves[linha];
+                   if (coluna == 1) return arquivo;
+                   return itens[linha].valores[coluna - 2];
+               });
 }
 
 }  // namespace kavri::dda

@@ -41,15 +41,22 @@ public:
 
 private:
     [[noreturn]] void Recusa(const ArquivoRecusado& recusa);
-    std::optional<std::int64_t> ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho);
-    int EmpresaDoArquivo(const CabecalhoDda& cabecalho, int empresaTela);
+    // The company of the header's CNPJ: none when no company has it.
+    struct EmpresaArquivo {
+        std::optional<int> codigo;
+        bool permitida = false;  // the user may work in it
+    };
+    EmpresaArquivo EmpresaDoArquivo(const CabecalhoDda& cabecalho);
+    // The company test: refuses an unknown CNPJ or a company other than the one chosen on screen.
+    int ConfereEmpresa(const EmpresaArquivo& empresa, int empresaTela);
+    std::optional<std::int64_t> ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa);
     LeiautesBoleto LeLeiautesBoleto();
-    void Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho);
+    void Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa);
     void VinculaTitulos(std::vector<ItemDda>& itens, int empresaTela);
-    std::int64_t InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa);
-    // Every slip of the file goes through here.
+    std::int64_t InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa,
+                               const std::string& texto);
+    // Every slip of the file goes through here, in one COPY.
     void InsereItens(std::int64_t idImportacao, const std::vector<ItemDda>& itens);
-    void GravaTexto(std::int64_t idImportacao, const std::string& texto);
 
     db::Database& db_;
     ui::Dialogs& dialogos_;

@@ -471,7 +471,7 @@ void TF_IntegracaoDDA::ImportaDDASantander() { Importa(dda::LeiauteDda::Santande
 
 void TF_IntegracaoDDA::Importa(dda::LeiauteDda leiaute) {
     db::Database* banco = Q_IntegracaoDDA.GetDatabase();
-    if (!banco) throw db::DatabaseError("Q_IntegracaoDDA: database \"Data_Base\" not found");
+    if (!banco) throw db::DatabaseError("Q_IntegracaoDDA: banco de dados \"Data_Base\" não encontrado");
     dda::ImportacaoDDA importacao(*banco, ui::dialogs());
     importacao.AposPrimeiraLeitura = [this] { repaint(); };
     importacao.Importa(leiaute, QFile::encodeName(OpenDialog1FileName).toStdString(), EmpresaTela(),

@@ -167,7 +167,7 @@ void TF_IntegracaoDDA::Q_IntegracaoDDABeforePost(db::Query& q) {
 void TF_IntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query& q) {
     if (passosSuspensos_) return;
     db::Database* banco = q.GetDatabase();
-    if (!banco) throw db::DatabaseError("Q_IntegracaoDDA: database \"Data_Base\" not found");
+    if (!banco) throw db::DatabaseError("Q_IntegracaoDDA: banco de dados \"Data_Base\" não encontrado");
     try {
         banco->RunAtomically([this] { GravaItem(); });
     } catch (const FalhaOcorrencia& falha) {

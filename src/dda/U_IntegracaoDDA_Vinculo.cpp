@@ -200,13 +200,13 @@ bool TF_IntegracaoDDA::cxGridCHAVE_TITPropertiesValidate(QString& texto) {
         dda::Mostra(ui::MessageKind::Error, dda::kJaAtualizado);
         return false;
     }
-    const QString digitado = texto.trimmed();
-    if (digitado.isEmpty()) {
+    // Only an empty text clears the title: blanks are a text that is no number.
+    if (texto.isEmpty()) {
         LimpaTitulo();
         return true;
     }
     GrupoDoItem();
-    const std::optional<std::string> numero = ui::ParseNumber(digitado);
+    const std::optional<std::string> numero = ui::ParseNumber(texto);
     if (!numero) db::ThrowInvalidValue(texto.toStdString(), db::FieldType::Float);
     if (!ConfereTitulo(db::Value(*numero))) {
         AvisaNaoEncontrado();

@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 
@@ -62,6 +63,9 @@ private:
 }  // namespace
 
 std::string Windows1252ParaUtf8(std::string_view bytes) {
+    // Bank files are mostly ASCII, which reads the same in both: no converter needed.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > '\0' && static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(bytes);
     thread_local Conversor conversor;
     return conversor.Converte(bytes);
 }

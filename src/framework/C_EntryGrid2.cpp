@@ -136,7 +136,7 @@ void TF_EntryGrid2::AtualizaValueFields(const std::string& chave) {
     const db::Field& campo = MainTable->FieldByName(chave);
     // The server's row over the current one would drop the user's changes.
     if (MainTable->State() != db::DataSetState::Browse || MainTable->GetUpdateStatus() != db::UpdateStatus::Unmodified)
-        throw std::logic_error("AtualizaValueFields: the current row of " + MainTable->Name + " holds unsaved changes");
+        throw std::logic_error("AtualizaValueFields: o registro atual de " + MainTable->Name + " tem alterações não gravadas");
     db::Query q(kDataBase);
     q.Name = "Q_AtualizaValueFields";
     q.SQL().SetText("SELECT * FROM (\n" + SQL_INICIAL_Filtro + ") X\nWHERE " + db::QuoteIdentifier(campo.FieldName()) +

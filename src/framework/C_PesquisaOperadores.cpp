@@ -44,12 +44,13 @@ QStringList OperadoresIniciadoPrimeiro() {
 Comparacao Predicado(const QString& operador, const QString& valor) {
     const std::string parametro = std::string(":") + kParametroPalavra;
     const std::string w = valor.toStdString();
-    if (operador == QLatin1String("Contendo")) return {"LIKE " + parametro, "%" + w + "%", true};
-    if (operador == QLatin1String("Iniciado")) return {"LIKE " + parametro, w + "%", true};
-    if (operador == QLatin1String("Finalizado")) return {"LIKE " + parametro, "%" + w, true};
+    const std::string like = "LIKE " + parametro + kLikeSemEscape;
+    if (operador == QLatin1String("Contendo")) return {like, "%" + w + "%", true};
+    if (operador == QLatin1String("Iniciado")) return {like, w + "%", true};
+    if (operador == QLatin1String("Finalizado")) return {like, "%" + w, true};
     for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
         if (operador == QLatin1String(op)) return {std::string(op) + " " + parametro, w, false};
-    throw std::invalid_argument("Predicado: unknown operator " + operador.toStdString());
+    throw std::invalid_argument("Predicado: operador desconhecido " + operador.toStdString());
 }
 
 void TF_PesquisaOperadores::Prepara(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,

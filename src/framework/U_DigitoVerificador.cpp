@@ -14,7 +14,7 @@ int digitoEm(const QString& texto, int pos) {
     if (pos > texto.size()) return 0;
     const QChar c = texto.at(pos - 1);
     if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(c).toStdString());
+        throw EConvertError(QStringLiteral("'%1' não é um valor inteiro válido").arg(c).toStdString());
     return c.unicode() - '0';
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "C_PesquisaOperadores.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -205,7 +206,8 @@ void TF_FiltroGlobal::ExpressaoLike(int tipo) {
     const QString padrao = tipo == 1   ? palavra + QLatin1Char('%')
                            : tipo == 2 ? QLatin1Char('%') + palavra + QLatin1Char('%')
                                        : QLatin1Char('%') + palavra;
-    Acrescenta(QLatin1Char(' ') + aspasDuplas(campo) + QStringLiteral(" like ") + literal(padrao));
+    Acrescenta(QLatin1Char(' ') + aspasDuplas(campo) + QStringLiteral(" like ") + literal(padrao) +
+               QLatin1String(kLikeSemEscape));
 }
 
 void TF_FiltroGlobal::PeriodoClick() {

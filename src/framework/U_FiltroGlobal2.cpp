@@ -6,6 +6,7 @@
 #include <array>
 #include <utility>
 
+#include "C_PesquisaOperadores.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -216,7 +217,7 @@ std::vector<std::string> TF_FiltroGlobal2::MontaCriterio(std::vector<Vinculo>& v
             case Forma::Valor: parte = vincula(*coluna, valor1); break;
             case Forma::Padrao: {
                 const std::string v = AparaTexto(QString::fromStdString(valor1)).toStdString();
-                parte = vincula(*coluna, op->antes + v + op->depois);
+                parte = vincula(*coluna, op->antes + v + op->depois) + kLikeSemEscape;
                 break;
             }
             case Forma::Lista: {

@@ -22,6 +22,16 @@ constexpr const char* kSel = "SEL";
 
 const QString kInformeSituacao = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
 
+// The active flag is held as 1/0 or as S/N.
+constexpr const char* kFlagAtivo = "('1', 'S')";
+constexpr const char* kFlagInativo = "('0', 'N')";
+
+bool ativo(const db::Value& flag) {
+    if (db::IsNull(flag)) return false;
+    const std::string texto = db::ToText(flag);
+    return texto == "1" || texto == "S";
+}
+
 void retira(QComboBox* lista, const std::string& nome) {
     for (int i = lista->count() - 1; i >= 0; --i)
         if (lista->itemText(i).compare(QString::fromStdString(nome), Qt::CaseInsensitive) == 0) lista->removeItem(i);
@@ -164,7 +174,7 @@ void TF_PesquisaGlobal5Report::VinculaColunas() {
     const int desvio = parametrosPesquisa.utilizaMultiplasSelecao ? 0 : 1;
     const int campos = Query.FieldCount();
     if (campos + desvio > kColunasGrade)
-        throw std::runtime_error("TF_PesquisaGlobal5Report: the result has more columns than the grid holds");
+        throw std::runtime_error("TF_PesquisaGlobal5Report: o resultado tem mais colunas do que a grade comporta");
     ComboBox1->clear();
     for (int g = 0; g < kColunasGrade; ++g) cxGrid1->Column(g).FieldName.clear();
     for (int i = 0; i < campos; ++i) {
@@ -192,9 +202,9 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     if (ativo) {
         const std::string coluna = db::QuoteIdentifier(colunaAtivo_);
         if (chkAtivos->isChecked() && !chkInativos->isChecked())
-            filtroAtivo_ = " AND " + coluna + " = 1 ";
+            filtroAtivo_ = " AND " + coluna + "::text IN " + kFlagAtivo + " ";
         else if (chkInativos->isChecked() && !chkAtivos->isChecked())
-            filtroAtivo_ = " AND " + coluna + " = 0 ";
+            filtroAtivo_ = " AND " + coluna + "::text IN " + kFlagInativo + " ";
         // After the ORDER BY marker the line continues the WHERE line that the search puts before it.
         Query.SQL().Add(filtroAtivo_);
     }
@@ -268,8 +278,7 @@ QStringList TF_PesquisaGlobal5Report::Resultado() const {
 QColor TF_PesquisaGlobal5Report::CorDoTexto(int row) const {
     const db::Field* flag = colunaAtivo_.empty() ? nullptr : Query.FindField(colunaAtivo_);
     if (!flag) return Qt::black;
-    const db::Value& v = Query.ValueAt(row, flag->Index());
-    return db::IsNull(v) || db::ToInteger(v) != 1 ? QColor(Qt::red) : QColor(Qt::black);
+    return ativo(Query.ValueAt(row, flag->Index())) ? QColor(Qt::black) : QColor(Qt::red);
 }
 
 }  // namespace kavri

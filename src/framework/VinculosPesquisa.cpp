@@ -14,11 +14,11 @@ void PreparaVinculos(db::Query& query, const std::string& sql, const Vinculos& v
         p.SetNull(db::FieldType::Unknown);
         bool dado = false;
         for (const Vinculo& v : valores) dado = dado || db::SameName(v.parametro, p.Name());
-        if (!dado) throw db::DatabaseError("Query " + query.Name + ": no value for parameter '" + p.Name() + "'");
+        if (!dado) throw db::DatabaseError("Consulta " + query.Name + ": sem valor para o parâmetro '" + p.Name() + "'");
     }
     for (const Vinculo& v : valores) {
         db::Param* p = query.FindParam(v.parametro);
-        if (!p) throw db::DatabaseError("Query " + query.Name + ": no parameter '" + v.parametro + "'");
+        if (!p) throw db::DatabaseError("Consulta " + query.Name + ": sem o parâmetro '" + v.parametro + "'");
         p->SetValue(v.valor);
     }
 }

@@ -28,7 +28,7 @@ const char* atBoundary(F&& f) noexcept {
 }
 
 void requireStarted() {
-    if (!g_loadError.empty()) throw std::runtime_error("The library did not start: " + g_loadError);
+    if (!g_loadError.empty()) throw std::runtime_error("A biblioteca não foi iniciada: " + g_loadError);
 }
 
 // Nobody receives a result at load: a failed start-up is kept for the first call and logged.

@@ -44,9 +44,9 @@ void TcxLocalizer::LoadFromFile(const QString& fileName) {
     }
     // Known once the file has been read.
     if (ini.status() == QSettings::AccessError)
-        throw std::runtime_error(("Cannot read the translation file " + fileName).toStdString());
+        throw std::runtime_error(("Não foi possível ler o arquivo de tradução " + fileName).toStdString());
     if (ini.status() == QSettings::FormatError)
-        throw std::runtime_error(("The translation file " + fileName + " is not a valid INI file").toStdString());
+        throw std::runtime_error(("O arquivo de tradução " + fileName + " não é um arquivo INI válido").toStdString());
     fileName_ = fileName;
     sections_ = sections;
     texts_ = texts;

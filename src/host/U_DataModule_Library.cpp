@@ -43,7 +43,7 @@ void TDataModule_Library::DataModuleCreate() {
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     const auto password = RolePassword();
     if (!password)
-        throw std::runtime_error("The password of the database role KAVRI_USER is not configured (KAVRI_ROLE_PASSWORD).");
+        throw std::runtime_error("A senha do papel de banco de dados KAVRI_USER não está configurada (KAVRI_ROLE_PASSWORD).");
     db::Query q(database);
     q.SQL().Add("SELECT kavri.set_role('KAVRI_USER', :senha)");
     q.ParamByName("senha").SetAsString(password->toStdString());

@@ -21,7 +21,11 @@ ALTER TABLE kavri_mat.nota_entrada
 
 ALTER TABLE kavri_fin.titulo_pagar
     ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(12) REFERENCES kavri_mat.nota_entrada;
-CREATE INDEX IF NOT EXISTS titulo_pagar_fornecedor ON kavri_fin.titulo_pagar (codigo_fornecedor, valor);
+-- The open titles of a supplier by value and original due date, as the DDA links look them up: the index alone
+-- answers a probe.
+CREATE INDEX IF NOT EXISTS titulo_pagar_fornecedor ON kavri_fin.titulo_pagar
+    (codigo_fornecedor, valor, data_vencimento_original)
+    INCLUDE (codigo_empresa_local, data_vencimento, sequencial_titulo_pagar) WHERE data_baixa IS NULL;
 
 -- Payment modalities of a title and the electronic payments (PAGFOR) that carry them.
 CREATE TABLE IF NOT EXISTS kavri_fin.titulo_pagar_modalidade (
@@ -72,7 +76,7 @@ CREATE TABLE kavri_fin.importacao_dda (
     data_importacao       timestamp(0) NOT NULL,
     data_arquivo          date,
     codigo_convenio_banco varchar(20),
-    arquivo               text
+    arquivo               text COMPRESSION lz4  -- megabytes per file: lz4 writes them several times faster
 );
 CREATE INDEX importacao_dda_retorno ON kavri_fin.importacao_dda (codigo_banco, numero_retorno_banco, data_arquivo);
 

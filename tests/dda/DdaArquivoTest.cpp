@@ -159,12 +159,37 @@ TEST(Cnab500, RecordsAreTheLinesBetweenHeaderAndTrailer) {
     const std::string h = Cabecalho500{}.Linha();
     Detalhe500 a, b;
     b.cnpj = "77888999000104";
+    std::string nove = b.Linha();
+    nove[0] = '9';
     EXPECT_EQ(Le(Arquivo({h, Trailer500()}), LeiauteDda::Bradesco500).size(), 0u);
-    EXPECT_EQ(Le(Arquivo({h}), LeiauteDda::Bradesco500).size(), 0u);
     // No filter by record type: a line starting with "9" in the middle is a slip.
-    const auto itens = Le(Arquivo({h, a.Linha(), b.Linha(), a.Linha()}), LeiauteDda::Bradesco500);
-    ASSERT_EQ(itens.size(), 2u);
+    const auto itens = Le(Arquivo({h, a.Linha(), nove, a.Linha(), Trailer500()}), LeiauteDda::Bradesco500);
+    ASSERT_EQ(itens.size(), 3u);
     EXPECT_EQ(Txt(itens[1][Coluna::CNPJ_FORNECEDOR]), "77888999000104");
+    EXPECT_EQ(itens[2].numeroLinha, 4);
+}
+
+// A file cut short would lose its last slip to the trailer's place: without
+// its header or its trailer the file is refused.
+TEST(Cnab500, AFileWithoutItsHeaderOrTrailerIsRefused) {
+    const std::string h = Cabecalho500{}.Linha();
+    const std::string d = Detalhe500{}.Linha();
+    const std::vector<std::pair<const char*, std::vector<std::string>>> casos = {
+        {"no trailer", {h, d, d}},
+        {"header only", {h}},
+        {"no header", {d, d, Trailer500()}},
+    };
+    for (const auto& [nome, linhas] : casos) {
+        SCOPED_TRACE(nome);
+        const std::string bytes = Arquivo(linhas);
+        try {
+            kavri::dda::LeEstrutura(bytes, LeiauteDda::Bradesco500);
+            ADD_FAILURE() << "not refused";
+        } catch (const ArquivoRecusado& r) {
+            EXPECT_STREQ(r.what(), kavri::dda::kEstruturaInvalida);
+            EXPECT_EQ(r.GetIcone(), ArquivoRecusado::Icone::Erro);
+        }
+    }
 }
 
 TEST(Cnab500, HeaderFieldsAndTheReturnFileTest) {
@@ -181,11 +206,11 @@ TEST(Cnab500, HeaderFieldsAndTheReturnFileTest) {
     EXPECT_TRUE(db::IsNull(cab.codigoConvenio));
 
     c.posicao106 = ' ';
-    const std::string branco = c.Linha();
+    const std::string branco = Arquivo({c.Linha(), Trailer500()});
     EXPECT_NO_THROW(kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(branco, LeiauteDda::Bradesco500),
                                             LeiauteDda::Bradesco500));
     c.posicao106 = '0';
-    const std::string remessa = c.Linha();
+    const std::string remessa = Arquivo({c.Linha(), Trailer500()});
     try {
         kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(remessa, LeiauteDda::Bradesco500), LeiauteDda::Bradesco500);
         FAIL() << "not refused";
@@ -466,6 +491,13 @@ TEST(Estrutura, TheStoredTextIsDecodedWithCrLfAfterEachLine) {
     EXPECT_NE(texto.find("Pão & Açaí Ltda"), std::string::npos);
     EXPECT_EQ(texto.substr(texto.size() - 2), "\r\n");
     EXPECT_EQ(texto.find('\n'), 501u);
+    // A NUL in an otherwise plain line is no text either.
+    Detalhe500 nul;
+    nul.nome = std::string("A\0B", 3);
+    const std::string comNul = Arquivo({Cabecalho500{}.Linha(), nul.Linha(), Trailer500()});
+    const std::string textoNul = kavri::dda::TextoArquivo(kavri::dda::LeEstrutura(comNul, LeiauteDda::Bradesco500));
+    EXPECT_NE(textoNul.find("A\xEF\xBF\xBD" "B"), std::string::npos);
+    EXPECT_EQ(textoNul.find('\0'), std::string::npos);
 }
 
 TEST(Estrutura, TheFieldCutterStopsAtTheLine) {

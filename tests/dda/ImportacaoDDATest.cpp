@@ -157,6 +157,10 @@ TEST_F(Importacao, EachRefusalShowsItsMessageAndWritesNothing) {
         {"501 bytes", LeiauteDda::Bradesco500,
          [&] { return Arquivo({Cabecalho500{}.Linha(), d.Linha() + " ", d.Linha(), Trailer500()}); }, 1, estrutura,
          ui::MessageKind::Error},
+        {"CNAB 500 without its trailer", LeiauteDda::Bradesco500,
+         [&] { return Arquivo({Cabecalho500{}.Linha(), d.Linha(), d.Linha()}); }, 1, estrutura, ui::MessageKind::Error},
+        {"CNAB 500 without its header", LeiauteDda::Bradesco500,
+         [&] { return Arquivo({d.Linha(), d.Linha(), Trailer500()}); }, 1, estrutura, ui::MessageKind::Error},
         {"extra blank line", LeiauteDda::Bradesco240, [&] { return Arquivo240({{SegmentoG{}, {}}}) + "\r\n"; }, 1,
          estrutura, ui::MessageKind::Error},
         {"H without G", LeiauteDda::Bradesco240,
@@ -223,6 +227,62 @@ TEST_F(Importacao, AFileImportedBeforeIsReplacedOnlyOnYes) {
     dialogs_.clear();
     ASSERT_TRUE(Importa(LeiauteDda::Bradesco240, Arquivo240({{SegmentoG{}, {}}}, outro)));
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{kavri::dda::kImportacaoConcluida});
+}
+
+// The duplicate test is the company's own: another company's import of the
+// same agreement, sequence and date is another file and is never replaced.
+TEST_F(Importacao, AnImportOfAnotherCompanyIsNeverTakenForTheSameFile) {
+    Cabecalho500 filial;
+    filial.cnpj = "011222333000262";
+    const std::string daMatriz = Arquivo500({Detalhe500{}});
+    const std::string daFilial = Arquivo500({Detalhe500{}}, filial);
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco500, daMatriz, 1));
+    const std::string daEmpresa1 = Valor("SELECT id_importacao_dda FROM kavri_fin.importacao_dda");
+    dialogs_.clear();
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco500, daFilial, 2));
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{kavri::dda::kImportacaoConcluida}) << "not asked";
+    // The company's own file again is asked for, and Yes replaces its import alone.
+    dialogs_.clear();
+    dialogs_.answer(ui::Answer::Yes);
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco500, daFilial, 0));
+    EXPECT_EQ(dialogs_.messageTexts(), (QStringList{kavri::dda::kJaImportado, kavri::dda::kImportacaoConcluida}));
+    EXPECT_EQ(Valor("SELECT string_agg(codigo_empresa || ':' || (SELECT count(*) FROM kavri_fin.importacao_dda_item i"
+                    " WHERE i.id_importacao_dda = d.id_importacao_dda), ',' ORDER BY codigo_empresa)"
+                    " FROM kavri_fin.importacao_dda d"),
+              "1:1,2:1");
+    EXPECT_EQ(Valor("SELECT id_importacao_dda FROM kavri_fin.importacao_dda WHERE codigo_empresa = 1"), daEmpresa1);
+}
+
+// Each slip's currency is its own: a first slip of modality 30 of another bank
+// (currency from position 400, a digit) types nothing for the later ones.
+TEST_F(Importacao, EachSlipKeepsItsCurrencyWhateverTheFirstSlip) {
+    Detalhe500 outroBanco, real, texto;
+    outroBanco.modalidade = "30";
+    outroBanco.banco = "341";
+    outroBanco.campoLivre = "1234567890123456789012345";
+    outroBanco.digitoBarra = "7";
+    outroBanco.moedaBarra = "9";
+    texto.moeda = "R$";
+    texto.cnpj = "77888999000104";
+    Cabecalho500 segundo;
+    segundo.numeroRetorno = 2;
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco500, Arquivo500({outroBanco, real, texto})));
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco500, Arquivo500({texto, real, outroBanco}, segundo)));
+    const auto moedas = [&](int retorno) {
+        return Valor("SELECT string_agg(moeda, ',' ORDER BY id_importacao_dda_item) FROM kavri_fin.importacao_dda_item"
+                     " JOIN kavri_fin.importacao_dda USING (id_importacao_dda) WHERE numero_retorno_banco = " +
+                     std::to_string(retorno));
+    };
+    EXPECT_EQ(moedas(1), "9,009,R$");
+    EXPECT_EQ(moedas(2), "R$,009,9");
+    // Every column but the keys, the same rows either way.
+    const auto linhas = [&](int retorno) {
+        return Valor("SELECT string_agg(r, E'\\n' ORDER BY r) FROM (SELECT (to_jsonb(i) - 'id_importacao_dda_item'"
+                     " - 'id_importacao_dda')::text AS r FROM kavri_fin.importacao_dda_item i"
+                     " JOIN kavri_fin.importacao_dda USING (id_importacao_dda) WHERE numero_retorno_banco = " +
+                     std::to_string(retorno) + ") x");
+    };
+    EXPECT_EQ(linhas(1), linhas(2));
 }
 
 TEST_F(Importacao, AFieldThatDoesNotConvertFailsTheImportWhole) {

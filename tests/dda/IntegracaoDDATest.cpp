@@ -362,11 +362,26 @@ TEST_F(Janela, InvertFlipsAnItemShownInTwoAdjacentRowsOnce) {
     Itens(ArquivoImportado(1, Hoje()), 1, "NULL", "10");
     TF_IntegracaoDDA& j = Abre();
     ASSERT_EQ(Linhas(), 2);
+    // The posts, counted as they reach the window's own after-post step, and the title updates they made.
+    int posts = 0;
+    const auto depoisDoPost = j.Q_IntegracaoDDA.AfterPost;
+    j.Q_IntegracaoDDA.AfterPost = [&](db::Query& q) {
+        ++posts;
+        depoisDoPost(q);
+    };
+    const auto chamadas = [&] {
+        return Valor("SELECT coalesce(string_agg(rotina, ',' ORDER BY id_chamada), '') FROM pkg_importacao_dda_item.chamada");
+    };
     j.b_InverterSelecaoEtqOV->click();
+    EXPECT_EQ(posts, 1) << "one post for the item shown twice";
+    EXPECT_EQ(chamadas(), "atualiza_titulo_dda");
     j.Q_IntegracaoDDA.First();
     EXPECT_EQ(j.Q_IntegracaoDDA.FieldByName("ATUALIZADO").AsInteger(), 1) << "flipped once, not back";
-    // "Marcar todas" sets and posts the first record of the key once per row shown.
+    // "Desmarcar todas" sets and posts the first record of the key once per row shown.
+    posts = 0;
     j.b_DesmarcarTodosEtqOv->click();
+    EXPECT_EQ(posts, 2);
+    EXPECT_EQ(chamadas(), "atualiza_titulo_dda,desfazer_titulo_dda,desfazer_titulo_dda");
     j.Q_IntegracaoDDA.First();
     EXPECT_EQ(j.Q_IntegracaoDDA.FieldByName("ATUALIZADO").AsInteger(), 0);
 }

@@ -219,6 +219,24 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"PercentMatchesAnyRun", "N° Titulo", "Finalizado", "f%2", false, {12}, {212, 512}}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.nome); });
 
+TEST_F(Picker, ABackslashInTheWordIsACharacterOfTheTitleNumber) {
+    execSql(host_.get(),
+            "INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+            "  codigo_fornecedor, numero_titulo, valor, abatimento, data_baixa) VALUES"
+            " (900, 1, 1, 1, 'NF\\900', 1000.00, 0, NULL), (901, 1, 1, 1, 'NF-901\\', 1000.00, 0, NULL)");
+    TF_PesquisaTitulosComSimilaridade janela;
+    Prepara(janela);
+    RunModal(janela, [&] {
+        pesquisa(janela, "N° Titulo", "Contendo", "\\");
+        EXPECT_EQ(chaves(janela.Q_Correspondentes), (Chaves{900, 901}));
+        pesquisa(janela, "N° Titulo", "Finalizado", "\\");
+        EXPECT_EQ(chaves(janela.Q_Correspondentes), (Chaves{901}));
+        EXPECT_EQ(chaves(janela.Q_Similares), Chaves{});
+        janela.b_detalhe->click();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(Picker, EachSearchStartsFromTheCallersStatementsAndAnEmptyWordRestoresBoth) {
     TF_PesquisaTitulosComSimilaridade janela;
     Prepara(janela);

@@ -341,11 +341,17 @@ TEST_F(Vinculo, TypedKeyIsCheckedAgainstTheCandidates) {
         EXPECT_EQ(ItemGravado(item), c.aceita ? std::string("0|") + c.chave + "|-" : "0|-|-") << c.chave;
         EXPECT_EQ(dialogs_.messageTexts(), c.aceita ? QStringList{} : QStringList{kNaoEncontrado}) << c.chave;
     }
-    Abre();
-    dialogs_.clear();
-    EXPECT_FALSE(Digita("abc"));
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"'abc' is not a valid floating point value"});
-    EXPECT_EQ(ItemGravado(item), "0|-|-");
+    // Blanks are no number either: they do not clear the title.
+    Exec("UPDATE kavri_fin.importacao_dda_item SET sequencial_titulo_pagar = 54 WHERE id_importacao_dda_item = " + item);
+    for (const char* texto : {"abc", "   "}) {
+        Abre();
+        ASSERT_TRUE(Lista().Locate("ID_IMPORTACAO_DDA_ITEM", {db::Value(std::int64_t{std::stoll(item)})}));
+        dialogs_.clear();
+        EXPECT_FALSE(Digita(QString::fromLatin1(texto), Lista().RecNo() - 1));
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{QStringLiteral("'%1' não é um valor decimal válido").arg(texto)});
+        EXPECT_EQ(Lista().FieldByName("CHAVE_TIT").AsString(), "54") << texto;
+        EXPECT_EQ(ItemGravado(item), "0|54|-");
+    }
 }
 
 TEST_F(Vinculo, EmptyKeyClearsTheTitleFields) {

@@ -96,16 +96,48 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/* Clausula WHERE */", "WHERE ", "  \"id\" IN (:CRITERIO_1, :CRITERIO_2, :CRITERIO_3)"},
                      {5, 3, 1}},
         CriterioCase{{{"E", "nome", "CONTENDO", "SILVA"}, {"E", "nome", "INICIADO", "MARIA"}},
-                     {"/* Clausula WHERE */", "WHERE ", "  \"nome\" LIKE :CRITERIO_1", "AND  \"nome\" LIKE :CRITERIO_2"},
+                     {"/* Clausula WHERE */", "WHERE ", "  \"nome\" LIKE :CRITERIO_1 ESCAPE ''", "AND  \"nome\" LIKE :CRITERIO_2 ESCAPE ''"},
                      {3}},
         // the host's engine turns the number into text for LIKE
-        CriterioCase{{{"E", "valor", "FINALIZADO", ".50"}}, {"/* Clausula WHERE */", "WHERE ", "  \"valor\"::text LIKE :CRITERIO_1"}, {2}},
+        CriterioCase{{{"E", "valor", "FINALIZADO", ".50"}}, {"/* Clausula WHERE */", "WHERE ", "  \"valor\"::text LIKE :CRITERIO_1 ESCAPE ''"}, {2}},
         CriterioCase{{{"E", "valor", "MAIOR IGUAL", "99,99"}, {"OU", "nome", "IGUAL", "O'BRIEN"}},
                      {"/* Clausula WHERE */", "WHERE ", "  \"valor\" >= :CRITERIO_1", "OR  \"nome\" = :CRITERIO_2"},
                      {4, 3, 2}},
         CriterioCase{{{"E", "nome", "IGUAL", "x' OR '1'='1"}}, {"/* Clausula WHERE */", "WHERE ", "  \"nome\" = :CRITERIO_1"}, {}},
         // no rows: the old filter and its marker go
         CriterioCase{{}, {}, {6, 5, 4, 3, 2, 1}}));
+
+TEST_F(FiltroGlobal2, ABackslashIsACharacterOfTheValue) {
+    execSql("INSERT INTO pesq_item VALUES (7, 'C:\\TEMP', 1, NULL), (8, 'FIM\\', 1, NULL)");
+    struct Caso {
+        const char* operador;
+        const char* valor;
+        std::vector<int> achados;
+    };
+    const Caso casos[] = {{"CONTENDO", "\\", {8, 7}}, {"FINALIZADO", "\\", {8}}, {"INICIADO", "C:\\", {7}},
+                          {"CONTENDO", "_100%", {6}}};
+    for (const Caso& c : casos) {
+        dialogs_.clear();
+        filtro = std::make_unique<TF_FiltroGlobal2>();
+        filtro->Q_Criterio.Open();
+        acrescenta({{"E", "nome", c.operador, c.valor}});
+        confirma();
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{}) << c.operador << " " << c.valor;
+        EXPECT_EQ(ordem(), c.achados) << c.operador << " " << c.valor;
+    }
+}
+
+TEST_F(FiltroGlobal2, ALongListInsideFindsItsRows) {
+    QStringList lista;
+    for (int i = 16001; i >= 1; --i) lista << QString::number(i * 2);  // the even ids, 2 to 32002
+    acrescenta({{"E", "id", "DENTRO", ""}});
+    filtro->Q_Criterio.Edit();
+    filtro->Q_Criterio.FieldByName("VALOR1").SetAsString(lista.join(',').toStdString());
+    filtro->Q_Criterio.Post();
+    confirma();
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
+    EXPECT_EQ(ordem(), (std::vector<int>{6, 4, 2}));
+}
 
 struct RecusaCase {
     std::vector<Linha> linhas;

@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         BotaoCase{"B_Igual", "nome", {""}, "", {}, {K::Input}},
         // a comparison asks first, then reports the missing column
         BotaoCase{"B_MaiorIgual", "", {"5"}, "", {"Selecione um campo disponível!"}, {K::Input, K::Message}},
-        BotaoCase{"B_Iniciado", "nome", {" Sil "}, " \"nome\" like 'Sil%'", {}, {K::Input}},
-        BotaoCase{"B_Contendo", "nome", {"O'B"}, " \"nome\" like '%O''B%'", {}, {K::Input}},
-        BotaoCase{"B_Finalizado", "valor", {"0"}, " \"valor\" like '%0'", {}, {K::Input}},
+        BotaoCase{"B_Iniciado", "nome", {" Sil "}, " \"nome\" like 'Sil%' ESCAPE ''", {}, {K::Input}},
+        BotaoCase{"B_Contendo", "nome", {"O'B"}, " \"nome\" like '%O''B%' ESCAPE ''", {}, {K::Input}},
+        BotaoCase{"B_Finalizado", "valor", {"0"}, " \"valor\" like '%0' ESCAPE ''", {}, {K::Input}},
         // a pattern reports the missing column before asking
         BotaoCase{"B_Contendo", "", {}, "", {"Nenhum campo foi selecionado !"}, {K::Message}},
         BotaoCase{"B_Periodo", "data", {"01/01/2024", "31/01/2024"},
@@ -101,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
         BotaoCase{"B_OU", "", {}, " OR ", {}, {}},
         BotaoCase{"B_AbreParenteses", "", {}, " ( ", {}, {}},
         BotaoCase{"B_FechaParenteses", "", {}, " ) ", {}, {}}));
+
+TEST_F(FiltroGlobal, APatternWithABackslashFindsItsRows) {
+    execSql("INSERT INTO pesq_item VALUES (-1, 'C:\\TEMP', 1, NULL), (0, 'FIM\\', 1, NULL)");
+    struct Caso {
+        const char* botao;
+        const char* palavra;
+        std::set<int> achados;
+    };
+    const Caso casos[] = {{"B_Contendo", "\\", {-1, 0}}, {"B_Finalizado", "\\", {0}}, {"B_Iniciado", "C:\\", {-1}}};
+    for (const Caso& c : casos) {
+        TF_FiltroGlobal f;
+        f.SQL_MAINTABLE = principal.SQL().Text();
+        dialogs_.clear();
+        dialogs_.answerInput(QString::fromUtf8(c.palavra));
+        durante([&](QDialog&) {
+            const auto achados = f.ListFieldWhere->findItems("nome", Qt::MatchExactly);
+            ASSERT_EQ(achados.size(), 1);
+            f.ListFieldWhere->setCurrentItem(achados.first());
+            f.findChild<QPushButton*>(c.botao)->click();
+            f.B_OK->click();
+        });
+        const std::string sql = f.Filtro(principal, false);
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{}) << c.botao;
+        filtro.ParametersValues = f.ParametersValues;
+        EXPECT_EQ(linhas(sql), c.achados) << c.botao;
+    }
+}
 
 struct MontagemCase {
     const char* criterio;

@@ -244,13 +244,53 @@ TEST_F(PesquisaReport, TheBoxesChooseActiveInactiveOrAllRowsDrawnInRed) {
     });
     janela.Open();
     EXPECT_EQ(sql, std::string("SELECT T.*  FROM (\n") + kPessoas +
-                       "\n) T \n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa\n"
-                       "/* Clausula ORDER BY */\n AND \"ativo\" = 1 \n");
+                       "\n) T \n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''\n"
+                       "/* Clausula ORDER BY */\n AND \"ativo\"::text IN ('1', 'S') \n");
     for (std::size_t i = 0; i < std::size(passos); ++i) {
         EXPECT_EQ(listados[i], passos[i].listados) << i;
         EXPECT_EQ(mensagens[i], passos[i].mensagens) << i;
     }
     EXPECT_EQ(cores, (QList<QColor>{Qt::black, Qt::red, Qt::black, Qt::black, Qt::red}));
+}
+
+TEST_F(PesquisaReport, AFlagHeldAsSOrNFiltersAndColoursWithoutFailing) {
+    execSql(
+        "DROP TABLE IF EXISTS pesq_flag;"
+        "CREATE TABLE pesq_flag (id integer PRIMARY KEY, nome varchar(40), ativo char(1));"
+        "INSERT INTO pesq_flag VALUES (1, 'ANA', 'S'), (2, 'BRUNO', 'N'), (3, 'CARLA', 'S')");
+    QStringList erros;
+    ui::setErrorHandler([&](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    pede("SELECT id, nome, ativo FROM pesq_flag ORDER BY id");
+    std::set<int> ativos, todos;
+    QList<QColor> cores;
+    durante([&](QDialog&) {
+        ativos = ids(janela.Query);
+        QTest::mouseClick(janela.chkInativos, Qt::LeftButton);
+        todos = ids(janela.Query);
+        janela.cxGrid1->grab();  // paints every row
+        QCoreApplication::processEvents();
+        for (int row = 0; row < janela.Query.RecordCount(); ++row)
+            cores << janela.cxGrid1->Model()->data(janela.cxGrid1->Model()->index(row, 2), Qt::ForegroundRole).value<QColor>();
+    });
+    janela.Open();
+    ui::setErrorHandler({});
+    EXPECT_EQ(erros, QStringList{});
+    EXPECT_EQ(ativos, (std::set<int>{1, 3}));
+    EXPECT_EQ(todos, (std::set<int>{1, 2, 3}));
+    EXPECT_EQ(cores, (QList<QColor>{Qt::black, Qt::red, Qt::black}));
+}
+
+TEST_F(PesquisaReport, ABackslashInTheWordFindsItsOwnRow) {
+    execSql("INSERT INTO pesq_pessoa VALUES (6, 'C:\\TEMP', 'NATAL', 1), (7, 'ANA_100%', 'NATAL', 1)");
+    pede(kMarcaveis, true);
+    durante([&](QDialog&) {
+        janela.RadioIdentico->setChecked(true);
+        janela.ComboBox2->setCurrentText(QStringLiteral("Contendo"));
+        janela.Word_Search->setText(QStringLiteral("\\"));
+        QTest::keyClick(janela.Word_Search, Qt::Key_Return);
+    });
+    EXPECT_EQ(janela.Open(), (QStringList{"0", "6", "C:\\TEMP", "1"}));
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
 }
 
 TEST_F(PesquisaReport, ATitleClickKeepsTheActiveRowsAndTheWord) {

@@ -43,7 +43,7 @@ Database* Database::FindByAlias(std::string_view alias) {
 }
 
 void Database::Attach(PGconn* handle) {
-    if (!handle) throw DatabaseError("No connection handle to attach");
+    if (!handle) throw DatabaseError("Nenhuma conexão para anexar");
     Close();
     conn_ = handle;
     owned_ = false;
@@ -75,7 +75,7 @@ void Database::Open() {
         std::string message = conn ? PQerrorMessage(conn) : "out of memory";
         while (!message.empty() && message.back() == '\n') message.pop_back();
         if (conn) PQfinish(conn);
-        throw DatabaseError(message);
+        throw DatabaseError("Não foi possível conectar ao banco de dados.", message);  // libpq's text as the detail
     }
     PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
     conn_ = conn;
@@ -99,7 +99,7 @@ void Database::Close() {
 }
 
 PGconn* Database::Handle() const {
-    if (!conn_) throw DatabaseError("Database " + name_ + " is not connected");
+    if (!conn_) throw DatabaseError("O banco de dados " + name_ + " não está conectado");
     return conn_;
 }
 
@@ -108,17 +108,17 @@ void Database::CloseDatasets() {
 }
 
 void Database::StartTransaction() {
-    if (InTransaction()) throw DatabaseError("A transaction is already active on " + name_);
+    if (InTransaction()) throw DatabaseError("Já há uma transação ativa em " + name_);
     UndoLostTransaction();
     ExecSQL("BEGIN");
 }
 
 void Database::Commit() {
     UndoLostTransaction();
-    if (!InTransaction()) throw DatabaseError("No transaction is active on " + name_);
+    if (!InTransaction()) throw DatabaseError("Nenhuma transação ativa em " + name_);
     if (PQtransactionStatus(Handle()) == PQTRANS_INERROR) {
         Rollback();
-        throw DatabaseError("The transaction was aborted by an earlier error and has been rolled back");
+        throw DatabaseError("A transação foi interrompida por um erro anterior e desfeita");
     }
     try {
         ExecSQL("COMMIT");

@@ -15,7 +15,7 @@ DatabaseError::DatabaseError(const std::string& message, std::string statement, 
       sqlState_(std::move(sqlState)) {}
 
 BatchError::BatchError(std::size_t row, const DatabaseError& cause)
-    : DatabaseError("Row " + std::to_string(row + 1) + ": " + cause.Message(), cause.Statement(), cause.SqlState()),
+    : DatabaseError("Linha " + std::to_string(row + 1) + ": " + cause.Message(), cause.Statement(), cause.SqlState()),
       row_(row),
       cause_(cause) {}
 

@@ -24,7 +24,7 @@ private:
     std::string sqlState_;
 };
 
-// A row of a batch that failed: the message starts "Row n: " (n counted from
+// A row of a batch that failed: the message starts "Linha n: " (n counted from
 // 1); Row() is the index among the batch's rows and Cause() the failure as
 // the server (or the layer) gave it.
 class BatchError : public DatabaseError {

@@ -62,7 +62,7 @@ std::string TwoDigits(int v) {
 
 Date Date::FromYmd(int year, int month, int day) {
     if (month < 1 || month > 12 || day < 1 || day > 31 || !ValidYmd(year, month, day))
-        throw DatabaseError("Invalid date: " + std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year));
+        throw DatabaseError("Data inválida: " + std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year));
     Date d;
     d.year_ = year;
     d.month_ = month;
@@ -111,7 +111,7 @@ DateTime::DateTime(Date date, std::int64_t microsOfDay) : date_(date), micros_(0
 DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, int microsecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || microsecond < 0 ||
         microsecond >= kMicrosPerSecond)
-        throw DatabaseError("Invalid time: " + TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second));
+        throw DatabaseError("Hora inválida: " + TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second));
     return DateTime(Date::FromYmd(year, month, day),
                     ((hour * 60LL + minute) * 60 + second) * kMicrosPerSecond + microsecond);
 }

@@ -21,15 +21,8 @@ Oid OidOf(FieldType type) {
     }
 }
 
-std::string ServerText(const Value& v) {
-    if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
-    if (const auto* d = std::get_if<Date>(&v)) return d->ToIso();
-    if (const auto* d = std::get_if<DateTime>(&v)) return d->ToIso();
-    return ToText(v);
-}
-
 [[noreturn]] void Unreadable(const PGresult* r, int column, const char* text) {
-    throw DatabaseError(std::string("Cannot read the value '") + text + "' of column " + PQfname(r, column));
+    throw DatabaseError(std::string("Não foi possível ler o valor '") + text + "' da coluna " + PQfname(r, column));
 }
 
 FieldType TypeOfNumeric(int typmod) {
@@ -45,6 +38,13 @@ FieldType TypeOfNumeric(int typmod) {
 
 }  // namespace
 
+std::string ServerText(const Value& v) {
+    if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
+    if (const auto* d = std::get_if<Date>(&v)) return d->ToIso();
+    if (const auto* d = std::get_if<DateTime>(&v)) return d->ToIso();
+    return ToText(v);
+}
+
 Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql) {
     const std::size_t n = values.size();
     Encoded e{std::vector<std::string>(n), std::vector<const char*>(n, nullptr), std::vector<int>(n, 0),
@@ -59,8 +59,8 @@ Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql) {
         } else {
             e.texts[i] = ServerText(v);
             if (e.texts[i].find('\0') != std::string::npos)
-                throw DatabaseError("Parameter $" + std::to_string(i + 1) +
-                                        " holds a NUL character, which a text sent to the server cannot carry",
+                throw DatabaseError("O parâmetro $" + std::to_string(i + 1) +
+                                        " contém um caractere NUL, que um texto enviado ao servidor não pode levar",
                                     shownSql);
         }
         e.pointers[i] = e.texts[i].data();
@@ -142,7 +142,7 @@ Value ReadValue(const PGresult* r, int row, int column, FieldType type, DateStyl
         case FieldType::Blob: {
             std::size_t size = 0;
             unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size);
-            if (!raw) throw DatabaseError("Out of memory reading column " + std::string(PQfname(r, column)));
+            if (!raw) throw DatabaseError("Memória insuficiente ao ler a coluna " + std::string(PQfname(r, column)));
             Bytes bytes(raw, raw + size);
             PQfreemem(raw);
             return bytes;

@@ -24,6 +24,9 @@ struct Bound {
     FieldType type;
 };
 
+// A value as the server reads it in text form (bytes as they are).
+std::string ServerText(const Value& v);
+
 // Values in libpq's form: texts (bytes in binary), with the type sent.
 struct Encoded {
     std::vector<std::string> texts;

@@ -49,7 +49,7 @@ Database* Query::GetDatabase() const { return database_ ? database_ : Database::
 
 Database* Query::RequireDatabase() const {
     Database* db = GetDatabase();
-    if (!db) throw DatabaseError("Query " + Name + ": no database named '" + alias_ + "'");
+    if (!db) throw DatabaseError("Consulta " + Name + ": nenhum banco de dados chamado '" + alias_ + "'");
     db->Open();
     return db;
 }
@@ -69,29 +69,32 @@ void Query::SqlChanged() {
     for (auto& p : retiredParams_) known.push_back(std::move(p));
     retiredParams_.clear();
     params_.clear();
+    paramIndex_.clear();
+    std::unordered_map<std::string, std::size_t> knownIndex;  // the first of each name
+    for (std::size_t i = 0; i < known.size(); ++i) knownIndex.try_emplace(FoldName(known[i]->Name()), i);
     for (const auto& name : parsed_.names) {
-        auto same = std::find_if(known.begin(), known.end(),
-                                 [&](const auto& p) { return p && SameName(p->Name(), name); });
-        params_.push_back(same != known.end() ? std::move(*same) : std::make_unique<Param>(name));
+        std::string folded = FoldName(name);
+        const auto same = knownIndex.find(folded);
+        params_.push_back(same != knownIndex.end() ? std::move(known[same->second]) : std::make_unique<Param>(name));
+        paramIndex_.emplace(std::move(folded), params_.size() - 1);
     }
     for (auto& p : known)
         if (p) retiredParams_.push_back(std::move(p));
 }
 
 Param& Query::ParamAt(int index) {
-    if (index < 0 || index >= ParamCount()) throw DatabaseError("Query " + Name + ": parameter index out of bounds");
+    if (index < 0 || index >= ParamCount()) throw DatabaseError("Consulta " + Name + ": índice de parâmetro fora dos limites");
     return *params_[static_cast<std::size_t>(index)];
 }
 
 Param* Query::FindParam(std::string_view name) {
-    for (auto& p : params_)
-        if (SameName(p->Name(), name)) return p.get();
-    return nullptr;
+    const auto at = paramIndex_.find(FoldName(name));
+    return at == paramIndex_.end() ? nullptr : params_[at->second].get();
 }
 
 Param& Query::ParamByName(std::string_view name) {
     if (Param* p = FindParam(name)) return *p;
-    throw DatabaseError("Query " + Name + ": parameter '" + std::string(name) + "' not found");
+    throw DatabaseError("Consulta " + Name + ": parâmetro '" + std::string(name) + "' não encontrado");
 }
 
 // --- running ----------------------------------------------------------------
@@ -109,7 +112,7 @@ void Query::Open() {
     else
         run();
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
-        throw DatabaseError("Query " + Name + ": the statement returns no rows", sql_.Text());
+        throw DatabaseError("Consulta " + Name + ": o comando não retorna registros", sql_.Text());
 
     const int columns = PQnfields(r.get());
     const int count = PQntuples(r.get());
@@ -201,7 +204,7 @@ void Query::ExecSQL() {
 // --- fields -----------------------------------------------------------------
 
 Field& Query::FieldAt(int index) {
-    if (index < 0 || index >= FieldCount()) throw DatabaseError("Query " + Name + ": field index out of bounds");
+    if (index < 0 || index >= FieldCount()) throw DatabaseError("Consulta " + Name + ": índice de campo fora dos limites");
     return *fields_[static_cast<std::size_t>(index)];
 }
 
@@ -217,15 +220,15 @@ const Field* Query::FindField(std::string_view name) const { return const_cast<Q
 
 Field& Query::FieldByName(std::string_view name) {
     if (Field* f = FindField(name)) return *f;
-    throw DatabaseError("Query " + Name + ": field '" + std::string(name) + "' not found");
+    throw DatabaseError("Consulta " + Name + ": campo '" + std::string(name) + "' não encontrado");
 }
 
 const Field& Query::FieldByName(std::string_view name) const { return const_cast<Query*>(this)->FieldByName(name); }
 
 Field& Query::AddField(std::string name, FieldType type, FieldKind kind) {
-    if (Active()) throw DatabaseError("Query " + Name + ": fields can only be added while closed");
-    if (kind == FieldKind::Data) throw DatabaseError("Query " + Name + ": data fields come from the SQL");
-    if (FindField(name)) throw DatabaseError("Query " + Name + ": duplicate field '" + name + "'");
+    if (Active()) throw DatabaseError("Consulta " + Name + ": campos só podem ser acrescentados com a consulta fechada");
+    if (kind == FieldKind::Data) throw DatabaseError("Consulta " + Name + ": campos de dados vêm do SQL");
+    if (FindField(name)) throw DatabaseError("Consulta " + Name + ": campo duplicado '" + name + "'");
     fields_.push_back(std::make_unique<Field>(*this, std::move(name), type, kind));
     Reindex();
     return *fields_.back();
@@ -238,7 +241,7 @@ void Query::Reindex() {
 
 const Value& Query::ValueAt(int row, int fieldIndex) const {
     if (row < 0 || row >= RecordCount() || fieldIndex < 0 || fieldIndex >= FieldCount())
-        throw DatabaseError("Query " + Name + ": row or field out of bounds");
+        throw DatabaseError("Consulta " + Name + ": linha ou campo fora dos limites");
     return rows_[static_cast<std::size_t>(row)].values[static_cast<std::size_t>(fieldIndex)];
 }
 
@@ -269,15 +272,15 @@ void Query::SetFieldValue(Field& f, const Value& v) {
     const auto index = static_cast<std::size_t>(f.Index());
     if (calcRow_ >= 0) {
         if (f.Kind() == FieldKind::Data)
-            throw DatabaseError("Query " + Name + ": field '" + f.FieldName() + "' cannot be set while calculating");
+            throw DatabaseError("Consulta " + Name + ": field '" + f.FieldName() + "' não pode ser alterado durante o cálculo");
         rows_[static_cast<std::size_t>(calcRow_)].values[index] = ConvertTo(v, f.DataType());
         return;
     }
-    if (current_ < 0) throw DatabaseError("Query " + Name + ": no current record");
+    if (current_ < 0) throw DatabaseError("Consulta " + Name + ": nenhum registro atual");
     if (f.Kind() == FieldKind::Calculated)
-        throw DatabaseError("Query " + Name + ": calculated field '" + f.FieldName() + "' is set in OnCalcFields");
+        throw DatabaseError("Consulta " + Name + ": o campo calculado '" + f.FieldName() + "' só é alterado em OnCalcFields");
     if (f.Kind() == FieldKind::Data && state_ != DataSetState::Edit && state_ != DataSetState::Insert)
-        throw DatabaseError("Query " + Name + ": dataset not in edit or insert mode");
+        throw DatabaseError("Consulta " + Name + ": a consulta não está em edição ou inclusão");
     Row& row = CurrentRow();
     if (f.Kind() == FieldKind::Data && row.original.empty()) row.original = row.values;
     row.values[index] = ConvertTo(v, f.DataType());
@@ -335,7 +338,7 @@ void Query::EnableControls() {
 // --- checks -----------------------------------------------------------------
 
 void Query::CheckActive() const {
-    if (!Active()) throw DatabaseError("Query " + Name + ": cannot perform this operation on a closed dataset");
+    if (!Active()) throw DatabaseError("Consulta " + Name + ": operação impossível com a consulta fechada");
 }
 
 void Query::CheckBrowseMode() {
@@ -356,7 +359,7 @@ void Query::SetReadOnly(bool on) {
 
 void Query::CheckWritable() const {
     if (readOnly_ || (!cachedUpdates_ && !updateObject_))
-        throw DatabaseError("Query " + Name + ": cannot modify a read-only dataset");
+        throw DatabaseError("Consulta " + Name + ": a consulta é somente leitura");
 }
 
 }  // namespace kavri::db

@@ -48,6 +48,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "db/Field.h"
@@ -291,6 +292,7 @@ private:
     SqlLines sql_;
     ParsedSql parsed_;
     std::vector<std::unique_ptr<Param>> params_;
+    std::unordered_map<std::string, std::size_t> paramIndex_;  // folded name -> position in params_
     std::vector<std::unique_ptr<Param>> retiredParams_;  // names gone from the SQL, values kept
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Row> rows_;

@@ -103,7 +103,7 @@ int Query::RowOf(const Bookmark& bookmark) const {
 void Query::GotoBookmark(const Bookmark& bookmark) {
     CheckBrowseMode();
     const auto it = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) { return r.id == bookmark.rowId; });
-    if (!bookmark.IsSet() || it == rows_.end()) throw DatabaseError("Query " + Name + ": record not found");
+    if (!bookmark.IsSet() || it == rows_.end()) throw DatabaseError("Consulta " + Name + ": registro não encontrado");
     MoveTo(static_cast<int>(it - rows_.begin()));
 }
 
@@ -112,7 +112,7 @@ bool Query::Locate(std::string_view fieldNames, const std::vector<Value>& values
     std::vector<const Field*> fields;
     for (const auto& name : SplitNames(fieldNames)) fields.push_back(&FieldByName(name));
     if (fields.size() != values.size())
-        throw DatabaseError("Query " + Name + ": Locate needs one value per field");
+        throw DatabaseError("Consulta " + Name + ": Locate precisa de um valor por campo");
     std::vector<Value> wanted;
     for (std::size_t k = 0; k < fields.size(); ++k) wanted.push_back(ConvertTo(values[k], fields[k]->DataType()));
     for (int i = 0; i < RecordCount(); ++i) {
@@ -244,7 +244,7 @@ void Query::Delete() {
         Cancel();
         return;
     }
-    if (rows_.empty()) throw DatabaseError("Query " + Name + ": cannot perform this operation on an empty dataset");
+    if (rows_.empty()) throw DatabaseError("Consulta " + Name + ": operação impossível com a consulta vazia");
     CheckWritable();
     Run(BeforeDelete);
     Run(BeforeScroll);

@@ -19,9 +19,9 @@ bool IsBlank(const std::string& text) {
 
 const char* KindName(UpdateKind kind) {
     switch (kind) {
-        case UpdateKind::Modify: return "modify";
-        case UpdateKind::Insert: return "insert";
-        case UpdateKind::Delete: return "delete";
+        case UpdateKind::Modify: return "alteração";
+        case UpdateKind::Insert: return "inclusão";
+        case UpdateKind::Delete: return "exclusão";
     }
     return "";
 }
@@ -34,8 +34,8 @@ struct UpdateStatement {
 UpdateStatement StatementFor(const UpdateSQL& updateObject, UpdateKind kind, const std::string& queryName) {
     std::string sql = updateObject.SQL(kind).Text();
     if (IsBlank(sql))
-        throw DatabaseError("Update object " + updateObject.Name() + " has no " + KindName(kind) +
-                            " statement for a row of query " + queryName);
+        throw DatabaseError("O objeto de atualização " + updateObject.Name() + " não tem comando de " + KindName(kind) +
+                            " para uma linha da consulta " + queryName);
     ParsedSql parsed = ParseParams(sql);
     return {std::move(sql), std::move(parsed)};
 }
@@ -52,8 +52,8 @@ std::vector<pg::Bound> RowValues(const Query& q, const std::vector<Value>& value
             f = q.FindField(name);
             if (f && f->Kind() != FieldKind::Data) f = nullptr;
             if (!f)
-                throw DatabaseError("Update object " + q.UpdateObject()->Name() + ": parameter '" + name +
-                                        "' names no field of query " + q.Name,
+                throw DatabaseError("Objeto de atualização " + q.UpdateObject()->Name() + ": o parâmetro '" + name +
+                                        "' não é campo da consulta " + q.Name,
                                     st.sql);
             out.push_back({values[static_cast<std::size_t>(f->Index())], f->DataType()});
         } else {
@@ -71,9 +71,9 @@ void CheckOneRowTouched(const PGresult* r, const std::string& sql) {
     if (!status.starts_with("UPDATE") && !status.starts_with("DELETE") && !status.starts_with("INSERT")) return;
     const std::int64_t touched = pg::AffectedRows(r);
     if (touched == 0)
-        throw DatabaseError("Update failed: the record was not found (changed or deleted by another user)", sql);
+        throw DatabaseError("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)", sql);
     if (touched != 1)
-        throw DatabaseError("Update failed: " + std::to_string(touched) + " records were touched where one was meant",
+        throw DatabaseError("Falha na atualização: " + std::to_string(touched) + " registros atingidos onde se esperava um",
                             sql);
 }
 
@@ -82,7 +82,7 @@ void CheckOneRowTouched(const PGresult* r, const std::string& sql) {
 void Query::SetCachedUpdates(bool on) {
     if (on == cachedUpdates_) return;
     if (!on && UpdatesPending())
-        throw DatabaseError("Query " + Name + ": cached updates are pending");
+        throw DatabaseError("Consulta " + Name + ": há atualizações pendentes");
     cachedUpdates_ = on;
 }
 
@@ -97,7 +97,7 @@ UpdateStatus Query::GetUpdateStatus() const {
 }
 
 void Query::WriteRow(Row& row, UpdateKind kind) {
-    if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
+    if (!updateObject_) throw DatabaseError("Consulta " + Name + ": sem objeto de atualização");
     const UpdateStatement st = StatementFor(*updateObject_, kind, Name);
     Database* db = RequireDatabase();
     pg::Result r = pg::Execute(db->Handle(), st.parsed.serverSql, RowValues(*this, row.values, row.Original(), st), st.sql);
@@ -110,7 +110,7 @@ void Query::CheckWrittenMarks() {
 
 void Query::ApplyUpdates() {
     CheckBrowseMode();
-    if (!cachedUpdates_) throw DatabaseError("Query " + Name + ": cached updates are not enabled");
+    if (!cachedUpdates_) throw DatabaseError("Consulta " + Name + ": as atualizações em memória não estão ativadas");
     CheckWrittenMarks();
     struct Work {
         Row* row;
@@ -124,7 +124,7 @@ void Query::ApplyUpdates() {
             work.push_back({&r, r.status == UpdateStatus::Inserted ? UpdateKind::Insert : UpdateKind::Modify});
     if (work.empty()) return;
     CheckWritable();
-    if (!updateObject_) throw DatabaseError("Query " + Name + ": no update object");
+    if (!updateObject_) throw DatabaseError("Consulta " + Name + ": sem objeto de atualização");
     std::optional<UpdateStatement> statements[3];
     for (const Work& w : work) {
         auto& st = statements[static_cast<int>(w.kind)];
@@ -217,9 +217,9 @@ void Query::CancelUpdates() {
 
 void Query::RefreshRowFrom(const Query& source, RowMatch match) {
     CheckActive();
-    if (current_ < 0) throw DatabaseError("Query " + Name + ": no current record");
-    if (state_ == DataSetState::Insert) throw DatabaseError("Query " + Name + ": cannot refresh a record being inserted");
-    if (!source.Active() || source.current_ < 0) throw DatabaseError("Query " + source.Name + ": no current record");
+    if (current_ < 0) throw DatabaseError("Consulta " + Name + ": nenhum registro atual");
+    if (state_ == DataSetState::Insert) throw DatabaseError("Consulta " + Name + ": não é possível reler um registro em inclusão");
+    if (!source.Active() || source.current_ < 0) throw DatabaseError("Consulta " + source.Name + ": nenhum registro atual");
     Row& row = rows_[static_cast<std::size_t>(current_)];
     for (int i = 0; i < dataFieldCount_; ++i) {
         const Field& f = *fields_[static_cast<std::size_t>(i)];

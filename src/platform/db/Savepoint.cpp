@@ -16,7 +16,7 @@ std::string NextName() {
 
 Savepoint::Savepoint(Database& database) : db_(database), name_(NextName()) {
     if (!db_.InTransaction())
-        throw DatabaseError("A savepoint needs a transaction in progress on " + db_.DatabaseName());
+        throw DatabaseError("Um ponto de salvamento precisa de uma transação em andamento em " + db_.DatabaseName());
     db_.ExecSQL("SAVEPOINT " + name_);
     undoMark_ = db_.UndoMark();
 }

@@ -96,7 +96,7 @@ void SqlLines::Changed() {
 
 void SqlLines::CheckIndex(int index, bool allowEnd) const {
     if (index < 0 || index > Count() || (index == Count() && !allowEnd))
-        throw DatabaseError("SQL line index out of bounds (" + std::to_string(index) + ")");
+        throw DatabaseError("Índice de linha do SQL fora dos limites (" + std::to_string(index) + ")");
 }
 
 }  // namespace kavri::db

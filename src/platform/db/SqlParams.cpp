@@ -1,6 +1,7 @@
 #include "db/SqlParams.h"
 
 #include <cctype>
+#include <unordered_map>
 
 namespace kavri::db {
 
@@ -67,8 +68,15 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+std::string FoldName(std::string_view name) {
+    std::string folded(name);
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
 ParsedSql ParseParams(std::string_view s) {
     ParsedSql out;
+    std::unordered_map<std::string, std::size_t> seen;  // a long IN list has thousands of names
     out.serverSql.reserve(s.size());
     std::size_t i = 0;
     auto copyTo = [&](std::size_t end) {
@@ -97,9 +105,9 @@ ParsedSql ParseParams(std::string_view s) {
             std::size_t j = i + 1;
             while (j < s.size() && IsNameChar(s[j])) ++j;
             const std::string_view name = s.substr(i + 1, j - i - 1);
-            std::size_t n = 0;
-            while (n < out.names.size() && !SameName(out.names[n], name)) ++n;
-            if (n == out.names.size()) out.names.emplace_back(name);
+            const auto [at, added] = seen.try_emplace(FoldName(name), out.names.size());
+            const std::size_t n = at->second;
+            if (added) out.names.emplace_back(name);
             out.serverSql += '$';
             out.serverSql += std::to_string(n + 1);
             i = j;

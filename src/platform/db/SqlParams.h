@@ -19,5 +19,7 @@ ParsedSql ParseParams(std::string_view sql);
 
 // ASCII case-insensitive comparison, as names of parameters, fields and aliases use.
 bool SameName(std::string_view a, std::string_view b);
+// The name in ASCII lower case: equal for names SameName finds equal (a key for lookups).
+std::string FoldName(std::string_view name);
 
 }  // namespace kavri::db

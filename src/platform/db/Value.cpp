@@ -26,12 +26,12 @@ std::string_view Trimmed(std::string_view s) {
 
 const char* KindWord(FieldType type) {
     switch (type) {
-        case FieldType::Boolean: return "Boolean";
-        case FieldType::Integer: return "integer";
-        case FieldType::Float: case FieldType::Money: case FieldType::Decimal: return "floating point";
-        case FieldType::Date: return "date";
-        case FieldType::DateTime: return "date and time";
-        default: return "text";
+        case FieldType::Boolean: return "lógico";
+        case FieldType::Integer: return "inteiro";
+        case FieldType::Float: case FieldType::Money: case FieldType::Decimal: return "decimal";
+        case FieldType::Date: return "de data";
+        case FieldType::DateTime: return "de data e hora";
+        default: return "de texto";
     }
 }
 
@@ -93,7 +93,7 @@ bool IsNumber(FieldType type) {
 }
 
 void ThrowInvalidValue(std::string_view text, FieldType type) {
-    throw DatabaseError("'" + std::string(text) + "' is not a valid " + KindWord(type) + " value");
+    throw DatabaseError("'" + std::string(text) + "' não é um valor " + KindWord(type) + " válido");
 }
 
 std::string ToText(const Value& v) {

@@ -38,7 +38,7 @@ FieldType TypeOf(const Value& v);
 // Integer, Float, Money or Decimal.
 bool IsNumber(FieldType type);
 
-// The conversion failure, as "'12a' is not a valid integer value" (numbers
+// The conversion failure, as "'12a' não é um valor inteiro válido" (numbers
 // other than integers: "floating point").
 [[noreturn]] void ThrowInvalidValue(std::string_view text, FieldType type);
 

@@ -6,6 +6,7 @@
 //   connectGuarded(B_Sair, &QAbstractButton::clicked, this, [this] { B_SairClick(); });
 //   void keyPressEvent(QKeyEvent* e) override { guarded(this, [&] { FormKeyPress(e); }); }
 #include <QObject>
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
@@ -17,6 +18,9 @@ class SilentAbort : public std::exception {
 public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
+
+// The error text of a failure that is no std::exception.
+inline constexpr const char* kExcecaoDesconhecida = "Exceção desconhecida";
 
 // Stops the current action without a further message.
 [[noreturn]] void Abort();
@@ -33,6 +37,11 @@ void setErrorHandler(ErrorHandler handler);
 // so no error is lost and the handler never re-enters itself.
 void reportError(QObject* sender, const std::exception& error);
 
+// What paints never throws: code inside a paint (a model's data(), a colour
+// hook, a footer total) hands its failure here; it reaches reportError from
+// the event loop after the paint, and the failures until then make one report.
+void reportAfterPaint(QObject* sender, std::exception_ptr error);
+
 template <class F>
 void guarded(QObject* sender, F&& f) {
     try {
@@ -41,7 +50,7 @@ void guarded(QObject* sender, F&& f) {
     } catch (const std::exception& e) {
         reportError(sender, e);
     } catch (...) {
-        reportError(sender, std::runtime_error("Unknown exception"));
+        reportError(sender, std::runtime_error(kExcecaoDesconhecida));
     }
 }
 

@@ -22,7 +22,7 @@ QString EditText(const db::Value& value);
 // integer takes no decimals.
 std::optional<db::Value> ValueFromText(const QString& text, db::FieldType type);
 // Writes typed text into a field; raises the layer's conversion error
-// ("'1,5' is not a valid integer value") when the text does not convert.
+// ("'1,5' não é um valor inteiro válido") when the text does not convert.
 void SetFieldText(db::Field& field, const QString& text);
 
 QString toQ(const std::string& s);

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "EventGuard.h"
@@ -55,20 +56,59 @@ protected:
     }
 };
 
+// A total is never cut: a column narrower than its total widens to hold it.
 class GridFooter : public GridStrip {
 public:
-    using GridStrip::GridStrip;
+    GridFooter(QueryTableView* view, QWidget* parent) : GridStrip(view, parent) {
+        connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, &GridFooter::scheduleFit);
+    }
+
+    // Fits after the current event: summaries change row by row while a query loads.
+    void scheduleFit() {
+        if (fitPending_ || isHidden()) return;
+        fitPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            fitPending_ = false;
+            fit();
+        });
+    }
 
 protected:
+    void showEvent(QShowEvent* e) override {
+        GridStrip::showEvent(e);
+        scheduleFit();
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), palette().button());
         QueryModel* m = view_->Model();
         for (int c = 0; m && c < m->columnCount(); ++c) {
             if (view_->isColumnHidden(c) || m->column(c).Summary == SummaryKind::None) continue;
-            p.drawText(sectionRect(c).adjusted(2, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, m->SummaryText(c));
+            QString text;
+            if (m->PaintSafely([&] { text = m->SummaryText(c); }))
+                p.drawText(sectionRect(c).adjusted(kMargin, 0, -kMargin, 0), Qt::AlignRight | Qt::AlignVCenter, text);
         }
     }
+
+private:
+    static constexpr int kMargin = 2;
+
+    void fit() {
+        QueryModel* m = view_->Model();
+        QHeaderView* h = view_->horizontalHeader();
+        for (int c = 0; m && c < m->columnCount(); ++c) {
+            if (view_->isColumnHidden(c) || m->column(c).Summary == SummaryKind::None) continue;
+            if (h->sectionResizeMode(c) != QHeaderView::Interactive && h->sectionResizeMode(c) != QHeaderView::Fixed)
+                continue;
+            QString text;
+            if (!m->PaintSafely([&] { text = m->SummaryText(c); })) continue;
+            const int needed = fontMetrics().horizontalAdvance(text) + 2 * kMargin + 1;
+            if (h->sectionSize(c) < needed) h->resizeSection(c, needed);
+        }
+    }
+
+    bool fitPending_ = false;
 };
 
 GridControl::GridControl(QWidget* parent)
@@ -88,6 +128,7 @@ GridControl::GridControl(QWidget* parent)
 void GridControl::SetDataSource(DataSource* source) {
     view_->SetDataSource(source);
     connect(Model(), &QueryModel::summariesChanged, footer_, qOverload<>(&QWidget::update));
+    connect(Model(), &QueryModel::summariesChanged, footer_, &GridFooter::scheduleFit);
     Model()->Bands = bands_->bands;
 }
 

@@ -39,6 +39,7 @@ void QueryModel::beginReset() {
 void QueryModel::endReset() {
     if (!resetting_) beginResetModel();
     resetting_ = false;
+    paintFailureReported_ = false;
     autoColumns();
     endResetModel();
     emit summariesChanged();
@@ -93,7 +94,26 @@ int QueryModel::rowCount(const QModelIndex& parent) const {
 
 int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
+bool QueryModel::PaintSafely(const std::function<void()>& f) const {
+    try {
+        f();
+        return true;
+    } catch (...) {
+        if (!paintFailureReported_) {
+            paintFailureReported_ = true;
+            reportAfterPaint(const_cast<QueryModel*>(this), std::current_exception());
+        }
+        return false;
+    }
+}
+
 QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    QVariant out;
+    PaintSafely([&] { out = cellData(index, role); });
+    return out;
+}
+
+QVariant QueryModel::cellData(const QModelIndex& index, int role) const {
     const db::Field* f = field(index.column());
     if (!f || index.row() >= rowCount()) return {};
     const GridColumn& c = columns_[index.column()];

@@ -2,7 +2,8 @@
 // A table model over the query of a data source: one row per row of the
 // query, one column per grid column (every field when no column was given).
 // Edits go to the query's field on the row edited; the footer summaries are
-// computed over all rows.
+// computed over all rows. What paints never throws: a failing cell is drawn
+// plain and the failure reported once after the paint.
 #include <QAbstractTableModel>
 #include <optional>
 
@@ -39,6 +40,10 @@ public:
 
     QString SummaryText(int column) const;
 
+    // For paint code over this model: runs f; its failure is reported after
+    // the paint, once until the model is reset; false when f failed.
+    bool PaintSafely(const std::function<void()>& f) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -55,12 +60,14 @@ private:
     // False when the column's validate hook refused the typed text.
     bool writeCell(int row, int column, const QVariant& value, int role);
     CellStyle styleOf(int row, int column) const;
+    QVariant cellData(const QModelIndex& index, int role) const;
     void autoColumns();
 
     DataSource* source_;
     QList<GridColumn> columns_;
     bool automatic_ = true;
     bool resetting_ = false;
+    mutable bool paintFailureReported_ = false;
 };
 
 }  // namespace kavri::ui

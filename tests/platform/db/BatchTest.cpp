@@ -1,17 +1,18 @@
+// Many rows at once: written by COPY in the types of their columns, all or
+// nothing with the failing row named; and a long cached apply undone whole.
 #include <gtest/gtest.h>
 
 #include "DataBaseFixture.h"
-#include "db/BatchInsert.h"
+#include "db/CopyIn.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
 
 namespace kavri::db::test {
 namespace {
 
-constexpr const char* kInsert =
-    "insert into item(id, nome, valor, vencimento, foto) values (:id, :nome, :valor, :vencimento, :foto)";
+const std::vector<std::string> kColumns{"id", "nome", "valor", "vencimento", "foto"};
 
-// More rows than one round trip carries, so that failures late in the batch count.
+// More rows than one chunk of COPY carries, so that failures late in the rows count.
 constexpr int kRows = 700;
 
 std::vector<std::vector<Value>> Rows(int count) {
@@ -23,36 +24,65 @@ std::vector<std::vector<Value>> Rows(int count) {
     return rows;
 }
 
+std::int64_t Copy(Database& db, const std::vector<std::vector<Value>>& rows) {
+    return CopyIn(db, "item", kColumns, rows.size(),
+                  [&](std::size_t r, std::size_t c) -> const Value& { return rows[r][c]; });
+}
+
 class BatchTest : public kavri::test::DataBaseFixture {};
 
 TEST_F(BatchTest, RowsAreStoredInTheCallersTransactionOrInTheirOwn) {
     const auto rows = Rows(kRows);
     db_->StartTransaction();
-    EXPECT_EQ(BatchInsert(*db_, kInsert, std::vector(rows.begin(), rows.begin() + 300)), 300);
+    EXPECT_EQ(Copy(*db_, std::vector(rows.begin(), rows.begin() + 300)), 300);
     EXPECT_EQ(Seen("select count(*) from item"), "3") << "not committed yet";
     db_->Commit();
-    EXPECT_EQ(BatchInsert(*db_, kInsert, std::vector(rows.begin() + 300, rows.end())), kRows - 300);
+    EXPECT_EQ(Copy(*db_, std::vector(rows.begin() + 300, rows.end())), kRows - 300);
     EXPECT_FALSE(db_->InTransaction());
     EXPECT_EQ(Seen("select count(*) || ':' || sum(valor) || ':' || count(nome) || ':' || max(vencimento) from item"
                    " where id >= 100"),
               "700:2446.50:600:2025-11-30");
     EXPECT_EQ(Seen("select nome || ':' || encode(foto, 'hex') from item where id = 105"), "Item 5:0001ff");
-    EXPECT_EQ(BatchInsert(*db_, kInsert, {}), 0);
+    EXPECT_EQ(Copy(*db_, {}), 0);
 }
 
-TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheBatchIsStored) {
+// Each value is sent in its column's type, whatever the other rows hold: a
+// number first does not make the later texts of that column numbers.
+TEST_F(BatchTest, EachValueTakesTheTypeOfItsColumn) {
+    const std::vector<std::vector<Value>> rows{
+        {Value(std::string("100")), Value(std::int64_t{9}), Value(std::string("12.5")), Value(std::string("31/01/2024")),
+         Value{}},
+        {Value(std::int64_t{101}), Value(std::string("009")), Value(Money::FromCents(1)), Value(Date::FromYmd(2024, 2, 1)),
+         Value(std::string("x"))},
+        {Value(std::int64_t{102}), Value(std::string("R$")), Value(std::int64_t{3}), Value{}, Value{}},
+        {Value(std::int64_t{103}), Value(std::string("tab\there\nnew \\ line\r")), Value{}, Value{}, Value{}},
+        {Value(std::int64_t{104}), Value(std::string()), Value{}, Value{}, Value{}},
+    };
+    EXPECT_EQ(Copy(*db_, rows), 5);
+    EXPECT_EQ(Seen("select string_agg(id || '|' || coalesce(nome, '<null>') || '|' || coalesce(valor::text, '-') ||"
+                   " '|' || coalesce(vencimento::text, '-') || '|' || coalesce(encode(foto, 'escape'), '-'), ','"
+                   " order by id) from item where id >= 100"),
+              "100|9|12.50|2024-01-31|-,101|009|0.01|2024-02-01|x,102|R$|3.00|-|-,"
+              "103|tab\there\nnew \\ line\r|-|-|-,104|<null>|-|-|-");
+}
+
+TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheRowsIsStored) {
     struct Case {
         const char* what;
         std::size_t row;
         std::function<void(std::vector<std::vector<Value>>&)> spoil;
         const char* sqlState;
+        const char* message;
     };
     const std::vector<Case> cases{
-        {"a key already stored", 650, [](auto& rows) { rows[650][0] = Value(std::int64_t{2}); }, "23505"},
-        {"a key repeated in the batch", 3, [](auto& rows) { rows[3][0] = Value(std::int64_t{100}); }, "23505"},
-        {"a text too long", 257, [](auto& rows) { rows[257][1] = Value(std::string(41, 'x')); }, "22001"},
-        {"a NUL in a text", 400, [](auto& rows) { rows[400][1] = Value(std::string("a\0b", 3)); }, ""},
-        {"a value missing", 9, [](auto& rows) { rows[9].pop_back(); }, ""},
+        {"a key already stored", 650, [](auto& rows) { rows[650][0] = Value(std::int64_t{2}); }, "23505", nullptr},
+        {"a key repeated in the rows", 3, [](auto& rows) { rows[3][0] = Value(std::int64_t{100}); }, "23505", nullptr},
+        {"a text too long", 257, [](auto& rows) { rows[257][1] = Value(std::string(41, 'x')); }, "22001", nullptr},
+        {"a NUL in a text", 400, [](auto& rows) { rows[400][1] = Value(std::string("a\0b", 3)); }, "", nullptr},
+        {"a text that is no number", 690, [](auto& rows) { rows[690][2] = Value(std::string("R$")); }, "",
+         "'R$' não é um valor decimal válido"},
+        {"a text that is no date", 1, [](auto& rows) { rows[1][3] = Value(std::string("31/02/2024")); }, "",
+         "'31/02/2024' não é um valor de data válido"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,12 +91,13 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheBatchIsStored) {
         db_->StartTransaction();
         db_->ExecSQL("insert into item(id, nome) values (50, 'Caller')");
         try {
-            BatchInsert(*db_, kInsert, rows);
+            Copy(*db_, rows);
             ADD_FAILURE() << "stored";
         } catch (const BatchError& e) {
             EXPECT_EQ(e.Row(), c.row);
-            EXPECT_EQ(e.Message().rfind("Row " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
+            EXPECT_EQ(e.Message().rfind("Linha " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
             EXPECT_EQ(e.SqlState(), c.sqlState);
+            if (c.message) EXPECT_EQ(e.Cause().Message(), c.message);
         }
         db_->ExecSQL("update item set nome = 'Caller went on' where id = 50");
         db_->Commit();
@@ -77,7 +108,7 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheBatchIsStored) {
 }
 
 TEST_F(BatchTest, ALostRowLateInALongApplyUndoesAllOfIt) {
-    BatchInsert(*db_, kInsert, Rows(kRows));
+    Copy(*db_, Rows(kRows));
     UpdateSQL upd("Upd_Item");
     upd.ModifySQL().SetText("update item set nome = :nome where id = :OLD_id");
     Query q(*db_);

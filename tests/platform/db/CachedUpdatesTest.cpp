@@ -43,6 +43,29 @@ protected:
         q.Post();
     }
 
+    // New items 4 .. last-1 in the cache.
+    void AppendItems(int last) {
+        for (int id = 4; id < last; ++id) {
+            q.Append();
+            q.FieldByName("ID").SetAsInteger(id);
+            q.Post();
+        }
+    }
+    // The apply fails on the lost connection and leaves libpq out of pipeline
+    // mode: the next list reports the lost connection itself.
+    void ExpectTheApplyFailsOutOfThePipeline() {
+        EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
+        EXPECT_EQ(PQpipelineStatus(host_.get()), PQ_PIPELINE_OFF);
+        Query lista{"Data_Base"};
+        lista.SQL().SetText("select id from item");
+        try {
+            lista.Open();
+            ADD_FAILURE() << "a list on a lost connection opened";
+        } catch (const DatabaseError& e) {
+            EXPECT_THAT(e.Message(), ::testing::Not(::testing::HasSubstr("pipeline")));
+        }
+    }
+
     static constexpr const char* kOriginal = "1:Alpha:10.50;2:Beta:0.01;3:Gamma:123456789012.99";
     static constexpr const char* kChanged = "1:Alpha2:19.99;3:Gamma:123456789012.99;4:Delta:-";
 
@@ -298,23 +321,19 @@ TEST_F(CachedUpdatesTest, AConnectionLostMidApplyLeavesThePipeline) {
         "CREATE OR REPLACE FUNCTION corta_conexao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.id = 5 THEN"
         " PERFORM pg_sleep(0.2); PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END $$;"
         "CREATE TRIGGER corta_conexao BEFORE INSERT ON item FOR EACH ROW EXECUTE FUNCTION corta_conexao()");
-    for (int id = 4; id < 3000; ++id) {
-        q.Append();
-        q.FieldByName("ID").SetAsInteger(id);
-        q.Post();
-    }
+    AppendItems(3000);
     db_->StartTransaction();
-    EXPECT_THROW(q.ApplyUpdates(), DatabaseError);
-    EXPECT_EQ(PQpipelineStatus(host_.get()), PQ_PIPELINE_OFF);
-    Query lista{"Data_Base"};
-    lista.SQL().SetText("select id from item");
-    try {
-        lista.Open();
-        ADD_FAILURE() << "a list on a lost connection opened";
-    } catch (const DatabaseError& e) {
-        EXPECT_THAT(e.Message(), ::testing::Not(::testing::HasSubstr("pipeline")));
-    }
+    ExpectTheApplyFailsOutOfThePipeline();
     EXPECT_EQ(Seen("select count(*) from item"), "3");
+}
+
+// A connection lost while idle in a transaction is found out only when the
+// apply's first rows cannot be sent: the pipeline is left all the same.
+TEST_F(CachedUpdatesTest, AConnectionLostBeforeTheApplyLeavesThePipeline) {
+    AppendItems(100);
+    db_->StartTransaction();
+    kavri::test::execSql("SELECT pg_terminate_backend(" + std::to_string(PQbackendPID(host_.get())) + ")");
+    ExpectTheApplyFailsOutOfThePipeline();
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ TEST_F(DatabaseTest, BadParamsRaiseWithTheServersText) {
         db.Open();
         FAIL() << "connected";
     } catch (const DatabaseError& e) {
-        EXPECT_NE(e.Message().find("no_such_database_here"), std::string::npos) << e.Message();
+        EXPECT_EQ(e.Message(), "Não foi possível conectar ao banco de dados.");
+        EXPECT_NE(std::string(e.what()).find("no_such_database_here"), std::string::npos) << e.what();
     }
 }
 

@@ -17,12 +17,13 @@ protected:
 TEST_F(NoSilentSuccessTest, AChangeWithNoStatementForItsKindRaises) {
     struct Case {
         const char* kind;
+        const char* texto;
         std::function<void(Query&)> change;
     };
     const std::vector<Case> cases{
-        {"insert", [](Query& q) { q.Append(); q.FieldByName("ID").SetAsInteger(4); q.FieldByName("NOME").SetAsString("Delta"); q.Post(); }},
-        {"delete", [](Query& q) { q.Delete(); }},
-        {"modify", [](Query& q) { q.Edit(); q.FieldByName("NOME").SetAsString("Alpha2"); q.Post(); }},
+        {"insert", "inclusão", [](Query& q) { q.Append(); q.FieldByName("ID").SetAsInteger(4); q.FieldByName("NOME").SetAsString("Delta"); q.Post(); }},
+        {"delete", "exclusão", [](Query& q) { q.Delete(); }},
+        {"modify", "alteração", [](Query& q) { q.Edit(); q.FieldByName("NOME").SetAsString("Alpha2"); q.Post(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -45,7 +46,7 @@ TEST_F(NoSilentSuccessTest, AChangeWithNoStatementForItsKindRaises) {
             ADD_FAILURE() << "applied";
         } catch (const DatabaseError& e) {
             EXPECT_NE(e.Message().find("Upd_Item"), std::string::npos) << e.Message();
-            EXPECT_NE(e.Message().find("no "s + c.kind + " statement"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("não tem comando de "s + c.texto), std::string::npos) << e.Message();
         }
         EXPECT_TRUE(q.UpdatesPending());
         EXPECT_EQ(Stored(), "1:Alpha,2:Beta,3:Gamma");
@@ -66,7 +67,7 @@ TEST_F(NoSilentSuccessTest, ATextHoldingANulIsRefusedNotCut) {
         insert.ExecSQL();
         ADD_FAILURE() << "inserted";
     } catch (const DatabaseError& e) {
-        EXPECT_NE(e.Message().find("NUL"), std::string::npos) << e.Message();
+        EXPECT_EQ(e.Message(), "O parâmetro $1 contém um caractere NUL, que um texto enviado ao servidor não pode levar");
     }
     EXPECT_EQ(Seen("select count(*) from item where id = 7"), "0");
 

@@ -87,10 +87,10 @@ TEST(Values, ConversionFailuresNameTheKind) {
         }
         return std::string("converted");
     };
-    EXPECT_EQ(message(Value(std::string("1.5")), FieldType::Integer), "'1.5' is not a valid integer value");
-    EXPECT_EQ(message(Value(std::string("1,5")), FieldType::Money), "'1,5' is not a valid floating point value");
-    EXPECT_EQ(message(Value(std::string("x")), FieldType::Decimal), "'x' is not a valid floating point value");
-    EXPECT_EQ(message(Value(std::string("x")), FieldType::Float), "'x' is not a valid floating point value");
+    EXPECT_EQ(message(Value(std::string("1.5")), FieldType::Integer), "'1.5' não é um valor inteiro válido");
+    EXPECT_EQ(message(Value(std::string("1,5")), FieldType::Money), "'1,5' não é um valor decimal válido");
+    EXPECT_EQ(message(Value(std::string("x")), FieldType::Decimal), "'x' não é um valor decimal válido");
+    EXPECT_EQ(message(Value(std::string("x")), FieldType::Float), "'x' não é um valor decimal válido");
 }
 
 TEST(Dates, ParseBothFormsAndRefuseImpossibleDays) {

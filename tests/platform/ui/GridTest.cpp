@@ -5,6 +5,7 @@
 
 #include "WindowFixture.h"
 #include "ui/DBGrid.h"
+#include "ui/EventGuard.h"
 #include "ui/GridControl.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -118,6 +119,58 @@ TEST_F(Grid, RowColoursComeFromTheCallback) {
     });
     EXPECT_FALSE(grid.Model()->index(0, 0).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(grid.Model()->index(2, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+}
+
+TEST_F(Grid, AFailingColourOrTotalDrawsThePlainCellAndReportsOnceAfterThePaint) {
+    QStringList reports;
+    setErrorHandler([&](QObject*, const std::exception& e) { reports << QString::fromUtf8(e.what()); });
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    GridColumn total = ColumnOf("ATIVO", "Ativo");
+    total.Summary = SummaryKind::Sum;  // 'S' is no amount
+    grid.AddColumn(total);
+    grid.SetFooterVisible(true);
+    // The flag held as S/N read as a number, as a colour hook might.
+    grid.SetRowTextColour([this](int row) -> std::optional<QColor> {
+        return db::ToInteger(q_.ValueAt(row, q_.FieldByName("ATIVO").Index())) == 1 ? QColor(Qt::red) : QColor(Qt::black);
+    });
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    grid.grab();
+    EXPECT_EQ(reports, QStringList{}) << "nothing is shown inside the paint";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(reports.size(), 1) << reports.join('|').toStdString();
+    EXPECT_TRUE(reports[0].startsWith("'S'")) << reports[0].toStdString();
+    EXPECT_FALSE(grid.Model()->index(0, 0).data(Qt::ForegroundRole).isValid()) << "drawn plain";
+    EXPECT_EQ(grid.Model()->index(0, 0).data().toString(), "Alpha");
+
+    grid.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.size(), 1) << "the same rows fail again without a second report";
+    q_.Close();
+    q_.Open();
+    grid.grab();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.size(), 2) << "a reopened list reports again";
+    setErrorHandler({});
+}
+
+TEST_F(Grid, AFooterTotalUnderANarrowColumnIsDrawnWhole) {
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    GridColumn valor = ColumnOf("VALOR", "Valor");
+    valor.Summary = SummaryKind::Sum;
+    valor.SummaryFormat = ",0.00";
+    grid.AddColumn(valor);
+    grid.SetFooterVisible(true);
+    grid.resize(400, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QHeaderView* h = grid.View()->horizontalHeader();
+    h->resizeSection(1, 30);
+    QCoreApplication::processEvents();
+    const QString total = grid.FooterText(1);
+    ASSERT_EQ(total, "123.456.789.023,50");
+    EXPECT_GT(h->sectionSize(1), grid.fontMetrics().horizontalAdvance(total)) << "the column holds its total";
 }
 
 TEST_F(Grid, TheViewAndTheQueryShareTheCurrentRow) {

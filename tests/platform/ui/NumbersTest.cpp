@@ -117,8 +117,8 @@ struct Typed {
     const char* decimal;
 };
 
-constexpr const char* kNotInteger = "is not a valid integer value";
-constexpr const char* kNotNumber = "is not a valid floating point value";
+constexpr const char* kNotInteger = "não é um valor inteiro válido";
+constexpr const char* kNotNumber = "não é um valor decimal válido";
 
 TEST_F(Numbers, TypedTextsBecomeTheirValueOrTheConversionError) {
     kavri::test::execSql("DROP TABLE IF EXISTS num_tipos;"
@@ -150,7 +150,7 @@ TEST_F(Numbers, TypedTextsBecomeTheirValueOrTheConversionError) {
             db::Field& f = q.FieldByName(name);
             const std::string before = f.AsString();
             const std::string wanted(expected);
-            if (wanted.starts_with("is not")) {
+            if (wanted.starts_with("não é")) {
                 try {
                     SetFieldText(f, QString::fromUtf8(c.text));
                     ADD_FAILURE() << "accepted as " << f.AsString();

@@ -1,0 +1,149 @@
+#include "db/CopyIn.h"
+
+#include <charconv>
+#include <exception>
+#include <optional>
+
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+#include "db/Pg.h"
+
+namespace kavri::db {
+namespace {
+
+// Bytes gathered before each send: few system calls, little memory held.
+constexpr std::size_t kChunk = 1 << 16;
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+}
+
+// bytea in its hex form, its backslash escaped for COPY.
+void AppendHex(std::string& out, const Bytes& bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\\\x";
+    for (const std::uint8_t b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 0xF];
+    }
+}
+
+// One value in the column's type; raises the layer's conversion error.
+void AppendValue(std::string& out, const Value& v, FieldType type, const std::string& column) {
+    const auto* text = std::get_if<std::string>(&v);
+    Value converted;
+    const Value* sent = &v;
+    if (TypeOf(v) != type || (text && text->empty())) {
+        converted = ConvertTo(v, type);  // an empty text is NULL
+        sent = &converted;
+        text = std::get_if<std::string>(sent);
+    }
+    if (IsNull(*sent)) {
+        out += "\\N";
+        return;
+    }
+    if (const auto* b = std::get_if<Bytes>(sent)) return AppendHex(out, *b);
+    const std::string other = text ? std::string() : pg::ServerText(*sent);
+    const std::string_view s = text ? std::string_view(*text) : std::string_view(other);
+    if (s.find('\0') != std::string_view::npos)
+        throw DatabaseError("O valor da coluna " + column +
+                            " contém um caractere NUL, que um texto enviado ao servidor não pode levar");
+    AppendEscaped(out, s);
+}
+
+// The row (from 0) that a server error's context names: "COPY t, line 3, column c: ...".
+std::optional<std::size_t> RowOf(const PGresult* r) {
+    const char* context = r ? PQresultErrorField(r, PG_DIAG_CONTEXT) : nullptr;
+    if (!context) return std::nullopt;
+    const std::string_view c(context);
+    constexpr std::string_view kLine = ", line ";
+    const auto at = c.find(kLine);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::size_t line = 0;
+    const char* from = c.data() + at + kLine.size();
+    const auto [end, ec] = std::from_chars(from, c.data() + c.size(), line);
+    if (ec != std::errc() || end == from || line == 0) return std::nullopt;
+    return line - 1;
+}
+
+// The COPY's answer: its result once every result is read; the first failure raised.
+std::int64_t Finish(PGconn* conn, const std::string& shown) {
+    std::exception_ptr failure;
+    std::int64_t written = 0;
+    while (pg::Result r{PQgetResult(conn)}) {
+        if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
+            written = pg::AffectedRows(r.get());
+        } else if (!failure) {
+            const DatabaseError e = pg::ErrorOf(conn, r.get(), shown);
+            const auto row = RowOf(r.get());
+            failure = row ? std::make_exception_ptr(BatchError(*row, e)) : std::make_exception_ptr(e);
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+    return written;
+}
+
+}  // namespace
+
+std::int64_t CopyIn(Database& database, std::string_view table, const std::vector<std::string>& columns,
+                    std::size_t count, const std::function<const Value&(std::size_t, std::size_t)>& value) {
+    if (count == 0) return 0;
+    std::string names;
+    for (const std::string& c : columns) names += (names.empty() ? "" : ", ") + c;
+    const std::string shown = "COPY " + std::string(table) + " (" + names + ") FROM STDIN";
+    std::int64_t written = 0;
+    database.RunAtomically([&] {
+        PGconn* conn = database.Handle();
+        const pg::Result described =
+            pg::Execute(conn, "SELECT " + names + " FROM " + std::string(table) + " LIMIT 0", {}, shown);
+        std::vector<FieldType> types;
+        for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+            types.push_back(pg::TypeOfColumn(PQftype(described.get(), c), PQfmod(described.get(), c)));
+
+        const pg::Result started(PQexec(conn, shown.c_str()));
+        if (PQresultStatus(started.get()) != PGRES_COPY_IN) throw pg::ErrorOf(conn, started.get(), shown);
+        std::string chunk;
+        chunk.reserve(kChunk * 2);
+        // Once the server has ended the COPY (a refused row) the rest is not sent.
+        bool sending = true;
+        const auto send = [&] {
+            if (sending && PQputCopyData(conn, chunk.data(), static_cast<int>(chunk.size())) != 1) sending = false;
+            chunk.clear();
+        };
+        try {
+            for (std::size_t row = 0; row < count && sending; ++row) {
+                for (std::size_t c = 0; c < columns.size(); ++c) {
+                    if (c > 0) chunk += '\t';
+                    try {
+                        AppendValue(chunk, value(row, c), types[c], columns[c]);
+                    } catch (const DatabaseError& e) {
+                        throw BatchError(row, DatabaseError(e.Message(), shown, e.SqlState()));
+                    }
+                }
+                chunk += '\n';
+                if (chunk.size() >= kChunk) send();
+            }
+            send();
+        } catch (...) {
+            PQputCopyEnd(conn, "the rows were not sent whole");
+            try {
+                Finish(conn, shown);
+            } catch (const DatabaseError&) {  // the server's answer to the abort
+            }
+            throw;
+        }
+        if (sending) PQputCopyEnd(conn, nullptr);
+        written = Finish(conn, shown);
+    });
+    return written;
+}
+
+}  // namespace kavri::db

@@ -1,0 +1,34 @@
+#pragma once
+// Many rows written with COPY ... FROM STDIN, as an import does. The server
+// describes the columns; each value goes in the type of the column it fills
+// (converted as a parameter of that type would be, never typed by another
+// row's value), in COPY's text form, the rows streamed in chunks.
+//
+//   CopyIn(db, "kavri_fin.item", {"id", "nome"}, rows.size(),
+//          [&](std::size_t row, std::size_t column) -> const Value& { return rows[row][column]; });
+//
+// All or nothing, as Database::RunAtomically: inside the caller's transaction
+// in a savepoint (the caller's transaction goes on after a failure), or in a
+// transaction of its own. A value that does not convert to its column, or a
+// row the server refuses, raises BatchError naming the row; nothing of the
+// rows is then stored. Table and column names are the program's, never input.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/Value.h"
+
+namespace kavri::db {
+
+class Database;
+
+// value(row, column) gives each column's value of rows 0..count-1, in the
+// order of columns; the reference need only live until the next call.
+// Returns the rows written.
+std::int64_t CopyIn(Database& database, std::string_view table, const std::vector<std::string>& columns,
+                    std::size_t count, const std::function<const Value&(std::size_t, std::size_t)>& value);
+
+}  // namespace kavri::db
