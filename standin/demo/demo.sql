@@ -210,3 +210,44 @@ SELECT b, f, d FROM (VALUES (41), (422), (637), (756)) bancos(b),
        (VALUES ('1', 'Pagamento de Impostos, Tributos e Taxas'), ('5', 'Pagamento de Fornecedores'),
                ('10', 'Crédito em Conta')) f(f, d)
 ON CONFLICT DO NOTHING;
+
+-- Bank registry: paying banks, two without remittance or layout, accounts, bar-code types, layouts, a cheque layout.
+INSERT INTO kavri_fin.banco (codigo_banco, nome, home_page, remessa_pagamento_eletronico, leiaute_pagfor)
+VALUES (1, 'BANCO DO BRASIL S.A.', 'www.bb.com.br', 'PAGFOR BB', 'CNAB 240'),
+       (33, 'BANCO SANTANDER S.A.', 'www.santander.com.br', 'PAGFOR SANTANDER', 'CNAB 240'),
+       (41, 'BANRISUL S.A.', 'www.banrisul.com.br', 'PAGFOR BANRISUL', 'CNAB 240'),
+       (237, 'BANCO BRADESCO S.A.', 'www.bradesco.com.br', 'PAGFOR BRADESCO', 'CNAB 240'),
+       (341, 'BANCO ITAU S.A.', 'www.itau.com.br', 'SISPAG ITAU', 'CNAB 240'),
+       (356, 'BANCO REAL S.A.', NULL, 'PAGFOR REAL', 'CNAB 240'),
+       (399, 'HSBC BANK BRASIL S.A.', NULL, 'PAGFOR HSBC', 'CNAB 240'),
+       (409, 'UNIBANCO S.A.', NULL, 'PAGFOR UNIBANCO', 'CNAB 240'),
+       (422, 'BANCO SAFRA S.A.', 'www.safra.com.br', 'PAGFOR SAFRA', 'CNAB 240'),
+       (637, 'BANCO SOFISA S.A.', NULL, 'PAGFOR SOFISA', 'CNAB 240'),
+       (745, 'BANCO CITIBANK S.A.', NULL, 'PAGFOR CITIBANK', 'CNAB 240'),
+       (756, 'BANCOOB - SICOOB', 'www.sicoob.com.br', 'PAGFOR SICOOB', 'CNAB 240'),
+       (104, 'CAIXA ECONOMICA FEDERAL', 'www.caixa.gov.br', NULL, NULL),
+       (748, 'BANCO COOPERATIVO SICREDI S.A.', NULL, NULL, NULL),
+       (212, 'BANCO ORIGINAL S.A.', NULL, 'PAGFOR ORIGINAL', NULL)
+ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO kavri_fin.agencia (sequencial_agencia, codigo_banco) VALUES (1, 237), (2, 341) ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, nome, numero_conta)
+VALUES (1, 1, 'BRADESCO MOVIMENTO', '12345-6'), (2, 1, 'BRADESCO COBRANCA', '23456-7'), (3, 2, 'ITAU MOVIMENTO', '12345-6')
+ON CONFLICT DO NOTHING;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 1 WHERE codigo_banco = 237;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 3 WHERE codigo_banco = 341;
+INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)
+VALUES (2, 'BOLETO BANCO DO BRASIL', 1, 1), (3, 'BOLETO BRADESCO', 237, 1), (4, 'BOLETO ITAU', 341, 1)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+SELECT o, b, n, p, t, d, 1
+  FROM (VALUES (237), (341)) bancos(b),
+       (VALUES (5, 'DIGITO_CODIGO_BARRA', 33, 1, 'DIGITO VERIFICADOR'), (6, 'FATOR_VENCIMENTO', 34, 4, 'FATOR DE VENCIMENTO'),
+               (7, 'VALOR_DOCUMENTO', 38, 10, 'VALOR DO DOCUMENTO')) campos(o, n, p, t, d);
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+VALUES (8, 237, 'CARTEIRA', 24, 2, 'CARTEIRA', 0), (9, 237, 'NOSSO_NUMERO', 26, 11, 'NOSSO NUMERO', 0),
+       (10, 341, 'CARTEIRA', 20, 3, 'CARTEIRA', 0), (11, 341, 'NOSSO_NUMERO', 23, 8, 'NOSSO NUMERO', 0);
+UPDATE kavri_fin.banco
+   SET quantidade_linhas = 24, largura = 80, impressao_oitavos = 0, quantidade_cheques = 1,
+       linha_valor = 1, coluna_valor = 60, linha_extenso1 = 3, coluna_extenso1 = 12, linha_extenso2 = 4, coluna_extenso2 = 1,
+       linha_nominal = 6, coluna_nominal = 8, linha_data = 8, coluna_data = 30, linha_ano = 8, coluna_ano = 60
+ WHERE codigo_banco = 237;
