@@ -28,6 +28,7 @@ constexpr std::string_view kSqlBancoFavorecido = R"(select coalesce(m.codigo_ban
                        from kavri_fin.conta_corrente_entidade cc
                       where cc.id_entidade = f.id_entidade
                         and cc.ativa = 1
+                      order by cc.id_conta_corrente_entidade
                       limit 1) c on true
   left join kavri_fin.titulo_pagar_modalidade m on m.id_titulo_pagar_modalidade = cast(:ID_TITULO_PAGAR_MODALIDADE as numeric)
  where t.sequencial_titulo_pagar = cast(:SEQUENCIAL_TITULO_PAGAR as numeric))";

@@ -67,7 +67,10 @@ TEST_F(Banco, OnAnEditedRowThePayingBankBringsBackTheDefaultPayeeBank) {
     linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor", "341, 237");
     linha(2, 1, "codigo_banco_modalidade", "341");
     linha(3, 2, "codigo_banco_modalidade", "341");
-    const std::pair<int, int> casos[] = {{1, 237}, {2, 341}, {3, 33}};
+    // The entity's first active account is the one of the lowest key, whatever order the rows come in.
+    rows().entityAccount({.id = 0, .entidade = 102, .banco = 409, .agencia = "1", .digitoAgencia = "1",
+                          .conta = "2", .digitoConta = "3"});
+    const std::pair<int, int> casos[] = {{1, 237}, {2, 341}, {3, 409}};
     for (const auto& [id, esperado] : casos) {
         mostra(id == 3 ? 2 : 1, id);
         campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
