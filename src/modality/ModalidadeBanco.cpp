@@ -21,7 +21,8 @@ constexpr const char* kSqlBancos = R"(select nome as "Nome", codigo_banco as "CÃ
   from kavri_fin.banco
  where nome like :WordSearch)";
 // The payee bank the row falls back to: the stored row's, the supplier's, one active account of its entity.
-constexpr std::string_view kSqlBancoFavorecido = R"(select coalesce(m.codigo_banco_fornecedor, f.codigo_banco, c.codigo_banco) as codigo_banco_fornecedor
+constexpr std::string_view kSqlBancoFavorecido = R"(
+select coalesce(m.codigo_banco_fornecedor, f.codigo_banco, c.codigo_banco) as codigo_banco_fornecedor
   from kavri_fin.titulo_pagar t
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
   left join lateral (select cc.codigo_banco
