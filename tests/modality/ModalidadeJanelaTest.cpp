@@ -286,7 +286,8 @@ TEST_F(Demo, TheWindowOpensOnTheDemoRowsOfEachPayingBank) {
     EXPECT_EQ(dialogs_.unscriptedCount(), 0) << dialogs_.messageTexts().join('|').toStdString();
     altera(static_cast<int>(origem->Q_Titulo_Modalidade().FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsInteger()), [&] {
         janela->PageControl1->setCurrentWidget(janela->tabBanrisul);
-        janela->grab().save(QString::fromStdString(sourcePath("build/modalidade_demo.png")));
+        // For a look at the page: the test's working folder.
+        EXPECT_TRUE(janela->grab().save(QStringLiteral("modalidade_demo.png")));
     });
 }
 
