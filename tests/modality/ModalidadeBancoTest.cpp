@@ -206,6 +206,25 @@ TEST_F(Banco, AChoiceInTheLookupsWritesTheCodeAndRunsTheCheck) {
     EXPECT_EQ(texto("BANCO_CREDITO"), "BANCO BRADESCO S.A.");
 }
 
+TEST_F(Banco, F3OpensTheLookupOfItsEditWhileItsButtonIsEnabled) {
+    linha(1, 1, "codigo_banco_modalidade", "356");
+    mostra(1, 1);
+    Pesquisa p;
+    responde(p);
+    janela->DBEdit2->setFocus();
+    QTest::keyClick(janela->DBEdit2, Qt::Key_F3);
+    EXPECT_TRUE(p.linhas.contains(QStringLiteral("BANCO ITAU S.A.")));
+    Pesquisa real;
+    responde(real);
+    janela->psqBancoReal1->setEnabled(false);
+    janela->dbeCodBancoFornReal->setFocus();
+    QTest::keyClick(janela->dbeCodBancoFornReal, Qt::Key_F3);
+    EXPECT_TRUE(real.linhas.isEmpty());
+    janela->psqBancoReal1->setEnabled(true);
+    QTest::keyClick(janela->dbeCodBancoFornReal, Qt::Key_F3);
+    EXPECT_TRUE(real.linhas.contains(QStringLiteral("CAIXA ECONOMICA FEDERAL")));
+}
+
 TEST_F(Banco, TheCitibankBranchLookupAndExit) {
     linha(1, 1, "codigo_banco_modalidade", "745");
     mostra(1, 1);
