@@ -92,6 +92,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     DS_Total_Custo = new ui::DataSource(this, &Q_Total_Custo);
     ConsultasDoTitulo[cpCusto] = {&Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR"};
     MontaTela();
+    MontaEdicaoCusto();
     Conecta();
     FormCreate();
 }

@@ -28,6 +28,7 @@
 namespace kavri {
 
 class TF_Titulo_Pagar;
+class TF_Titulo_Pagar_Detalhe_Custo;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -217,6 +218,13 @@ public:
     void Q_Total_CustoAfterOpen(db::Query& query);
     void Verifica_Rateio();
     void GeraCustoTituloPagar();
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    void Q_Custo_Titulo_PagarBeforePost(db::Query& custo);
+    void Q_Custo_Titulo_PagarBeforeDelete(db::Query& custo);
+    // The cost-row editor, created with the window and released with it.
+    TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
 
     // Positions of the origin options in the list in force.
     int PosicaoConversao() const;
@@ -234,6 +242,11 @@ private:
     void Conecta();
     void MontaOrigens();
     void MontaConsultasCusto();
+    void MontaEdicaoCusto();
+    bool ValorDoTituloAlterado() const;
+    bool CustoMantidoPelaNota() const;
+    void VerificaPrazoMinimoCusto(const db::Value& empenho);
+    friend class TF_Titulo_Pagar_Detalhe_Custo;
 
     void PassosDeExibicao();
     void PassosDeIntegracao(bool metodoC);
