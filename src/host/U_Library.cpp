@@ -17,6 +17,7 @@
 #include "framework/U_PesquisaGlobal5Report.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/UDeDadosParaJSON.h"
+#include "payables/CopiaAnexo.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
 
@@ -137,6 +138,7 @@ void LibExit() {
     DataModule_Library = nullptr;
     TApplication::Instance().ReleaseRemaining();
     LiberaCamposJSON();
+    LiberaPastaCopiasAnexos();
     g_state = LibraryState::Released;
 }
 

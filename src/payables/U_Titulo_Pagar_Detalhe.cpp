@@ -93,6 +93,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     ConsultasDoTitulo[cpCusto] = {&Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR"};
     MontaTela();
     MontaEdicaoCusto();
+    MontaAnexos();
     Conecta();
     FormCreate();
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "db/Database.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/C_DetailGrid2.h"
@@ -29,6 +30,7 @@ namespace kavri {
 
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
+class TF_Titulo_Pagar_Detalhe_Anexos;
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
@@ -226,6 +228,31 @@ public:
     // The cost-row editor, created with the window and released with it.
     TF_Titulo_Pagar_Detalhe_Custo* F_Titulo_Pagar_Detalhe_Custo = nullptr;
 
+    // Attachments.
+    db::Query Q_TituloPagarAnexos;
+    db::UpdateSQL UPD_TituloPagarAnexos{"UPD_TituloPagarAnexos"};
+    ui::DataSource* DS_TituloPagarAnexos;
+    // Connected only while one attachment is read, from the main connection's parameters.
+    db::Database DB_Anexos{"Data_Anexos"};
+    TF_Titulo_Pagar_Detalhe_Anexos* F_Titulo_Pagar_Detalhe_Anexos = nullptr;
+    QToolButton* B_AdicionaAnexos;
+    QToolButton* B_ModificaAnexos;
+    QToolButton* B_ExcluiAnexos;
+    QAction* AdicionaAnexo1;
+    QAction* ModificaAnexo1;
+    QAction* ExcluiAnexo1;
+    QToolButton* B_AnexosNotaEntrada;
+    void tabAnexosShow();
+    void Q_TituloPagarAnexosAfterOpen();
+    void Q_TituloPagarAnexosAfterInsert();
+    void Q_TituloPagarAnexosBeforePost();
+    void Q_TituloPagarAnexosAfterPost();
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+    void B_AnexosNotaEntradaClick();
+
     // Positions of the origin options in the list in force.
     int PosicaoConversao() const;
     int PosicaoFolha() const;
@@ -247,6 +274,9 @@ private:
     bool CustoMantidoPelaNota() const;
     void VerificaPrazoMinimoCusto(const db::Value& empenho);
     friend class TF_Titulo_Pagar_Detalhe_Custo;
+    void MontaAnexos();
+    void ReabreAnexos();
+    void GravaTituloNovo();
 
     void PassosDeExibicao();
     void PassosDeIntegracao(bool metodoC);
