@@ -50,6 +50,9 @@ QString GravaCopiaAnexo(const QString& nomeArmazenado, const db::Bytes& conteudo
     const QString caminho = dir.filePath(NomeCopiaAnexo(nomeArmazenado));
     // The name holds no separator, so the copy lies directly in the folder; checked all the same.
     if (QFileInfo(caminho).absoluteDir() != dir) throw std::runtime_error("Nome de anexo inválido.");
+    // QSaveFile writes through a link: one planted under the copy's name goes first.
+    if (QFileInfo(caminho).isSymLink() && !QFile::remove(caminho))
+        throw std::runtime_error("Não foi possível substituir " + caminho.toStdString() + ".");
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly))
         throw std::runtime_error("Não foi possível gravar " + caminho.toStdString() + ": " +

@@ -309,3 +309,32 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'),
        'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
   FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
  WHERE t.numero_titulo LIKE 'DM-50%';
+
+-- Title detail cost rows and attachments: commitments and cost objects of the demo user, species "NF" fully allocated.
+UPDATE kavri_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1 WHERE codigo_especie = 'NF';
+INSERT INTO kavri_ger.grupo_empenho (codigo_grupo_empenho, descricao, tipo) VALUES (1, 'Despesas', 'D'), (2, 'Não Operacionais', 'I')
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES
+    (3101, 'Material de escritório', 1), (3102, 'Fretes', 1), (4101, 'Despesas bancárias', 2)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (10, 'Administração'), (20, 'Logística')
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_ger.objeto_custo_funcionario
+SELECT o, codigo_funcionario FROM kavri_rh.funcionario, unnest(ARRAY[10, 20]) o WHERE username = session_user;
+INSERT INTO kavri_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo)
+SELECT e, c, o FROM unnest(ARRAY[3101, 3102, 4101]) e, unnest(ARRAY[1, 2]) c, unnest(ARRAY[10, 20]) o;
+INSERT INTO kavri_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,
+                                          codigo_objeto_custo, valor)
+SELECT nextval('kavri_fin.sq_custo_titulo_pagar'), t.sequencial_titulo_pagar, c.e, c.o, c.v
+  FROM kavri_fin.titulo_pagar t, (VALUES (3101, 10, 500.00), (3102, 20, 220.00)) c(e, o, v)
+ WHERE t.numero_titulo = 'DM-5001';
+INSERT INTO kavri_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo,
+                                           arquivo)
+SELECT nextval('kavri_fin.sq_titulo_pagar_anexos'), t.sequencial_titulo_pagar, a.d, a.n, decode(a.x, 'hex')
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES ('Boleto', 'boleto.pdf', '255044462d312e340a25e2e3cfd30a747261696c65720a3c3c3e3e0a2525454f460a'),
+               ('Foto da entrega', 'foto da entrega 1.png', '89504e470d0a1a0a')) a(d, n, x)
+ WHERE t.numero_titulo = 'DM-5001';
+INSERT INTO kavri_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo,
+                                           arquivo)
+VALUES (1, 9001, 'DANFE', 'danfe 4711.pdf', decode('255044462d312e340a2525454f460a', 'hex'));
