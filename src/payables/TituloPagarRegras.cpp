@@ -3,6 +3,7 @@
 // follow-up after a store and when a change starts, the delete refusals, the
 // emission-date window of titles of origin 'D' and the audit line.
 #include "U_Titulo_Pagar.h"
+#include "U_Titulo_Pagar_Detalhe.h"
 
 #include <QDate>
 
@@ -268,13 +269,13 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(db::Query& t) {
     }
 
     if (!ZeroOuNulo(t.FieldByName("DESCONTO")) && t.FieldByName("DATA_DESCONTO").IsNull())
-        Recusa(ui::MessageKind::Error, kDescontoSemData, [this] { FocaNoDetalhe("DBDateEdit4"); });
+        Recusa(ui::MessageKind::Error, kDescontoSemData, [this] { FocaNoDetalhe([](TF_Titulo_Pagar_Detalhe& d) -> QWidget* { return d.DBDateEdit4; }); });
 
     db::Query especieUsuario(kDataBase);
     Consulta(especieUsuario, kSqlEspecieUsuario).ParamByName("especie").SetValue(especie);
     especieUsuario.ParamByName("usuario").SetAsString(UsuarioMaiusculo());
     especieUsuario.Open();
-    if (especieUsuario.IsEmpty()) Recusa(ui::MessageKind::Error, kEspecieNaoPermitida, [this] { FocaNoDetalhe("DBEdit15"); });
+    if (especieUsuario.IsEmpty()) Recusa(ui::MessageKind::Error, kEspecieNaoPermitida, [this] { FocaNoDetalhe([](TF_Titulo_Pagar_Detalhe& d) -> QWidget* { return d.DBEdit15; }); });
 
     AjustaTipoDesconto();
     if (!ValidaDataEmissao(t)) ui::Abort();

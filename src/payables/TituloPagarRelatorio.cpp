@@ -51,7 +51,14 @@ QString Marca(bool marcado, const QString& rotulo) {
 }  // namespace
 
 TR_Titulo_Pagar::TR_Titulo_Pagar(const db::Query& titulos, const FiltroRelatorioTitulos& filtro) : linhas_(titulos) {
-    page.margins = QMarginsF(24, 24, 24, 24);  // 6,35 mm
+    // 6,35 mm margins: the page's frame is widened to the wider band.
+    const double antes = page.BandWidth();
+    page.margins = QMarginsF(24, 24, 24, 24);
+    const double a = page.BandWidth() - antes;
+    QRLabel1->rect.setWidth(QRLabel1->rect.width() + a);
+    LinhaCabecalho->line.setP2(LinhaCabecalho->line.p2() + QPointF(a, 0));
+    LinhaRodape->line.setP2(LinhaRodape->line.p2() + QPointF(a, 0));
+    for (report::TextItem* item : {QRLabel5, QRSysData1, QRLabel6, QRSysData2}) item->rect.translate(a, 0);
     QRLabel1->text = QStringLiteral("Listagem de Títulos a Pagar");
     QRSysData2->text = QString(report::kPagePlaceholder) + QLatin1Char('/') + QString(report::kPageCountPlaceholder);
 

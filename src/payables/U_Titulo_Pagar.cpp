@@ -10,10 +10,13 @@
 
 #include "TituloPagarConsulta.h"
 #include "TituloPagarRelatorio.h"
+#include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Regras.h"
 #include "db/SqlText.h"
 #include "framework/LocalClock.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
+#include "framework/U_RotinasInterface.h"
 #include "ui/EventGuard.h"
 #include "ui/FieldText.h"
 #include "ui/Formats.h"
@@ -80,6 +83,8 @@ constexpr const char* kFormatoValor[] = {
 
 // The PagFor column: an hourglass while the bank's return is awaited, a tick otherwise.
 constexpr int kColunaPagFor = 10;
+// "Adiantamento" among the detail window's origin choices.
+constexpr int kPosicaoAdiantamento = 2;
 
 QIcon IconePagFor(bool aguardando) {
     static const QIcon icones[2] = {[] {
@@ -117,11 +122,11 @@ std::string Valor(const db::Query& q, const char* campo) {
     return ui::FormatFloat(QStringLiteral("###,###,##0.00"), f.IsNull() ? 0 : f.AsFloat()).toStdString();
 }
 
-struct Coluna {
+struct ColunaGrade {
     const char* campo;
     const char* titulo;
 };
-constexpr Coluna kColunas[] = {
+constexpr ColunaGrade kColunasGrade[] = {
     {"CODIGO_EMPRESA", "Empresa"},
     {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
     {"CODIGO_ESPECIE", "Espécie"},
@@ -161,6 +166,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(QWidget* parent) : TF_EntryGrid2(parent) {
 }
 
 TF_Titulo_Pagar::~TF_Titulo_Pagar() {
+    // The detail window edits this window's query: it goes first.
+    delete F_Titulo_Pagar_Detalhe;
     Q_TituloPagar.Close();
 }
 
@@ -170,6 +177,7 @@ void TF_Titulo_Pagar::FormCreate() {
     v_origem = QStringLiteral("O");
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar.SQL().Text();
+    F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(this);
     Q_BloqueiaAlteracaoTitulo.ParamByName("empresa").SetAsInteger(EmpresaAtual());
     Q_BloqueiaAlteracaoTitulo.Open();
 }
@@ -231,20 +239,14 @@ void TF_Titulo_Pagar::ComboBox1Change() {
     ComboBox2->setCurrentIndex(0);
 }
 
-void TF_Titulo_Pagar::CheckBox2Click() {
-    if (trocandoCaixas_) return;
-    trocandoCaixas_ = true;
-    CheckBox4->setChecked(false);
-    trocandoCaixas_ = false;
-}
+// Bound to the boxes' clicks: a box these rules set does not set off the other rule.
+void TF_Titulo_Pagar::CheckBox2Click() { CheckBox4->setChecked(false); }
 
 void TF_Titulo_Pagar::CheckBox4Click() {
-    if (trocandoCaixas_ || !CheckBox4->isChecked()) return;
-    trocandoCaixas_ = true;
+    if (!CheckBox4->isChecked()) return;
     CheckBox1->setChecked(true);
     CheckBox3->setChecked(true);
     CheckBox2->setChecked(false);
-    trocandoCaixas_ = false;
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::Query& q) {
@@ -279,11 +281,8 @@ void TF_Titulo_Pagar::EstiloCelula(int row, int column, ui::CellStyle& style) co
     if (column != kColunaPagFor) return;
     style.Alignment = Qt::AlignCenter;
     const db::Value& r = q.ValueAt(row, retorno->Index());
-    const bool aguardando = std::holds_alternative<std::int64_t>(r) ? std::get<std::int64_t>(r) != 0
-                            : std::holds_alternative<db::Decimal>(r) || std::holds_alternative<double>(r)
-                                ? db::ToFloat(r) != 0
-                                : false;
-    style.Icon = IconePagFor(aguardando);
+    // RETORNO is the list's integer flag; anything else draws the settled icon.
+    style.Icon = IconePagFor(std::holds_alternative<std::int64_t>(r) && std::get<std::int64_t>(r) != 0);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {
@@ -370,13 +369,60 @@ bool TF_Titulo_Pagar::RestringeVisualizacaoTitulos() {
            q.FieldByName("VISUALIZAR_TITULO_PAGAR").AsInteger() == 0;
 }
 
-void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::Query&) {}
+void TF_Titulo_Pagar::Q_TituloPagarAfterScroll(db::Query& q) {
+    if (!F_Titulo_Pagar_Detalhe) return;
+    const db::Value& ordem = q.FieldByName("ID_ORDEM_VENDA").AsValue();
+    const db::Value descricao = db::IsNull(ordem) ? db::Value()
+                                                  : BuscaValor("kavri_ven.ordem_venda", "descricao", "id_ordem_venda", "",
+                                                               ordem);
+    F_Titulo_Pagar_Detalhe->lblOrdemVenda->setText(db::IsNull(descricao) ? QString()
+                                                                          : QString::fromStdString(db::ToText(descricao)));
+}
 
-void TF_Titulo_Pagar::B_NovoClick() {}
+void TF_Titulo_Pagar::B_NovoClick() {
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    F_Titulo_Pagar_Detalhe->b_parcela->setEnabled(true);
+    F_Titulo_Pagar_Detalhe->NovoRegistro(*MainTable);
+}
 
-void TF_Titulo_Pagar::B_AlteraClick() {}
+bool TF_Titulo_Pagar::PodeAlterar() {
+    const bool semAprovacao = Q_TituloPagar.FieldByName("EXISTE_APROVACAO").AsInteger() == 0 &&
+                              Q_TituloPagar.FieldByName("EXISTE_VISTO").AsInteger() == 0;
+    if (semAprovacao) return true;
+    Q_BloqueiaAlteracaoTitulo.Close();
+    Q_BloqueiaAlteracaoTitulo.ParamByName("empresa").SetValue(Q_TituloPagar.FieldByName("CODIGO_EMPRESA").AsValue());
+    Q_BloqueiaAlteracaoTitulo.Open();
+    return !Q_BloqueiaAlteracaoTitulo.IsEmpty() && !Q_BloqueiaAlteracaoTitulo.FieldByName("ALTERA_TITULO_PAGAR").IsNull() &&
+           Q_BloqueiaAlteracaoTitulo.FieldByName("ALTERA_TITULO_PAGAR").AsInteger() != 0;
+}
 
-void TF_Titulo_Pagar::B_ExcluiClick() {}
+void TF_Titulo_Pagar::B_AlteraClick() {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    TF_Titulo_Pagar_Detalhe& detalhe = *F_Titulo_Pagar_Detalhe;
+    const db::Value chave = Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsValue();
+    if (PodeAlterar()) {
+        detalhe.AtivaOuDesativa = true;
+        Log = LogAlteracao();
+        detalhe.b_parcela->setEnabled(false);
+        detalhe.AlteraRegistro(*MainTable);
+    } else {
+        // A visaed or approved title the company does not let change: shown, no change started.
+        detalhe.AtivaOuDesativa = false;
+        ui::dialogs().execModal(detalhe);
+    }
+    const auto& total = detalhe.ConsultasDoTitulo[TF_Titulo_Pagar_Detalhe::cpTotalModalidade];
+    if (!total.consulta) return;
+    total.consulta->Close();
+    total.consulta->ParamByName(total.parametro).SetValue(chave);
+    total.consulta->Open();
+}
+
+void TF_Titulo_Pagar::B_ExcluiClick() {
+    if (!Q_TituloPagar.Active() || Q_TituloPagar.IsEmpty()) return;
+    F_Titulo_Pagar_Detalhe->AtivaOuDesativa = true;
+    Log = LogExclusao();
+    F_Titulo_Pagar_Detalhe->ExcluiRegistro(*MainTable);
+}
 
 void TF_Titulo_Pagar::B_PrintClick() {
     FiltroRelatorioTitulos filtro{CheckBox1->isChecked(), CheckBox2->isChecked(), CheckBox3->isChecked(),
@@ -406,15 +452,46 @@ std::string TF_Titulo_Pagar::LogExclusao() const {
            "; Baixa: " + Texto(Q_TituloPagar, "DATA_BAIXA") + "; Valor Pago: " + Valor(Q_TituloPagar, "VALOR_PAGO");
 }
 
-void TF_Titulo_Pagar::FocaNoDetalhe(const char*) {}
+void TF_Titulo_Pagar::FocaNoDetalhe(QWidget* (*controle)(TF_Titulo_Pagar_Detalhe&)) {
+    if (!F_Titulo_Pagar_Detalhe) return;
+    QWidget* c = controle(*F_Titulo_Pagar_Detalhe);
+    if (c->isVisible() && c->isEnabled()) c->setFocus(Qt::OtherFocusReason);
+}
 
-bool TF_Titulo_Pagar::DetalheTemCusto() { return false; }
+bool TF_Titulo_Pagar::DetalheTemCusto() {
+    return F_Titulo_Pagar_Detalhe && F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar.Active() &&
+           !F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar.IsEmpty();
+}
 
-void TF_Titulo_Pagar::DetalheDataEmissao(bool) {}
+void TF_Titulo_Pagar::DetalheDataEmissao(bool editavel) {
+    if (!F_Titulo_Pagar_Detalhe) return;
+    F_Titulo_Pagar_Detalhe->DBDateEdit1->setEnabled(editavel);
+    Pinta(F_Titulo_Pagar_Detalhe->DBDateEdit1, editavel ? clWindow : clBtnFace);
+}
 
-void TF_Titulo_Pagar::DetalheAposGravar() {}
+void TF_Titulo_Pagar::DetalheAposGravar() {
+    if (!F_Titulo_Pagar_Detalhe) return;
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    d.GeraCustoTituloPagar();
+    if (db::ToInteger(ValorConfiguracao("utiliza_replicacao_dados")) == 1 &&
+        !Q_TituloPagar.FieldByName("CODIGO_EMPRESA").IsNull()) {
+        d.DBEdit20->setReadOnly(true);
+        Pinta(d.DBEdit20, clBtnFace);
+        d.b_Empresa->setEnabled(false);
+    }
+}
 
-void TF_Titulo_Pagar::DetalheOrigens() {}
+void TF_Titulo_Pagar::DetalheOrigens() {
+    if (!F_Titulo_Pagar_Detalhe) return;
+    TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
+    if (Q_TituloPagar.FieldByName("ORIGEM").AsString() != "O")
+        d.RG_Origem->SetItemEnabled(d.PosicaoConversao(), false);
+    else
+        d.RG_Origem->setEnabled(false);
+    d.RG_Origem->SetItemEnabled(d.PosicaoFolha(), false);
+    d.RG_Origem->SetItemEnabled(kPosicaoAdiantamento, false);
+    d.desabilita_origem_avulso();
+}
 
 void TF_Titulo_Pagar::Conecta() {
     Liga(B_Pesquisa, this, &TF_Titulo_Pagar::B_PesquisaClick);
@@ -524,7 +601,7 @@ void TF_Titulo_Pagar::MontaControles() {
     DBGrid1->SetMultiSelect(true);
     DBGrid1->SetSelectionKey(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
     for (const CampoPesquisa& c : kCamposPesquisa) ComboBox1->addItem(QString::fromUtf8(c.entrada));
-    for (const Coluna& c : kColunas) {
+    for (const ColunaGrade& c : kColunasGrade) {
         ui::GridColumn coluna = ui::ColumnOf(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo));
         if (coluna.FieldName == QLatin1String("RETORNO")) coluna.Width = 40;
         DBGrid1->Model()->addColumn(coluna);

@@ -102,7 +102,7 @@ public:
 
 private:
     // What the rules do on the detail window, when it exists.
-    void FocaNoDetalhe(const char* controle);
+    void FocaNoDetalhe(QWidget* (*controle)(TF_Titulo_Pagar_Detalhe&));
     bool DetalheTemCusto();
     void DetalheDataEmissao(bool editavel);
     void DetalheAposGravar();
@@ -112,12 +112,13 @@ private:
     void MontaConsultas();
     void MontaControles();
     void Conecta();
+    // A title without visa or approval, or one its company lets change.
+    bool PodeAlterar();
     // Reads the boxes into the list's parameters; the SQL text is left as it is.
     void ParametrosDaPesquisa();
     // The grid's colours and the PagFor icons.
     void EstiloCelula(int row, int column, ui::CellStyle& style) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool trocandoCaixas_ = false;
 };
 
 }  // namespace kavri

@@ -110,6 +110,8 @@ void TF_Titulo_Pagar_Detalhe::FormCreate() {
     nao_gravou = false;
     MontaOrigens();
     RG_Origem->SetItemEnabled(2, false);
+    // Shown only when their datasets hold rows; until a tab's dataset is there it has none.
+    for (QWidget* aba : {TabSheet7, tbs_Conversao, tabTitulosAdiantamento, tbsHistoricoAprovacao}) MostraAba(aba, false);
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaOrigens() {
@@ -322,9 +324,8 @@ void TF_Titulo_Pagar_Detalhe::PassosDeOrigem(const QString& origem) {
 
 // A contract title's show moves the tool bar; the next title starts from the bar as built.
 void TF_Titulo_Pagar_Detalhe::RestauraBarra() {
-    const QToolButton* botoes[] = {B_Novo, B_Grava, B_Sair, ToolButton1, b_parcela};
-    for (std::size_t i = 0; i < posicoesBarra_.size(); ++i)
-        const_cast<QToolButton*>(botoes[i])->move(posicoesBarra_[i], botoes[i]->y());
+    QToolButton* const botoes[] = {B_Novo, B_Grava, B_Sair, ToolButton1, b_parcela};
+    for (std::size_t i = 0; i < posicoesBarra_.size(); ++i) botoes[i]->move(posicoesBarra_[i], botoes[i]->y());
     B_Novo->show();
     Novo1->setVisible(true);
     Novo1->setShortcut(Qt::Key_Insert);

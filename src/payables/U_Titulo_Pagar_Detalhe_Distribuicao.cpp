@@ -62,10 +62,6 @@ constexpr const char* kSqlGeraCusto =
 
 const QString kFormatoRateio = QStringLiteral("##,###,###,##0.00");
 
-bool emEdicao(const db::Query* q) {
-    return q && (q->State() == db::DataSetState::Edit || q->State() == db::DataSetState::Insert);
-}
-
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::MontaConsultasCusto() {
@@ -136,7 +132,7 @@ void TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
     q.Open();
     const QString textoSoma = ui::FormatDecimal(kFormatoRateio, q.FieldByName("TOTAL").AsString());
     if (textoSoma == textoValor) return;
-    if (!emEdicao(MainTable)) MainTable->Edit();
+    if (!Editando()) MainTable->Edit();
     MostraEPara(ui::MessageKind::Error, QStringLiteral("O total do rateio custo ( ") + textoSoma +
                                             QStringLiteral(" ) não confere com o \nvalor do título ( ") + textoValor +
                                             QStringLiteral(" ) !"));
@@ -147,7 +143,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
     // Its own save posts the title, whose after-post step calls it again.
     if (gerandoCusto_) return;
     // A view regenerates nothing, so closing it writes and asks nothing.
-    if (SomenteVisao() || (!emEdicao(MainTable) && !MainTable->UpdatesPending())) return;
+    if (SomenteVisao() || (!Editando() && !MainTable->UpdatesPending())) return;
     const db::Field& nota = MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA");
     const db::Field& valor = MainTable->FieldByName("VALOR");
     if (nota.IsNull()) return;
@@ -164,7 +160,13 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         bool& flag;
         ~Fim() { flag = false; }
     } fim{gerandoCusto_};
-    if (MainTable->State() == db::DataSetState::Edit) Gravar(*MainTable);
+    if (MainTable->State() == db::DataSetState::Edit) {
+        Gravar(*MainTable);
+    } else if (MainTable->UpdatesPending()) {
+        // Posted inside a save: written now in its transaction, so that the invoice's split is of the new value;
+        // the save's own apply then finds it written, and its rollback makes it pending again.
+        MainTable->ApplyUpdates();
+    }
     db::Database& db = *MainTable->GetDatabase();
     db.RunAtomically([&] {
         db::Query q(kDataBase);

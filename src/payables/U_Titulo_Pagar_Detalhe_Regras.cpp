@@ -145,13 +145,24 @@ void AplicaRegra(TF_Titulo_Pagar_Detalhe& j, const Regra& regra) {
     for (QObject* c : regra.controles) AplicaEfeito(j, c, regra.efeito);
 }
 
+namespace {
+
+// The header and money fields a payroll title locks and every close gives back.
+std::vector<QWidget*> controlesDoTitulo(TF_Titulo_Pagar_Detalhe& j) {
+    return {j.DBEdit1,     j.DBEdit2,      j.DBEdit13,      j.DBEdit15,     j.DBEdit18,     j.DBEdit20,
+            j.DBEdit4,     j.DBEdit7,      j.dbMultaPerc,   j.dbMoraPerc,   j.DBEdit12,     j.DBEdit8,
+            j.DBEdit9,     j.DBEdit14,     j.DBEdit11,      j.DBEdit16,     j.DBEdit10,     j.dbEdtTaxaBoleto,
+            j.dbdtDocumento, j.B_Local,    j.b_Empresa,     j.B_Especie,    j.b_Fornecedor, j.B_Contrato,
+            j.b_Matricula, j.b_indice,     j.b_Banco,       j.DBDateEdit2,  j.DBDateEdit3,  j.DBDateEdit4,
+            j.edmObservacao, j.DBComboBox1, j.AdrockDBCalcEdit4, j.RG_Origem};
+}
+
+}  // namespace
+
 std::vector<QWidget*> ControlesDaFolha(TF_Titulo_Pagar_Detalhe& j) {
-    return {j.DBEdit1,  j.DBEdit2,      j.DBEdit13,      j.DBEdit15,        j.DBEdit18,    j.DBEdit20,
-            j.DBEdit4,  j.DBEdit7,      j.dbMultaPerc,   j.dbMoraPerc,      j.DBEdit12,    j.DBEdit8,
-            j.DBEdit9,  j.DBEdit14,     j.DBEdit11,      j.DBEdit16,        j.DBEdit10,    j.dbEdtTaxaBoleto,
-            j.dbdtDocumento, j.B_Local, j.b_Empresa,     j.B_Especie,       j.b_Fornecedor, j.B_Contrato,
-            j.b_Matricula, j.b_indice,  j.b_Banco,       j.DBDateEdit1,     j.DBDateEdit2, j.DBDateEdit3,
-            j.DBDateEdit4, j.edmObservacao, j.DBComboBox1, j.AdrockDBCalcEdit4, j.RG_Origem};
+    std::vector<QWidget*> c = controlesDoTitulo(j);
+    c.push_back(j.DBDateEdit1);
+    return c;
 }
 
 std::vector<QWidget*> ControlesDaAlteracao(TF_Titulo_Pagar_Detalhe& j) {
@@ -161,12 +172,9 @@ std::vector<QWidget*> ControlesDaAlteracao(TF_Titulo_Pagar_Detalhe& j) {
 }
 
 std::vector<QWidget*> ControlesReabertos(TF_Titulo_Pagar_Detalhe& j) {
-    return {j.DBEdit1,     j.DBEdit2,      j.DBEdit13,      j.DBEdit15,     j.DBEdit18,    j.DBEdit20,
-            j.DBEdit4,     j.DBEdit7,      j.dbMultaPerc,   j.dbMoraPerc,   j.DBEdit12,    j.DBEdit8,
-            j.DBEdit9,     j.DBEdit14,     j.DBEdit11,      j.DBEdit16,     j.DBEdit10,    j.dbEdtTaxaBoleto,
-            j.dbdtDocumento, j.B_Local,    j.b_Empresa,     j.B_Especie,    j.b_Fornecedor, j.B_Contrato,
-            j.b_Matricula, j.b_indice,     j.b_Banco,       j.DBDateEdit2,  j.DBDateEdit3, j.DBDateEdit4,
-            j.edmObservacao, j.edmObservacaoPagEletronico, j.DBComboBox1, j.AdrockDBCalcEdit4, j.RG_Origem};
+    std::vector<QWidget*> c = controlesDoTitulo(j);
+    c.push_back(j.edmObservacaoPagEletronico);
+    return c;
 }
 
 }  // namespace kavri

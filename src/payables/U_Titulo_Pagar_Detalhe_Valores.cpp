@@ -266,10 +266,10 @@ void TF_Titulo_Pagar_Detalhe::AtualizaPainelFechamentoCambio() {
     pnlFechamentoCambio->setVisible(visivel);
     // A view only hides the panel: clearing the exchange closing would turn it into a change to save.
     if (visivel || !Editando() || SomenteVisao()) return;
+    // Only what differs is set: an empty closing value already reads as 0, and setting it would count as a change.
     if (!MainTable->FieldByName("DATA_FECHAMENTO_CAMBIO").IsNull())
         MainTable->FieldByName("DATA_FECHAMENTO_CAMBIO").Clear();
-    if (!MainTable->FieldByName("VALOR_FECHAMENTO_CAMBIO").AsMoney().IsZero() ||
-        MainTable->FieldByName("VALOR_FECHAMENTO_CAMBIO").IsNull())
+    if (!MainTable->FieldByName("VALOR_FECHAMENTO_CAMBIO").AsMoney().IsZero())
         MainTable->FieldByName("VALOR_FECHAMENTO_CAMBIO").SetAsInteger(0);
 }
 

@@ -125,3 +125,102 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_import
                (103, '12345678000195', 'ENERGIA DO SUL SA', 'DOC-000102', 33, 1012.10, NULL),
                (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
                (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000104', 10, 2000.00, 'NF-1006')) i(f, c, n, p, d, v, titulo);
+
+-- Bank registry: paying banks, two without remittance or layout, accounts, bar-code types, layouts, a cheque layout.
+INSERT INTO kavri_fin.banco (codigo_banco, nome, home_page, remessa_pagamento_eletronico, leiaute_pagfor)
+VALUES (1, 'BANCO DO BRASIL S.A.', 'www.bb.com.br', 'PAGFOR BB', 'CNAB 240'),
+       (33, 'BANCO SANTANDER S.A.', 'www.santander.com.br', 'PAGFOR SANTANDER', 'CNAB 240'),
+       (41, 'BANRISUL S.A.', 'www.banrisul.com.br', 'PAGFOR BANRISUL', 'CNAB 240'),
+       (237, 'BANCO BRADESCO S.A.', 'www.bradesco.com.br', 'PAGFOR BRADESCO', 'CNAB 240'),
+       (341, 'BANCO ITAU S.A.', 'www.itau.com.br', 'SISPAG ITAU', 'CNAB 240'),
+       (356, 'BANCO REAL S.A.', NULL, 'PAGFOR REAL', 'CNAB 240'),
+       (399, 'HSBC BANK BRASIL S.A.', NULL, 'PAGFOR HSBC', 'CNAB 240'),
+       (409, 'UNIBANCO S.A.', NULL, 'PAGFOR UNIBANCO', 'CNAB 240'),
+       (422, 'BANCO SAFRA S.A.', 'www.safra.com.br', 'PAGFOR SAFRA', 'CNAB 240'),
+       (637, 'BANCO SOFISA S.A.', NULL, 'PAGFOR SOFISA', 'CNAB 240'),
+       (745, 'BANCO CITIBANK S.A.', NULL, 'PAGFOR CITIBANK', 'CNAB 240'),
+       (756, 'BANCOOB - SICOOB', 'www.sicoob.com.br', 'PAGFOR SICOOB', 'CNAB 240'),
+       (104, 'CAIXA ECONOMICA FEDERAL', 'www.caixa.gov.br', NULL, NULL),
+       (748, 'BANCO COOPERATIVO SICREDI S.A.', NULL, NULL, NULL),
+       (212, 'BANCO ORIGINAL S.A.', NULL, 'PAGFOR ORIGINAL', NULL)
+ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO kavri_fin.agencia (sequencial_agencia, codigo_banco) VALUES (1, 237), (2, 341) ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, nome, numero_conta)
+VALUES (1, 1, 'BRADESCO MOVIMENTO', '12345-6'), (2, 1, 'BRADESCO COBRANCA', '23456-7'), (3, 2, 'ITAU MOVIMENTO', '12345-6')
+ON CONFLICT DO NOTHING;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 1 WHERE codigo_banco = 237;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 3 WHERE codigo_banco = 341;
+INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)
+VALUES (2, 'BOLETO BANCO DO BRASIL', 1, 1), (3, 'BOLETO BRADESCO', 237, 1), (4, 'BOLETO ITAU', 341, 1)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+SELECT o, b, n, p, t, d, 1
+  FROM (VALUES (237), (341)) bancos(b),
+       (VALUES (5, 'DIGITO_CODIGO_BARRA', 33, 1, 'DIGITO VERIFICADOR'), (6, 'FATOR_VENCIMENTO', 34, 4, 'FATOR DE VENCIMENTO'),
+               (7, 'VALOR_DOCUMENTO', 38, 10, 'VALOR DO DOCUMENTO')) campos(o, n, p, t, d);
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+VALUES (8, 237, 'CARTEIRA', 24, 2, 'CARTEIRA', 0), (9, 237, 'NOSSO_NUMERO', 26, 11, 'NOSSO NUMERO', 0),
+       (10, 341, 'CARTEIRA', 20, 3, 'CARTEIRA', 0), (11, 341, 'NOSSO_NUMERO', 23, 8, 'NOSSO NUMERO', 0);
+UPDATE kavri_fin.banco
+   SET quantidade_linhas = 24, largura = 80, impressao_oitavos = 0, quantidade_cheques = 1,
+       linha_valor = 1, coluna_valor = 60, linha_extenso1 = 3, coluna_extenso1 = 12, linha_extenso2 = 4, coluna_extenso2 = 1,
+       linha_nominal = 6, coluna_nominal = 8, linha_data = 8, coluna_data = 30, linha_ano = 8, coluna_ano = 60
+ WHERE codigo_banco = 237;
+
+-- Payable titles, opened by the DDA window's "&Título" (company 2 today, "Vencidos" for DM-5002): DM-5001 open,
+-- DM-5002 overdue, DM-5003 settled, DM-5004 awaiting the PagFor return, DM-5005 visaed (company 2's ALTERA_TITULO_PAGAR
+-- 0: read-only); DM-5006 approved in company 1 (1: opens for change), its slip in company 1's file of two days ago.
+UPDATE kavri.config_kavri SET moeda_nacional = 1, aprovacao_pagamento = 1, utiliza_replicacao_dados = 0,
+                              utiliza_academico = 0, ativa_log_auditoria = 1, recibo_titulo_pagar = 0;
+UPDATE kavri_fin.indice SET cifra = CASE codigo_indice WHEN 1 THEN 'R$' ELSE 'US$' END;
+INSERT INTO kavri_fin.especie_titulo_usuario (id_especie_titulo, usuario)
+SELECT sequencial_especie_titulo, upper(session_user) FROM kavri_fin.especie_titulo ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar, dias_vencimento_futuro_pagar,
+                                  altera_titulo_pagar)
+VALUES (1, 1, 0, 1), (2, 2, 0, 0) ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kavri_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar, alterar_distribuicao,
+                                  permite_excluir_distrib_fin, permite_excluir_ocorrencia)
+SELECT coalesce((SELECT max(codigo_funcionario) FROM kavri_rh.funcionario), 0) + 1, 'USUÁRIO DEMO', session_user, 1, 1, 1, 1
+ WHERE NOT EXISTS (SELECT 1 FROM kavri_rh.funcionario WHERE upper(username) = upper(session_user));
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+                                    numero_titulo, sequencial_especie_titulo, origem, data_emissao,
+                                    data_vencimento_original, data_vencimento, data_baixa, valor, valor_pago, codigo_indice,
+                                    usuario_criacao, situacao_aprovacao, valor_fechamento_cambio, observacao)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), e, e, f, n, 1, 'D', current_date - 20, current_date + d, current_date + d,
+       CASE WHEN n = 'DM-5003' THEN current_date - 2 END, v, CASE WHEN n = 'DM-5003' THEN v END, 1, session_user, s, 0,
+       o
+  FROM (VALUES (2, 101, 'DM-5001', 15, 720.00, 'N', 'Material de escritório do mês'),
+               (2, 102, 'DM-5002', -7, 1480.90, 'N', NULL),
+               (2, 103, 'DM-5003', -4, 356.25, 'N', 'Liquidado por transferência'),
+               (2, 101, 'DM-5004', 3, 2045.00, 'N', NULL),
+               (2, 102, 'DM-5005', 9, 3120.00, 'V', 'Vistado, aguardando aprovação'),
+               (1, 103, 'DM-5006', 12, 998.70, 'A', NULL)) t(e, f, n, d, v, s, o);
+INSERT INTO kavri_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data)
+SELECT t.sequencial_titulo_pagar, a.tipo, session_user, now() - a.dias * interval '1 day'
+  FROM kavri_fin.titulo_pagar t
+  JOIN (VALUES ('DM-5005', 'V', 1), ('DM-5006', 'V', 3), ('DM-5006', 'A', 2)) a(n, tipo, dias) ON a.n = t.numero_titulo;
+INSERT INTO kavri_fin.pagamento_eletronico (sequencial_pagamento, data) VALUES (9501, current_date - 1);
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, descricao_modalidade,
+                                               valor, modalidade_pagamento)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, 'PAGFOR', valor, '31'
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.item_pagamento_eletronico (id_titulo_pagar_modalidade, sequencial_pagamento)
+SELECT m.id_titulo_pagar_modalidade, 9501
+  FROM kavri_fin.titulo_pagar_modalidade m JOIN kavri_fin.titulo_pagar t USING (sequencial_titulo_pagar)
+ WHERE t.numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
+                                      data_importacao, data_arquivo, codigo_convenio_banco)
+SELECT nextval('kavri_fin.sq_importacao_dda'), e, 237, 1, 90 + e, now(), current_date - dias, 'TITULOS-' || e
+  FROM (VALUES (1, 2), (2, 0)) c(e, dias);
+INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, sequencial_titulo_pagar,
+                                           tipo_inscricao_fornecedor, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor,
+                                           codigo_banco_fornecedor, numero_pagamento, data_vencimento, data_emissao_doc,
+                                           valor_doc, valor_pagamento, modalidade_pagamento, moeda, finalidade_doc,
+                                           tipo_conta, atualizado)
+SELECT nextval('kavri_fin.sq_importacao_dda_item'),
+       (SELECT i.id_importacao_dda FROM kavri_fin.importacao_dda i
+         WHERE i.codigo_empresa = t.codigo_empresa AND i.codigo_convenio_banco = 'TITULOS-' || t.codigo_empresa),
+       t.sequencial_titulo_pagar, 2, f.codigo_fornecedor, kavri.so_numero(f.cgc), upper(f.razao_social), 237,
+       'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
+  FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
+ WHERE t.numero_titulo LIKE 'DM-50%';

@@ -29,18 +29,6 @@ protected:
         q.ParamByName("CHAVE").SetAsInteger(chave);
         q.Open();
     }
-    static void Grava(db::Query& q) {
-        db::Database& db = *q.GetDatabase();
-        db.StartTransaction();
-        try {
-            q.ApplyUpdates();
-            db.Commit();
-        } catch (...) {
-            if (db.InTransaction()) db.Rollback();
-            throw;
-        }
-        q.CommitUpdates();
-    }
 };
 
 TEST_F(TituloPagarConsulta, ALongObservationIsReadWholeAndWrittenBackWhole) {
@@ -54,7 +42,7 @@ TEST_F(TituloPagarConsulta, ALongObservationIsReadWholeAndWrittenBackWhole) {
     janela.Q_TituloPagar.Edit();
     janela.Q_TituloPagar.FieldByName("NUMERO_TITULO").SetAsString("NF-7A");
     janela.Q_TituloPagar.Post();
-    Grava(janela.Q_TituloPagar);
+    GravaNumaTransacao(janela.Q_TituloPagar);
     EXPECT_EQ(committedValue("SELECT numero_titulo || ' ' || length(observacao) FROM kavri_fin.titulo_pagar"),
               "NF-7A 600");
 }
@@ -78,7 +66,7 @@ TEST_F(TituloPagarConsulta, TheStatementsStoreDatesAtTheDayAndNullChargesAsZero)
     q.FieldByName("CODIGO_INDICE").SetAsInteger(1);
     q.FieldByName("VALOR_DOCUMENTO").Clear();
     q.Post();
-    Grava(q);
+    GravaNumaTransacao(q);
     EXPECT_EQ(committedValue("SELECT data_emissao || '|' || data_vencimento || '|' || valor || '|' || multa || '|'"
                              " || juros_mora || '|' || numero_titulo_banco || '|' || valor_documento || '|'"
                              " || codigo_empresa_local || '|' || sequencial_especie_titulo FROM kavri_fin.titulo_pagar"
@@ -87,7 +75,7 @@ TEST_F(TituloPagarConsulta, TheStatementsStoreDatesAtTheDayAndNullChargesAsZero)
 
     q.Locate("SEQUENCIAL_TITULO_PAGAR", {db::Value(std::int64_t{8})});
     q.Delete();
-    Grava(q);
+    GravaNumaTransacao(q);
     EXPECT_EQ(committedValue("SELECT string_agg(numero_titulo, ',') FROM kavri_fin.titulo_pagar"), "NF-9");
 }
 

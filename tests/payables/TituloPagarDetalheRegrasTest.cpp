@@ -13,7 +13,7 @@ struct CasoControles {
     const char* nome;
     Abertura abertura;
     const char* titulo;         // columns of title 5001 ("" for a new title)
-    const char* configuracao;   // "column = value" of the configuration row, or ""
+    const char* preparo;        // SQL run before the window opens (configuration, parameters), or ""
     bool listaNaTela;
     std::function<void(TF_Titulo_Pagar_Detalhe&)> confere;
 };
@@ -26,7 +26,7 @@ class Controles : public TituloPagarDetalheFixture, public ::testing::WithParamI
 
 TEST_P(Controles, FollowTheTablesOfTheShowStep) {
     const CasoControles& c = GetParam();
-    if (*c.configuracao) hostExec(std::string("UPDATE kavri.config_kavri SET ") + c.configuracao);
+    if (*c.preparo) hostExec(c.preparo);
     titulo(c.titulo);
     if (c.listaNaTela) lista().show();
     abre();
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(j.RG_Origem->ItemEnabled(6)) << "Folha Pagamento";
                       }},
         CasoControles{"an approved title being changed", Abertura::Altera, "situacao_aprovacao = 'A'",
-                      "aprovacao_pagamento = 1", false,
+                      "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_FALSE(j.DBEdit7->isEnabled());
                           EXPECT_FALSE(j.DBEdit15->isEnabled());
@@ -82,14 +82,14 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(j.b_adiciona->isEnabled());
                       }},
         CasoControles{"an approved forecast being changed", Abertura::Altera,
-                      "situacao_aprovacao = 'A', origem = 'P'", "aprovacao_pagamento = 1", false,
+                      "situacao_aprovacao = 'A', origem = 'P'", "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_TRUE(j.DBEdit7->isEnabled());
                           EXPECT_TRUE(j.RG_Origem->isEnabled());
                           EXPECT_FALSE(abaVisivel(j, j.TabSheet6));
                       }},
         CasoControles{"a pending title with replicated companies", Abertura::Altera, "situacao_aprovacao = 'N'",
-                      "aprovacao_pagamento = 1, utiliza_replicacao_dados = 1", false,
+                      "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1, utiliza_replicacao_dados = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_FALSE(j.DBEdit20->isEnabled());
                           EXPECT_TRUE(j.DBEdit20->isReadOnly());
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(j.DBComboBox1->isEnabled());
                       }},
         CasoControles{"a view whose company keeps approved titles", Abertura::Visao, "situacao_aprovacao = 'V'",
-                      "aprovacao_pagamento = 1", false,
+                      "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_FALSE(j.DBEdit13->isEnabled());
                           EXPECT_TRUE(j.RG_Origem->isReadOnly());
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(j.b_parcela->isEnabled());
                           EXPECT_EQ(j.PageControl1->tabText(j.PageControl1->indexOf(j.TabSheet6)), "Compensação");
                       }},
-        CasoControles{"the academic origin", Abertura::Altera, "origem = 'C'", "utiliza_academico = 1", false,
+        CasoControles{"the academic origin", Abertura::Altera, "origem = 'C'", "UPDATE kavri.config_kavri SET utiliza_academico = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_EQ(j.RG_Origem->Items().size(), 8);
                           EXPECT_EQ(j.RG_Origem->Items().at(5), "Acadêmico");
@@ -156,7 +156,60 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_TRUE(j.RG_Origem->ItemEnabled(3));
                           EXPECT_FALSE(j.RG_Origem->ItemEnabled(0)) << "other expenses only turn into other expenses";
                       }},
-        CasoControles{"a unified chart of accounts", Abertura::Altera, "", "plano_contas_unificado = 1", false,
+        CasoControles{"an entry-invoice title with the user's collection place", Abertura::Altera, "origem = 'M'",
+                      "INSERT INTO kavri_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) "
+                      "VALUES (1, upper(session_user), 2)",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_FALSE(j.DBEdit13->isEnabled());
+                          EXPECT_FALSE(j.B_Local->isEnabled());
+                          EXPECT_EQ(j.MainTable->FieldByName("CODIGO_EMPRESA_LOCAL").AsInteger(), 1)
+                              << "a title with a collection place keeps it";
+                          EXPECT_FALSE(j.DBEdit20->isEnabled());
+                          EXPECT_FALSE(j.b_Fornecedor->isEnabled());
+                          EXPECT_TRUE(abaVisivel(j, j.TabSheet6));
+                      }},
+        CasoControles{"a new title of other expenses inside the emission window", Abertura::Novo, "",
+                      "INSERT INTO kavri_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 5)",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) { EXPECT_TRUE(j.DBDateEdit1->isEnabled()); }},
+        CasoControles{"the payee tab without a payee account", Abertura::Altera, "",
+                      "UPDATE kavri.config_kavri SET mascara_cpf = '999.999.999-99', mascara_cnpj = '99.999.999/9999-99'",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          j.PageControl1->setCurrentWidget(j.tbFavorecido);
+                          EXPECT_EQ(j.lblCNPJ->text(), "CPF");
+                          EXPECT_EQ(j.CGC_FAVORECIDO->inputMask(), "999.999.999-99");
+                      }},
+        CasoControles{"a title in a second foreign currency", Abertura::Altera, "codigo_indice = 3",
+                      "INSERT INTO kavri_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$'), "
+                      "(3, 'EURO', '€'); UPDATE kavri.config_kavri SET moeda_estrangeira1 = 2",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_FALSE(j.Label45->isHidden()) << "the quotation of the day";
+                          EXPECT_FALSE(j.pnlFechamentoCambio->isHidden());
+                          j.PageControl1->setCurrentWidget(j.TabSheet3);
+                          EXPECT_FALSE(j.pCotacao->isHidden());
+                          EXPECT_FALSE(j.pMoedaEstrangeira->isHidden());
+                          EXPECT_EQ(j.lbMoedaEstrangeira->text(), "€");
+                      }},
+        CasoControles{"a title in the first foreign currency", Abertura::Altera, "codigo_indice = 2",
+                      "INSERT INTO kavri_fin.indice (codigo_indice, descricao, cifra) VALUES (2, 'DOLAR', 'US$'); "
+                      "UPDATE kavri.config_kavri SET moeda_estrangeira1 = 2",
+                      false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_TRUE(j.Label45->isHidden());
+                          EXPECT_FALSE(j.pnlFechamentoCambio->isHidden());
+                      }},
+        CasoControles{"a title in the national currency", Abertura::Altera, "", "", false,
+                      [](TF_Titulo_Pagar_Detalhe& j) {
+                          EXPECT_TRUE(j.Label45->isHidden());
+                          EXPECT_TRUE(j.pnlFechamentoCambio->isHidden());
+                          j.PageControl1->setCurrentWidget(j.TabSheet3);
+                          EXPECT_TRUE(j.pCotacao->isHidden());
+                          EXPECT_FALSE(j.pMoedaNacional->isHidden());
+                      }},
+        CasoControles{"a unified chart of accounts", Abertura::Altera, "", "UPDATE kavri.config_kavri SET plano_contas_unificado = 1", false,
                       [](TF_Titulo_Pagar_Detalhe& j) {
                           EXPECT_FALSE(j.Panel12->isHidden());
                           EXPECT_EQ(j.DBGrid2->Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),

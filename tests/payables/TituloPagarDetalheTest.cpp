@@ -99,6 +99,48 @@ TEST_F(TituloDetalhe, ASaveThatFailedAtTheCommitIsSavedByTheRetry) {
     EXPECT_EQ(novos(), "1");
 }
 
+TEST_F(TituloDetalhe, NovoSavesTheTitleAndStartsTheNextInTheSameShowing) {
+    abreLista();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    dirige([&] {
+        preencheNovo(j);
+        j.B_Novo->click();
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_EQ(j.MainTable->State(), db::DataSetState::Insert);
+        EXPECT_TRUE(j.MainTable->FieldByName("NUMERO_TITULO").IsNull());
+        EXPECT_TRUE(j.b_parcela->isEnabled());
+        EXPECT_TRUE(j.DBEdit20->isEnabled());
+        EXPECT_EQ(j.PageControl1->currentWidget(), j.TabSheet1) << "the show step ran again";
+        j.MainTable->Cancel();
+        j.B_Sair->click();
+    });
+    j.NovoRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(novos(), "1");
+}
+
+TEST_F(TituloDetalhe, AfterInstalmentsTheListSearchesAgainForThem) {
+    titulo();
+    lista().show();
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    TF_Titulo_Pagar& l = lista();
+    l.CheckBox2->setChecked(true);
+    l.CheckBox3->setChecked(true);
+    l.Word_Search->setText("outro");
+    dirige([&] {
+        j.gerou_parcela = 1;
+        j.numero = QStringLiteral("NF-5001");
+        j.B_Sair->click();
+    });
+    j.AlteraRegistro(l.Q_TituloPagar);
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(l.CheckBox1->isChecked());
+    EXPECT_FALSE(l.CheckBox2->isChecked());
+    EXPECT_FALSE(l.CheckBox3->isChecked());
+    EXPECT_EQ(l.Word_Search->text(), "NF-5001");
+    EXPECT_EQ(db::ToInteger(l.Combo_Empresa->KeyValue()), 0);
+}
+
 struct Resposta {
     ui::Answer resposta;
     bool aberta;

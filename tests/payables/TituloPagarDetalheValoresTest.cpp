@@ -2,7 +2,9 @@
 // the file-name cleaning, the allocation check at the half cent and the cost
 // regeneration from the entry invoice.
 #include <QDateTime>
+#include <optional>
 
+#include "ServerFailure.h"
 #include "TituloPagarDetalheFixture.h"
 #include "db/Database.h"
 #include "framework/LocalClock.h"
@@ -213,6 +215,125 @@ TEST_F(GeracaoCusto, InsideAnOpenTransactionItsBlockCommitsNothing) {
     EXPECT_EQ(custos(), "0");
     EXPECT_EQ(comprometido("valor"), "1000.00");
 }
+
+TEST_F(GeracaoCusto, TheSaveRegeneratesTheRowsInItsOwnTransaction) {
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    std::optional<FailingCommit> falha;
+    falha.emplace("kavri_fin.titulo_pagar");
+    dirige([&] {
+        j.DBEdit7->setFocus();
+        j.DBEdit7->selectAll();
+        QTest::keyClicks(j.DBEdit7, "1.800,00");
+        j.B_Grava->click();
+        EXPECT_TRUE(j.isVisible()) << "the commit failed";
+        EXPECT_EQ(custos(), "0") << "the regenerated rows went with the failed save";
+        EXPECT_EQ(comprometido("valor"), "1000.00");
+        falha.reset();
+        j.B_Grava->click();
+    });
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(comprometido("valor"), "1800.00");
+    EXPECT_EQ(committedValue("SELECT string_agg(valor::text, ',') FROM kavri_fin.custo_titulo_pagar"), "1800.00");
+}
+
+TEST_F(ValoresTitulo, TheRefreshReadsTheStoredTitleAndWritesNothing) {
+    titulo();
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    db::Query& t = lista().Q_TituloPagar;
+    t.Edit();
+    t.FieldByName("NUMERO_TITULO").SetAsString("DIGITADO");
+    const std::string observacao(300, 'o');
+    hostExec("UPDATE kavri_fin.titulo_pagar SET abatimento = 30, observacao = '" + observacao +
+             "' WHERE sequencial_titulo_pagar = 5001");
+    j.RecarregaTitulo();
+    EXPECT_EQ(t.State(), db::DataSetState::Browse);
+    EXPECT_FALSE(t.UpdatesPending());
+    EXPECT_EQ(t.FieldByName("NUMERO_TITULO").AsString(), "NF-5001");
+    EXPECT_EQ(t.FieldByName("ABATIMENTO").AsMoney(), db::Money::FromUnits(30));
+    EXPECT_EQ(t.FieldByName("OBSERVACAO").AsString(), observacao) << "read whole";
+    EXPECT_EQ(hostValue("SELECT count(*) FROM kavri.clausula_in"), "0") << "no keyless row in the value list";
+    EXPECT_EQ(comprometido("numero_titulo"), "NF-5001");
+    EXPECT_FALSE(j.RG_Origem->isEnabled());
+    EXPECT_FALSE(j.DBEdit7->isEnabled());
+    EXPECT_TRUE(j.Q_Custo_Titulo_Pagar.Active());
+}
+
+TEST_F(ValoresTitulo, OnlyAPermittedCompanyPasses) {
+    titulo();
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    bool passou = false;
+    ui::guarded(&j, [&] {
+        j.VerificaEmpresaPermitida(db::Value(std::int64_t(1)), j.DBEdit20);
+        passou = true;
+    });
+    EXPECT_TRUE(passou);
+    ui::guarded(&j, [&] { j.VerificaEmpresaPermitida(db::Value(std::int64_t(3)), j.DBEdit20); });
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Empresa não permitida!"});
+}
+
+TEST_F(ValoresTitulo, TheNetValueIsWrittenOnlyWhileEditing) {
+    SetLocalClock([] { return QDateTime(QDate(2026, 12, 10), QTime(9, 0)); });
+    titulo("taxa_boleto = 2.50, data_vencimento_original = TIMESTAMP '2026-12-20'");
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    db::Query& t = lista().Q_TituloPagar;
+    const db::Value antes = t.FieldByName("VALOR_LIQUIDO").AsValue();
+    j.Calcula_Valor_Liquido();
+    EXPECT_TRUE(db::SameValue(t.FieldByName("VALOR_LIQUIDO").AsValue(), antes));
+    EXPECT_FALSE(j.Q_ValorAtualizado.IsEmpty()) << "the host value was read";
+    t.Edit();
+    j.Calcula_Valor_Liquido();
+    EXPECT_EQ(t.FieldByName("VALOR_LIQUIDO").AsMoney(), db::Money::FromCents(100250));
+}
+
+struct CasoPermissao {
+    std::optional<EmployeeRights> funcionario;
+    const char* preparo;  // SQL on the title and the configuration, or ""
+    int operacao;
+    const char* mensagem;  // empty: allowed
+};
+
+class PermissaoDistribuicao : public ValoresTitulo, public ::testing::WithParamInterface<CasoPermissao> {};
+
+TEST_P(PermissaoDistribuicao, AnswersOrRefusesWithItsMessage) {
+    const CasoPermissao& c = GetParam();
+    rows().employee(c.funcionario);
+    titulo();
+    if (*c.preparo) hostExec(c.preparo);
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    bool permitido = false;
+    ui::guarded(&j, [&] { permitido = j.VerificaPermissaoDistribuicao(c.operacao); });
+    EXPECT_EQ(permitido, !*c.mensagem);
+    EXPECT_EQ(dialogs_.messageTexts().value(0), QString::fromUtf8(c.mensagem));
+}
+
+EmployeeRights sem(std::optional<int> permiteExcluir, std::optional<int> alterar) {
+    EmployeeRights r;
+    r.permiteExcluirDistribFin = permiteExcluir;
+    r.alterarDistribuicao = alterar;
+    return r;
+}
+
+constexpr const char* kAprovado =
+    "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1; UPDATE kavri_fin.titulo_pagar SET situacao_aprovacao = 'A'";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PermissaoDistribuicao,
+    ::testing::Values(
+        CasoPermissao{std::nullopt, "", 0, "Usuário não possui permissão para adicionar a Distribuição Financeira !"},
+        CasoPermissao{sem(0, 1), "", 2, "Usuário não possui permissão para excluir a Distribuição Financeira !"},
+        CasoPermissao{sem(1, 0), "", 1, ""},
+        CasoPermissao{sem(1, 0), kAprovado, 1,
+                      "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou "
+                      "Vistados !"},
+        CasoPermissao{sem(1, 0), "UPDATE kavri.config_kavri SET aprovacao_pagamento = 1; "
+                                 "UPDATE kavri_fin.titulo_pagar SET situacao_aprovacao = 'A', origem = 'P'",
+                      1, ""},
+        CasoPermissao{sem(1, 1), kAprovado, 0, ""}));
 
 }  // namespace
 }  // namespace kavri::test

@@ -1,8 +1,24 @@
 #include "TituloPagarLinhas.h"
 
 #include "TestDb.h"
+#include "db/Database.h"
+#include "db/Query.h"
 
 namespace kavri::test {
+
+void GravaNumaTransacao(db::Query& q) {
+    db::Database& db = *q.GetDatabase();
+    db.StartTransaction();
+    try {
+        if (q.State() != db::DataSetState::Browse) q.Post();
+        q.ApplyUpdates();
+        db.Commit();
+    } catch (...) {
+        if (db.InTransaction()) db.Rollback();
+        throw;
+    }
+    q.CommitUpdates();
+}
 
 void TituloPagarLinhas::writeBase() {
     execSql(conn_,

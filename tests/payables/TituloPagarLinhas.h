@@ -8,7 +8,16 @@
 #include <optional>
 #include <string>
 
+namespace kavri::db {
+class Query;
+}
+
 namespace kavri::test {
+
+// Posts the query's row if one is being edited, applies its cached updates
+// and commits, in one transaction as a window's save does; rolls back and
+// rethrows on failure.
+void GravaNumaTransacao(db::Query& q);
 
 struct TituloRow {
     long long chave = 0;

@@ -11,6 +11,7 @@
 #include "TituloPagarLinhas.h"
 #include "framework/LocalClock.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
 #include "ui/QueryModel.h"
 
 namespace kavri::test::payables {
@@ -223,9 +224,9 @@ TEST_P(TextosInvalidos, ATextThatIsNoNumberOrDateShowsTheErrorAndLeavesTheListCl
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, TextosInvalidos,
-                         ::testing::Values(TextoInvalido{9, ">=", "cem", "'CEM' is not a valid floating point value"},
-                                           TextoInvalido{1, "=", "1,5x", "'1,5X' is not a valid floating point value"},
-                                           TextoInvalido{7, "=", "31/02/2026", "'31/02/2026' is not a valid date value"}));
+                         ::testing::Values(TextoInvalido{9, ">=", "cem", "'CEM' não é um valor decimal válido"},
+                                           TextoInvalido{1, "=", "1,5x", "'1,5X' não é um valor decimal válido"},
+                                           TextoInvalido{7, "=", "31/02/2026", "'31/02/2026' não é um valor de data válido"}));
 
 TEST_F(TituloPagarLista, TickingPagForTicksOpenAndOverdueAndTheSettledBoxUnticksIt) {
     TF_Titulo_Pagar janela;
@@ -270,6 +271,86 @@ TEST_F(TituloPagarLista, PagForListsOpenTitlesAwaitingTheBanksReturnWithTheirIco
         const QColor esperada = chave == 2 ? QColor(Qt::red) : chave == 3 || chave == 4 ? QColor() : QColor(Qt::blue);
         EXPECT_EQ(cor.isValid() ? cor.value<QBrush>().color() : QColor(), esperada) << chave;
     }
+}
+
+}  // namespace
+}  // namespace kavri::test::payables
+
+namespace kavri::test::payables {
+namespace {
+
+TEST_F(TituloPagarLista, SalesOrdersReachedThroughTheEntryInvoiceAreListedAndSearched) {
+    hostExec("INSERT INTO kavri_mat.nota_entrada (sequencial_nota_entrada) VALUES (900), (901);"
+             "INSERT INTO kavri_ven.ordem_venda (id_ordem_venda, descricao, numero_referencia_frigorifico,"
+             " numero_referencia_cliente) VALUES (77, 'OV 77', 'FR-1', 'CL-9'), (78, 'OV 78', 'FR-2', 'CL-9');"
+             "INSERT INTO kavri_ven.invoice (id_invoice, id_ordem_venda) VALUES (1, 77), (2, 78);"
+             "INSERT INTO kavri_mat.nota_entrada_invoice VALUES (900, 1), (900, 2), (901, 2);"
+             "UPDATE kavri_fin.titulo_pagar SET sequencial_nota_entrada = 900 WHERE sequencial_titulo_pagar = 1;"
+             "UPDATE kavri_fin.titulo_pagar SET sequencial_nota_entrada = 900 WHERE sequencial_titulo_pagar = 3;"
+             "INSERT INTO kavri_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar)"
+             " VALUES (901, 2), (901, 3)");
+    TF_Titulo_Pagar janela;
+    janela.show();
+    janela.CheckBox2->setChecked(true);
+    janela.CheckBox3->setChecked(true);
+    janela.B_Pesquisa->click();
+    db::Query& q = janela.Q_TituloPagar;
+    const auto ordens = [&q](long long chave) {
+        q.Locate("SEQUENCIAL_TITULO_PAGAR", {db::Value(chave)});
+        return q.FieldByName("NUMERO_ORDEM_VENDA").AsString() + " " + q.FieldByName("NUMERO_REFERENCIA_FRIGORIFICO").AsString() +
+               " " + q.FieldByName("NUMERO_REFERENCIA_CLIENTE").AsString();
+    };
+    EXPECT_EQ(ordens(1), "77,78 FR-1,FR-2 CL-9");
+    EXPECT_EQ(ordens(2), "78 FR-2 CL-9") << "a due date of the invoice";
+    EXPECT_EQ(ordens(3), "78 FR-2 CL-9") << "listed among the invoice's due dates: only those";
+    EXPECT_EQ(ordens(4), "  ");
+    janela.ComboBox1->setCurrentText(QStringLiteral("No. Ordem Venda"));
+    janela.ComboBox1Change();
+    janela.Word_Search->setText(QStringLiteral("77"));
+    janela.B_Pesquisa->click();
+    EXPECT_EQ(Ordenadas(q), "1");
+}
+
+TEST_F(TituloPagarLista, F9SearchesFromAnyControlAndATitleClickSortsAcrossACompanyChange) {
+    TF_Titulo_Pagar janela;
+    EXPECT_EQ(janela.v_origem, "O");
+    janela.show();
+    EXPECT_EQ(janela.v_origem, "T");
+    EXPECT_EQ(janela.Q_TituloPagar.FieldByName("VALOR").DisplayFormat, ",0.00");
+    EXPECT_EQ(janela.Q_TituloPagar.FieldByName("COTACAO_HOJE").DisplayFormat, ",0.0000");
+    EXPECT_FALSE(janela.Permissoes1->isVisible());
+    EXPECT_FALSE(janela.Permissoes1->isEnabled());
+    EXPECT_EQ(Ordenadas(janela.Q_TituloPagar), "1,5");
+    janela.CheckBox3->setChecked(true);
+    janela.Word_Search->setText(QStringLiteral("nf"));
+    QTest::keyClick(janela.Word_Search, Qt::Key_F9);
+    EXPECT_EQ(Ordenadas(janela.Q_TituloPagar), "1,2");
+    janela.Word_Search->clear();
+    QTest::keyClick(janela.CheckBox3, Qt::Key_F9);
+    EXPECT_EQ(Chaves(janela.Q_TituloPagar).size(), 5u);
+    const int valor = janela.DBGrid1->Model()->columnByField(QStringLiteral("VALOR"));
+    emit janela.DBGrid1->TitleClick(valor);
+    EXPECT_EQ(Chaves(janela.Q_TituloPagar), "1,2,5");
+    emit janela.DBGrid1->TitleClick(valor);
+    EXPECT_EQ(Chaves(janela.Q_TituloPagar), "5,2,1");
+    janela.Combo_Empresa->SetKeyValue(db::Value(std::int64_t{1}));
+    janela.Combo_EmpresaCloseUp();
+    EXPECT_EQ(Chaves(janela.Q_TituloPagar), "2,1") << "the sort stays";
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(TituloPagarLista, TheDetailWindowsLabelShowsTheTitlesSalesOrder) {
+    hostExec("INSERT INTO kavri_ven.ordem_venda (id_ordem_venda, descricao) VALUES (77, 'EXPORTAÇÃO 77');"
+             "UPDATE kavri_fin.titulo_pagar SET id_ordem_venda = 77 WHERE sequencial_titulo_pagar = 2");
+    TF_Titulo_Pagar janela;
+    janela.show();
+    janela.CheckBox3->setChecked(true);
+    janela.B_Pesquisa->click();
+    db::Query& q = janela.Q_TituloPagar;
+    q.Locate("SEQUENCIAL_TITULO_PAGAR", {db::Value(std::int64_t{2})});
+    EXPECT_EQ(janela.F_Titulo_Pagar_Detalhe->lblOrdemVenda->text(), "EXPORTAÇÃO 77");
+    q.Locate("SEQUENCIAL_TITULO_PAGAR", {db::Value(std::int64_t{1})});
+    EXPECT_EQ(janela.F_Titulo_Pagar_Detalhe->lblOrdemVenda->text(), "");
 }
 
 }  // namespace
