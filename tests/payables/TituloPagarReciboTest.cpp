@@ -11,6 +11,8 @@
 #include "PdfReader.h"
 #include "TituloPagarLinhas.h"
 #include "framework/U_Preview.h"
+#include "payables/ReciboTitulos.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_DataPagamento.h"
 #include "report/ReportRenderer.h"
 #include "ui/EventGuard.h"
@@ -258,6 +260,31 @@ TEST_F(Recibos, LayoutAPrintsOneReceiptPerTitle) {
     const QString empresa = QString::fromStdString(hostValue("SELECT upper(razao_social) FROM kavri_fis.empresa WHERE codigo_empresa = 1"));
     EXPECT_TRUE(t.contains(QStringLiteral("Recebemos de ") + empresa)) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Referente a: R-1")));
+}
+
+TEST_F(Recibos, TheListShowsReciboByTheConfigurationAndPrintsTheGridsSelection) {
+    layout("LAYOUT_A");
+    titulo(1, 101, "100.00");
+    titulo(2, 102, "250.00");
+    for (const auto& [valor, visivel] : {std::pair{"0", false}, std::pair{"1", true}}) {
+        hostExec(std::string("UPDATE kavri.config_kavri SET recibo_titulo_pagar = ") + valor);
+        TF_Titulo_Pagar janela;
+        janela.CheckBox1->setChecked(true);
+        janela.show();
+        ReciboTitulos* r = janela.findChild<ReciboTitulos*>();
+        EXPECT_EQ(r->B_Recibo->isVisible(), visivel);
+        EXPECT_FALSE(r->b_solicitacao->isVisible());
+        if (!visivel) continue;
+        ASSERT_TRUE(janela.Q_TituloPagar.Locate("SEQUENCIAL_TITULO_PAGAR", {db::Value(std::int64_t(2))}));
+        janela.DBGrid1->SelectBookmarks({janela.Q_TituloPagar.GetBookmark()});
+        dialogs_.onModal = [this](QDialog& w) {
+            if (auto* p = qobject_cast<TF_Preview*>(&w)) report::ExportReportPdf(*p->ppViewer1->GetReport(), pdf());
+            return 1;
+        };
+        r->B_Recibo->click();
+        EXPECT_TRUE(texto().contains(QStringLiteral("(duzentos e cinquenta reais)"))) << texto().toStdString();
+        EXPECT_FALSE(texto().contains(QStringLiteral("R-1")));
+    }
 }
 
 }  // namespace
