@@ -7,6 +7,7 @@
 #include "TituloPagarDetalheFixture.h"
 #include "payables/OcorrenciasTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "ui/EventGuard.h"
 #include "ui/ScriptedDialogs.h"
 
@@ -172,6 +173,21 @@ TEST_F(Ocorrencias, AnsweringNoStillReadsTheTitleAgain) {
     EXPECT_EQ(ids(), "1");
     EXPECT_EQ(lista().Q_TituloPagar.FieldByName("OBSERVACAO").AsString(), "mudou no banco");
     EXPECT_EQ(lista().Q_TituloPagar.State(), db::DataSetState::Edit);
+}
+
+TEST_F(Ocorrencias, AClickedRowShowsItsObservationCutTo250Characters) {
+    ocorrencia(1, 14, 0, "NULL, NULL, repeat('x', 300)");
+    reabre();
+    QString mostrada;
+    dialogs_.onModal = [&](QDialog& w) {
+        auto* janela = qobject_cast<TF_Titulo_Pagar_Ocorrencia*>(&w);
+        if (janela) mostrada = janela->mObservacao->toPlainText();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Observação"));
+        return 1;
+    };
+    const QModelIndex celula = aba().DBGrid4->model()->index(0, 6);
+    emit aba().DBGrid4->clicked(celula);
+    EXPECT_EQ(mostrada, QString(250, QLatin1Char('x')));
 }
 
 }  // namespace
