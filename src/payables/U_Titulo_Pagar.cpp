@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "ReciboTitulos.h"
 #include "TituloPagarConsulta.h"
@@ -65,6 +66,12 @@ const std::vector<std::string> kTodosTrechos = {
 
 std::string TrechoPesquisa(int campo) {
     return QStringLiteral("CRITERIO-%1").arg(campo, 2, 10, QLatin1Char('0')).toStdString();
+}
+
+const QStringList& Comparacoes() {
+    static const QStringList operadores = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
+                                           QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    return operadores;
 }
 
 bool ComLike(const QString& operador) {
@@ -231,8 +238,7 @@ void TF_Titulo_Pagar::ComboBox1Change() {
     static const QStringList kSoComparacao = {QStringLiteral("Sequencial_Titulo_Pagar"), QStringLiteral("Data_Emissao"),
                                               QStringLiteral("Data_Vencimento"), QStringLiteral("Data_Baixa"),
                                               QStringLiteral("Valor")};
-    QStringList operadores = {QStringLiteral("="), QStringLiteral("<"),  QStringLiteral("<="),
-                              QStringLiteral(">"), QStringLiteral(">="), QStringLiteral("<>")};
+    QStringList operadores = Comparacoes();
     if (!kSoComparacao.contains(ComboBox1->currentText()))
         operadores = QStringList{QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado")} +
                      operadores;
@@ -340,8 +346,14 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {
 }
 
 void TF_Titulo_Pagar::AplicaOperadorPesquisa(const std::string& trecho) {
+    // Only the program's own comparison texts reach the SQL.
     const QString operador = ComboBox2->currentText();
-    ReescreveTrecho(trecho, ComLike(operador) ? "LIKE" : operador.toStdString());
+    if (ComLike(operador))
+        ReescreveTrecho(trecho, "LIKE");
+    else if (Comparacoes().contains(operador))
+        ReescreveTrecho(trecho, operador.toStdString());
+    else
+        throw std::invalid_argument("AplicaOperadorPesquisa: unknown operator " + operador.toStdString());
 }
 
 void TF_Titulo_Pagar::ReescreveTrecho(const std::string& trecho, const std::string& operador) {
