@@ -9,6 +9,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "payables/U_Titulo_Pagar_Ocorrencia.h"
 #include "ui/EventGuard.h"
+#include "ui/FieldText.h"
 #include "ui/ScriptedDialogs.h"
 
 namespace kavri::test {
@@ -173,6 +174,22 @@ TEST_F(Ocorrencias, AnsweringNoStillReadsTheTitleAgain) {
     EXPECT_EQ(ids(), "1");
     EXPECT_EQ(lista().Q_TituloPagar.FieldByName("OBSERVACAO").AsString(), "mudou no banco");
     EXPECT_EQ(lista().Q_TituloPagar.State(), db::DataSetState::Edit);
+}
+
+TEST_F(Ocorrencias, TheDetailWindowsShowListsTheTitlesOccurrences) {
+    ocorrencia(1, 14, 0);
+    ocorrencia(2, 10, 1);
+    aba().Q_HistoricoOcorrencia.Close();
+    int linhas = -1;
+    QString descricao;
+    dirige([&] {
+        linhas = aba().Q_HistoricoOcorrencia.RecordCount();
+        descricao = ui::toQ(aba().Q_HistoricoOcorrencia.FieldByName("DESCRICAO_OCORRENCIA").AsString());
+        janela().B_Sair->click();
+    });
+    janela().AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(descricao, QStringLiteral("AVISO"));
 }
 
 TEST_F(Ocorrencias, AClickedRowShowsItsObservationCutTo250Characters) {
