@@ -226,6 +226,7 @@ void MontaLayoutF(report::Report& r, const ReciboTabela& t) {
 
 void MontaLayoutA(report::Report& r, const ReciboTabela& t) {
     Pagina(r, t, kMargem);
+    r.printToFileAllowed = false;  // this receipt is only ever printed on paper
     const double largura = r.page.BandWidth();
     Montador m(r.detail, t, largura);
     m.Rotulo(0, largura, QStringLiteral("R E C I B O"), true, 16);

@@ -129,6 +129,7 @@ TEST_F(Recibos, TheConfigurationPicksTheLayout) {
         lista();
         recibo(linhas({0}));
         EXPECT_EQ(previsto_, esperado);
+        EXPECT_EQ(esperado->printToFileAllowed, esperado != &dialogo_.ppReport4) << "layout A only on paper";
         EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "");
         dialogs_.clear();
     }
