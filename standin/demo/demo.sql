@@ -125,3 +125,88 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_import
                (103, '12345678000195', 'ENERGIA DO SUL SA', 'DOC-000102', 33, 1012.10, NULL),
                (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
                (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000104', 10, 2000.00, 'NF-1006')) i(f, c, n, p, d, v, titulo);
+
+-- Payment modality: the paying banks with a page (kept when another block already wrote them), suppliers with a
+-- bank account and PIX key, one whose bank comes only from its entity's active account, title MOD-001 with rows
+-- of banks 1, 237 (CNAB 240), 341 and 41 (PIX "45"), MOD-002 of the entity-account supplier, MOD-003 with a
+-- payee of its own, and the kinds, DOC and TED purposes and service complements of banks 41, 422, 637 and 756.
+INSERT INTO kavri_fin.banco (codigo_banco, nome, remessa_pagamento_eletronico, leiaute_pagfor) VALUES
+    (1, 'BANCO DO BRASIL S.A.', 'PAGFOR BB', 'CNAB 240'), (33, 'BANCO SANTANDER S.A.', 'PAGFOR SANTANDER', 'CNAB 240'),
+    (41, 'BANRISUL', 'PAGFOR BANRISUL', 'CNAB 240'), (237, 'BANCO BRADESCO S.A.', 'PAGFOR BRADESCO', 'CNAB 240'),
+    (341, 'BANCO ITAU S.A.', 'SISPAG ITAU', 'CNAB 240'), (422, 'BANCO SAFRA', 'PAGFOR SAFRA', 'CNAB 240'),
+    (637, 'BANCO SOFISA', 'PAGFOR SOFISA', 'CNAB 240'), (756, 'SICOOB', 'PAGFOR SICOOB', 'CNAB 240'),
+    (104, 'CAIXA ECONOMICA FEDERAL', NULL, NULL)
+ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO kavri_ven.entidade VALUES (201, 'Gráfica Paraná', 1), (202, 'Serviços Lima', 1), (203, 'Ana Souza', 1);
+INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social, cgc, tipo_pessoa, situacao, id_entidade, codigo_banco,
+                                  codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, tipo_conta,
+                                  tipo_chave, chave_pix) VALUES
+    (201, 'Gráfica Paraná Ltda', '22.333.444/0001-05', 'J', 'A', 201, 341, 1234, '5', 98765, '0', '1', '02',
+     'FINANCEIRO@GRAFICAPARANA.COM.BR'),
+    (202, 'Serviços Lima ME', '33.444.555/0001-81', 'J', 'A', 202, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
+    (203, 'Ana Souza', '123.456.789-09', 'F', 'A', 203, 1, 4321, '0', 112233, '4', '2', '03', '12345678909');
+INSERT INTO kavri_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia, digito_agencia,
+                                               conta, digito_conta, ativa) VALUES
+    (201, 202, 33, '3456', '7', '445566', '1', 1), (202, 202, 237, '1111', '1', '999999', '9', 0);
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+                                    codigo_favorecido, numero_titulo, sequencial_especie_titulo, origem, data_emissao,
+                                    data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+                                    observacao_pagfor)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, fav, n, 1, 'D', current_date - 3, current_date + 10, current_date + 10, v, 1,
+       session_user, o
+  FROM (VALUES (201, NULL::integer, 'MOD-001', 4000.00, 'PAGAMENTO DE IMPRESSOS'), (202, NULL, 'MOD-002', 750.00, NULL),
+               (201, 203, 'MOD-003', 320.00, NULL)) t(f, fav, n, v, o);
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
+                                               descricao_modalidade, codigo_banco_modalidade, codigo_compensacao, tipo_chave,
+                                               chave_pix, finalidade_doc, codigo_indice)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_pagar, m.v, m.k, m.d, m.b, m.c, m.tc, m.ch, m.fd, 1
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES (1, 1000.00, '01', 'Crédito em Conta Corrente', NULL, NULL, NULL, NULL),
+               (2, 1000.00, '01', 'Crédito em Conta Corrente', NULL, NULL, NULL, NULL),
+               (3, 1000.00, '45', 'PIX Transferência', NULL, '02', 'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'),
+               (4, 1000.00, '45', 'Transferências via PIX', '009', '02', 'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'))
+           o(ordem, v, k, d, c, tc, ch, fd)
+  JOIN (VALUES (1, 1), (2, 237), (3, 341), (4, 41)) ob(ordem, b) USING (ordem)
+  CROSS JOIN LATERAL (SELECT o.v, o.k, o.d, ob.b, o.c, o.tc, o.ch, o.fd) m
+ WHERE t.numero_titulo = 'MOD-001'
+ ORDER BY o.ordem;
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
+                                               descricao_modalidade, codigo_banco_modalidade, codigo_indice)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, valor, '01', 'Crédito em Conta Corrente', 1, 1
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo IN ('MOD-002', 'MOD-003');
+INSERT INTO kavri_fin.modalidade_pagto_banco (codigo_banco, modalidade_pagamento, descricao_modalidade) VALUES
+    (41, '01', 'Crédito em Conta Corrente'), (41, '03', 'DOC'), (41, '05', 'Crédito em Conta Poupança'),
+    (41, '10', 'Ordem de Pagamento'), (41, '11', 'Pagamento de Contas e Tributos com Código de Barras'),
+    (41, '16', 'Tributo - DARF Normal'), (41, '17', 'Tributo - GPS'), (41, '18', 'Tributo - DARF Simples'),
+    (41, '20', 'Pagamento com Autenticação'), (41, '30', 'Liquidação de Títulos do Próprio Banco'),
+    (41, '31', 'Pagamento de Títulos de Outros Bancos'), (41, '41', 'TED - Outra Titularidade'),
+    (41, '43', 'TED - Mesma Titularidade'), (41, '45', 'Transferências via PIX'),
+    (422, 'CC', 'Crédito em Conta Corrente'), (422, 'DOC', 'DOC'), (422, 'TED', 'TED'), (422, 'CHQ', 'Cheque Administrativo'),
+    (422, 'CAB', 'Títulos do Banco Safra'), (422, 'COB', 'Títulos de Outros Bancos'),
+    (637, '01', 'Crédito em Conta Corrente'), (637, '03', 'DOC'), (637, '04', 'Cartão Salário'),
+    (637, '05', 'Crédito em Conta Poupança'), (637, '11', 'Pagamento de Contas e Tributos com Código de Barras'),
+    (637, '16', 'Tributo - DARF Normal'), (637, '17', 'Tributo - GPS'), (637, '30', 'Liquidação de Títulos do Próprio Banco'),
+    (637, '31', 'Pagamento de Títulos de Outros Bancos'), (637, '41', 'TED - Outra Titularidade'),
+    (637, '43', 'TED - Mesma Titularidade'), (637, '44', 'TED para Transferência de Conta Investimento'),
+    (637, '45', 'PIX Transferência'), (637, '47', 'PIX QR-Code'), (637, '50', 'Débito em Conta Corrente'),
+    (637, '70', 'Crédito em Conta Salário'),
+    (756, '01', 'Crédito em Conta Corrente'), (756, '03', 'DOC'), (756, '05', 'Crédito em Conta Poupança'),
+    (756, '11', 'Pagamento de Contas e Tributos com Código de Barras'), (756, '16', 'Tributo - DARF Normal'),
+    (756, '17', 'Tributo - GPS'), (756, '18', 'Tributo - DARF Simples'), (756, '30', 'Liquidação de Títulos do Próprio Banco'),
+    (756, '31', 'Pagamento de Títulos de Outros Bancos'), (756, '41', 'TED - Outra Titularidade'),
+    (756, '43', 'TED - Mesma Titularidade')
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.finalidade_doc_pagto (codigo_banco, finalidade_doc, descricao_finalidade_doc)
+SELECT b, f, d FROM (VALUES (41), (422), (637), (756)) bancos(b),
+       (VALUES ('01', 'Crédito em Conta Corrente'), ('05', 'Pagamento de Mensalidade Escolar'),
+               ('07', 'Pagamento a Fornecedores'), ('20', 'Pagamento a Fornecedores/Honorários'), ('99', 'Outros')) f(f, d)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.comp_tipo_servico_pagto (codigo_banco, comp_tipo_servico, descricao_comp_tipo_servico)
+SELECT b, c, d FROM (VALUES (41), (422), (637), (756)) bancos(b),
+       (VALUES ('01', 'Crédito em Conta'), ('02', 'Pagamento de Aluguel/Condomínio'), ('07', 'Pagamento a Fornecedores')) c(c, d)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.finalidade_ted_pagto (codigo_banco, finalidade_ted, descricao_finalidade_ted)
+SELECT b, f, d FROM (VALUES (41), (422), (637), (756)) bancos(b),
+       (VALUES ('1', 'Pagamento de Impostos, Tributos e Taxas'), ('5', 'Pagamento de Fornecedores'),
+               ('10', 'Crédito em Conta')) f(f, d)
+ON CONFLICT DO NOTHING;

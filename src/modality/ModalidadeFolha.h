@@ -1,0 +1,105 @@
+#pragma once
+// Builds the controls of one sheet of the payment-modality window in rows,
+// each data-aware control bound to the sheet's data source.
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStringList>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
+#include "ui/DBText.h"
+#include "ui/DataSource.h"
+#include "ui/RadioGroup.h"
+
+namespace kavri {
+
+// A sheet of `tabs` captioned `legenda`.
+QWidget* Aba(QTabWidget* tabs, const QString& nome, const QString& legenda);
+
+class Folha {
+public:
+    Folha(QWidget* folha, ui::DataSource* dados);
+
+    // The next controls go on a new row.
+    void Linha();
+    QLabel* Rotulo(const QString& nome, const QString& texto);
+    ui::DBEdit* Edit(const QString& nome, const QString& rotulo, const char* campo, int largura = 90);
+    ui::DBText* Texto(const QString& nome, const char* campo);
+    QToolButton* Botao(const QString& nome, const QString& dica);
+    QLineEdit* Livre(const QString& nome, const QString& rotulo);
+    ui::DBMemo* Memo(const QString& nome, const QString& rotulo, const char* campo);
+    ui::DBRadioGroup* Grupo(const QString& nome, const QString& legenda, const char* campo, const QStringList& itens,
+                            const QStringList& valores);
+    ui::RadioGroup* Escolha(const QString& nome, const QString& legenda, const QStringList& itens);
+    ui::DBLookupComboBox* Lista(const QString& nome, const QString& rotulo, const char* campo, ui::DataSource* lista,
+                                const char* chave, const char* mostra);
+    // A framed panel on its own row, with a sheet of its own.
+    QFrame* Painel(const QString& nome);
+    QTabWidget* Abas(const QString& nome);
+
+    QWidget* widget() const { return folha_; }
+    ui::DataSource* dados() const { return dados_; }
+
+private:
+    template <class T>
+    T* Poe(T* controle, const QString& nome);
+
+    QWidget* folha_;
+    ui::DataSource* dados_;
+    QVBoxLayout* colunas_;
+    QHBoxLayout* linha_ = nullptr;
+};
+
+}  // namespace kavri
+
+namespace kavri {
+
+inline const QString kDicaCadastrarBancos = QStringLiteral("Cadastrar Bancos");
+inline const QString kDicaPesquisaBanco = QStringLiteral("Pesquisa Banco");
+inline const QString kLegendaCredito = QStringLiteral("Crédito em Conta Corrente");
+inline const QString kLegendaBoleto = QStringLiteral("Liquidação de Títulos em Carteira de Cobrança");
+inline const QString kLegendaContasTributos = QStringLiteral("Contas e Tributos com Código de Barras");
+
+// The payee of a credit sheet: name, person type and CNPJ/CPF edits; the name edit.
+ui::DBEdit* Favorecido(Folha& f, const QString& nome, const QString& sufixo);
+ui::DBRadioGroup* TipoPessoa(Folha& f, const QString& nome);
+
+// The payee's bank account of a credit sheet: bank edit with its lookup button and name, agency, account and
+// their digits.
+struct ContaCredito {
+    ui::DBEdit* banco;
+    QToolButton* pesquisa;
+};
+ContaCredito Conta(Folha& f, const QString& banco, const QString& pesquisa, const QString& sufixo);
+
+// The payee bank of a slip sheet: bank edit, lookup button, name label, bar-code type edit and "Cadastrar Bancos".
+struct BancoBoleto {
+    ui::DBEdit* banco;
+    QToolButton* pesquisa;
+    QLabel* nome;
+    ui::DBEdit* tipo;
+    QToolButton* cadastra;
+};
+BancoBoleto Boleto(Folha& f, const QString& banco, const QString& pesquisa, const QString& rotulo,
+                   const QString& tipo, const QString& cadastra);
+// The bar code or typed line choice.
+ui::RadioGroup* TipoLayout(Folha& f, const QString& nome);
+
+// A PIX place: key type, key, QR code (optional), account kind and kind of service.
+struct ControlesPix {
+    ui::DBRadioGroup* tipo;
+    ui::DBMemo* chave;
+    ui::DBMemo* qrcode;
+    ui::DBRadioGroup* conta;
+};
+ControlesPix Pix(Folha& f, const QString& tipo, const QString& chave, const QString& qrcode, const QString& conta,
+                 bool dadosBancarios);
+// The kinds of payment of the Bradesco CNAB 240 and Sofisa PIX sheets.
+ui::DBRadioGroup* TipoPagamentoPix(Folha& f, const QString& nome);
+
+}  // namespace kavri

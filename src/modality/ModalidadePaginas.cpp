@@ -1,0 +1,360 @@
+// The bank pages of Banco do Brasil, Santander, Banrisul, both Bradesco pages, Itaú and Banco Real.
+#include "ModalidadeFolha.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace kavri {
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBrasil() {
+    TabBrasil = Aba(PageControl1, QStringLiteral("TabBrasil"), QStringLiteral("Banco do Brasil"));
+    Folha pagina(TabBrasil, DS_Titulo_Modalidade);
+    pgFormaLancBB = pagina.Abas(QStringLiteral("pgFormaLancBB"));
+
+    Folha credito(Aba(pgFormaLancBB, QStringLiteral("tsCreditoBB"), kLegendaCredito), DS_Titulo_Modalidade);
+    Favorecido(credito, QStringLiteral("dbeFavorecidoBB"), QStringLiteral("BB"));
+    rgTipoPessoaBB = TipoPessoa(credito, QStringLiteral("rgTipoPessoaBB"));
+    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoForn"), QStringLiteral("psqBancoBB1"),
+                                     QStringLiteral("BB"));
+    dbeCodBancoForn = conta.banco;
+    psqBancoBB1 = conta.pesquisa;
+
+    Folha boleto(Aba(pgFormaLancBB, QStringLiteral("tsBoletoBB"), kLegendaBoleto), DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornBB"), QStringLiteral("psqBancoBB"),
+                                 QStringLiteral("lblBancoForn"), QStringLiteral("dbtTipoCodBarBB"),
+                                 QStringLiteral("cadBanco"));
+    dbtCodBancoFornBB = b.banco;
+    psqBancoBB = b.pesquisa;
+    lblBancoForn = b.nome;
+    dbtTipoCodBarBB = b.tipo;
+    cadBanco = b.cadastra;
+    boleto.Linha();
+    rgTipoLayoutBB = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBB"));
+    edtCodBarBB = boleto.Livre(QStringLiteral("edtCodBarBB"), QStringLiteral("Código de Barras"));
+
+    Aba(pgFormaLancBB, QStringLiteral("tsTributoBB"), QStringLiteral("Tributo"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
+    TabSantander = Aba(PageControl1, QStringLiteral("TabSantander"), QStringLiteral("Santander"));
+    Folha pagina(TabSantander, DS_Titulo_Modalidade);
+    pagina.Linha();
+    edtObservacaoPagFor = pagina.Edit(QStringLiteral("edtObservacaoPagFor"), QStringLiteral("Observação"),
+                                      "OBSERVACAO_PAGFOR", 420);
+    edtObservacaoPagFor->SetDataSource(origem_.DS_TituloPagar());
+    edtObservacaoPagFor->setReadOnly(true);
+    edtObservacaoPagFor->SetUpperCase(true);
+    pgFormaLancSantander = pagina.Abas(QStringLiteral("pgFormaLancSantander"));
+
+    Folha credito(Aba(pgFormaLancSantander, QStringLiteral("tsCreditoSantander"), kLegendaCredito),
+                  DS_Titulo_Modalidade);
+    Favorecido(credito, QStringLiteral("dbeFavorecidoSantander"), QStringLiteral("Santander"));
+    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornSantander"),
+                                     QStringLiteral("psqBancoSantander1"), QStringLiteral("Santander"));
+    dbeCodBancoFornSantander = conta.banco;
+    psqBancoSantander1 = conta.pesquisa;
+    credito.Linha();
+    // Its change step does nothing: the clearing house is only stored.
+    rgCamaraCompensacaoSantander =
+        credito.Grupo(QStringLiteral("rgCamaraCompensacaoSantander"), QStringLiteral("Câmara de Compensação"),
+                      "CODIGO_COMPENSACAO", {QStringLiteral("DOC"), QStringLiteral("TED")},
+                      {QStringLiteral("700"), QStringLiteral("018")});
+
+    Folha boleto(Aba(pgFormaLancSantander, QStringLiteral("tsBoletoSantander"), kLegendaBoleto),
+                 DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornSantander"),
+                                 QStringLiteral("psqBancoSantander"), QStringLiteral("lblBancoFornSantander"),
+                                 QStringLiteral("dbtTipoCodBarSantander"), QStringLiteral("SpeedButton14"));
+    dbtCodBancoFornSantander = b.banco;
+    psqBancoSantander = b.pesquisa;
+    lblBancoFornSantander = b.nome;
+    dbtTipoCodBarSantander = b.tipo;
+    SpeedButton14 = b.cadastra;
+    boleto.Linha();
+    rgTipoLayoutSantander = TipoLayout(boleto, QStringLiteral("rgTipoLayoutSantander"));
+    edtCodBarSantander = boleto.Livre(QStringLiteral("edtCodBarSantander"), QStringLiteral("Código de Barras"));
+
+    Aba(pgFormaLancSantander, QStringLiteral("tsTributoSantander"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancSantander, QStringLiteral("tsIpvaSantander"), QStringLiteral("Ipva"));
+    Folha contas(Aba(pgFormaLancSantander, QStringLiteral("tsCtaTriComCodigoBarraSantander"), kLegendaContasTributos),
+                 DS_Titulo_Modalidade);
+    rgTipoLayoutSantanderCtaTriComCodigoBarra =
+        TipoLayout(contas, QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
+    tabBanrisul = Aba(PageControl1, QStringLiteral("tabBanrisul"), QStringLiteral("Banrisul"));
+    Folha pagina(tabBanrisul, DS_Titulo_Modalidade);
+    pagina.Linha();
+    cmbBanrisulModalidade = pagina.Lista(QStringLiteral("cmbBanrisulModalidade"), QStringLiteral("Forma de Lançamento"),
+                                         "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor, "MODALIDADE_PAGAMENTO",
+                                         "DESCRICAO_MODALIDADE");
+    pgcBanrisulTipoDocumentos = pagina.Abas(QStringLiteral("pgcBanrisulTipoDocumentos"));
+
+    Folha credito(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), kLegendaCredito),
+                  DS_Titulo_Modalidade);
+    edtBanrisulFavorecido = Favorecido(credito, QStringLiteral("edtBanrisulFavorecido"), QStringLiteral("Banrisul"));
+    credito.Linha();
+    edtBanrisulBancoFornecedor =
+        credito.Edit(QStringLiteral("edtBanrisulBancoFornecedor"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
+    btnBanrisulBancoFornecedor = credito.Botao(QStringLiteral("btnBanrisulBancoFornecedor"), kDicaPesquisaBanco);
+    credito.Texto(QStringLiteral("dbtBancoCreditoBanrisul"), "BANCO_CREDITO");
+    credito.Linha();
+    edtBanrisulAgenciaFornecedor = credito.Edit(QStringLiteral("edtBanrisulAgenciaFornecedor"), QStringLiteral("Agência"),
+                                                "CODIGO_AGENCIA_FORNECEDOR", 60);
+    edtBanrisulDigitoAgenciaFornecedor = credito.Edit(QStringLiteral("edtBanrisulDigitoAgenciaFornecedor"),
+                                                      QStringLiteral("Dígito"), "DIGITO_AGENCIA_FORNECEDOR", 25);
+    edtBanrisulContaCorrenteFornecedor = credito.Edit(QStringLiteral("edtBanrisulContaCorrenteFornecedor"),
+                                                      QStringLiteral("Conta Corrente"), "CONTA_CORRENTE_FORNECEDOR", 110);
+    edtBanrisulDigitoContaCorrenteFornecedor = credito.Edit(QStringLiteral("edtBanrisulDigitoContaCorrenteFornecedor"),
+                                                            QStringLiteral("Dígito"), "DIGITO_CONTA_FORNECEDOR", 25);
+    credito.Linha();
+    rgpBanrisulCamaraCompensacao = credito.Grupo(
+        QStringLiteral("rgpBanrisulCamaraCompensacao"), QStringLiteral("Câmara de Compensação"), "CODIGO_COMPENSACAO",
+        {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("PIX")},
+        {QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")});
+    pnlBanrisulPix = credito.Painel(QStringLiteral("pnlBanrisulPix"));
+    Folha pix(pnlBanrisulPix, DS_Titulo_Modalidade);
+    const ControlesPix p = Pix(pix, QStringLiteral("ckb_Banrisul_tipo_chave_pix"),
+                               QStringLiteral("edt_Banrisul_chave_pix"), QString(),
+                               QStringLiteral("ckb_Banrisul_tipo_conta_pix"), true);
+    ckb_Banrisul_tipo_chave_pix = p.tipo;
+    edt_Banrisul_chave_pix = p.chave;
+    ckb_Banrisul_tipo_conta_pix = p.conta;
+    pix.Linha();
+    ckb_Banrisul_tipo_do_pagamento =
+        pix.Lista(QStringLiteral("ckb_Banrisul_tipo_do_pagamento"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento"),
+                  "FINALIDADE_DOC", DS_FinalidadeDocPagto, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC");
+
+    Folha boleto(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTT"), kLegendaBoleto),
+                 DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(boleto, QStringLiteral("edtBanrisulBancoFornecedorTT"),
+                                 QStringLiteral("btnBanrisulBancoTT"), QStringLiteral("LblBancoFornBanrisul"),
+                                 QStringLiteral("edtBanrisulTipoCodBarraTT"), QStringLiteral("SpeedButton35"));
+    edtBanrisulBancoFornecedorTT = b.banco;
+    btnBanrisulBancoTT = b.pesquisa;
+    LblBancoFornBanrisul = b.nome;
+    edtBanrisulTipoCodBarraTT = b.tipo;
+    SpeedButton35 = b.cadastra;
+
+    Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContasTributosComCodigoBarras"), kLegendaContasTributos);
+    Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), QStringLiteral("Tributo"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradesco() {
+    TabBradesco = Aba(PageControl1, QStringLiteral("TabBradesco"), QStringLiteral("Bradesco"));
+    Folha pagina(TabBradesco, DS_Titulo_Modalidade);
+    pagina.Linha();
+    DBEdit1 = pagina.Edit(QStringLiteral("DBEdit1"), QStringLiteral("Valor"), "VALOR", 110);
+    PageControl2 = pagina.Abas(QStringLiteral("PageControl2"));
+
+    TabSheet_cc = Aba(PageControl2, QStringLiteral("TabSheet_cc"), kLegendaCredito);
+    Folha cc(TabSheet_cc, DS_Titulo_Modalidade);
+    DBEdit32 = Favorecido(cc, QStringLiteral("DBEdit32"), QStringLiteral("Bradesco"));
+    TipoPessoa(cc, QStringLiteral("rgTipoPessoaBradesco"));
+    const ContaCredito conta = Conta(cc, QStringLiteral("DBEdit19"), QStringLiteral("SpeedButton2"),
+                                     QStringLiteral("Bradesco"));
+    DBEdit19 = conta.banco;
+    SpeedButton2 = conta.pesquisa;
+
+    TabSheet_doc = Aba(PageControl2, QStringLiteral("TabSheet_doc"), QStringLiteral("DOC - Documento de Ordem de Crédito"));
+    Folha doc(TabSheet_doc, DS_Titulo_Modalidade);
+    doc.Linha();
+    DBEdit26 = doc.Edit(QStringLiteral("DBEdit26"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
+    SpeedButton3 = doc.Botao(QStringLiteral("SpeedButton3"), kDicaPesquisaBanco);
+    doc.Texto(QStringLiteral("dbtBancoCreditoDoc"), "BANCO_CREDITO");
+    doc.Linha();
+    AdrockRadioGroup2 = doc.Grupo(QStringLiteral("AdrockRadioGroup2"), QStringLiteral("Tipo DOC/TED"), "CAMPO_LIVRE",
+                                  {QStringLiteral("C (Outra Titularidade)"), QStringLiteral("D (Mesma Titularidade)")},
+                                  {QStringLiteral("C"), QStringLiteral("D")});
+    AdrockRadioGroup3 = doc.Grupo(
+        QStringLiteral("AdrockRadioGroup3"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
+        {QStringLiteral("Crédito em Conta Corrente"), QStringLiteral("Pagamento de Aluguel/Condomínio"),
+         QStringLiteral("Pagamento de Duplicata/Títulos"), QStringLiteral("Pagamento de Dividendos"),
+         QStringLiteral("Pagamento de Mensalidade Escolar"), QStringLiteral("Pagamento de Salários"),
+         QStringLiteral("Pagamento a Fornecedores"), QStringLiteral("Outros")},
+        {"1", "2", "3", "4", "5", "6", "7", "99"});
+    AdrockRadioGroup4 = doc.Grupo(QStringLiteral("AdrockRadioGroup4"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
+                                  {QStringLiteral("Crédito em Conta Corrente"), QStringLiteral("DOC para Depósito Judicial")},
+                                  {QStringLiteral("1"), QStringLiteral("12")});
+    AdrockRadioGroup4->SetDataSource(origem_.DS_TituloPagar());
+    doc.Linha();
+    AdrockDBRadioGroup1 = doc.Grupo(
+        QStringLiteral("AdrockDBRadioGroup1"), QStringLiteral("Tipo de Conta"), "TIPO_CONTA",
+        {QStringLiteral("Conta Corrente Individual"), QStringLiteral("Conta Poupança Individual"),
+         QStringLiteral("Conta Depósito Judicial Individual"), QStringLiteral("Conta Corrente Conjunta"),
+         QStringLiteral("Conta Poupança Conjunta"), QStringLiteral("Conta Depósito Judicial Conjunta")},
+        {"01", "02", "03", "11", "12", "13"});
+    AdrockDBDateTimeEdit4 =
+        doc.Edit(QStringLiteral("AdrockDBDateTimeEdit4"), QStringLiteral("Hora Consulta Saldo"), "HORA_CONSULTA_SALDO", 70);
+
+    TabSheet_terceiro = Aba(PageControl2, QStringLiteral("TabSheet_terceiro"), QStringLiteral("Título de Terceiro"));
+    Folha terceiro(TabSheet_terceiro, DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(terceiro, QStringLiteral("edBanco"), QStringLiteral("B_Banco_Pagfor"),
+                                 QStringLiteral("lbbanco"), QStringLiteral("dbtTipoCodBar"), QStringLiteral("SpeedButton5"));
+    edBanco = b.banco;
+    B_Banco_Pagfor = b.pesquisa;
+    lbbanco = b.nome;
+    dbtTipoCodBar = b.tipo;
+    SpeedButton5 = b.cadastra;
+    terceiro.Linha();
+    rg_Linha_Barra = TipoLayout(terceiro, QStringLiteral("rg_Linha_Barra"));
+    ed_Codigo_Barra = terceiro.Livre(QStringLiteral("ed_Codigo_Barra"), QStringLiteral("Código de Barras"));
+
+    TabSheet_ChequeOp = Aba(PageControl2, QStringLiteral("TabSheet_ChequeOp"), QStringLiteral("Cheque OP"));
+
+    TabDDA = Aba(PageControl2, QStringLiteral("TabDDA"), QStringLiteral("Rastreamento de Títulos (DDA)"));
+    Folha dda(TabDDA, DS_Titulo_Modalidade);
+    dda.Linha();
+    DBEdit115 = dda.Edit(QStringLiteral("DBEdit115"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
+    SpeedButton4 = dda.Botao(QStringLiteral("SpeedButton4"), kDicaPesquisaBanco);
+    dda.Texto(QStringLiteral("dbtBancoCreditoDDA"), "BANCO_CREDITO");
+    dda.Linha();
+    cxDBRadioGroup10 = dda.Grupo(QStringLiteral("cxDBRadioGroup10"), QStringLiteral("Tipo de Conta"), "TIPO_CONTA",
+                                 {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")},
+                                 {QStringLiteral("01"), QStringLiteral("02")});
+    cxDBRadioGroup18 = dda.Grupo(QStringLiteral("cxDBRadioGroup18"), QStringLiteral("Tipo de Documento"),
+                                 "TIPO_DOCUMENTO", {QStringLiteral("DOC"), QStringLiteral("TED")},
+                                 {QStringLiteral("01"), QStringLiteral("02")});
+    Panel14 = dda.Painel(QStringLiteral("Panel14"));
+    Folha painel(Panel14, DS_Titulo_Modalidade);
+    painel.Edit(QStringLiteral("dbeMoedaDDA"), QStringLiteral("Moeda"), "MOEDA", 25);
+    painel.Edit(QStringLiteral("dbeCampoLivreDDA"), QStringLiteral("Campo Livre"), "CAMPO_LIVRE", 200);
+    painel.Edit(QStringLiteral("dbeDigitoCodigoBarraDDA"), QStringLiteral("Dígito Código Barra"), "DIGITO_CODIGO_BARRA", 25);
+    painel.Linha();
+    painel.Edit(QStringLiteral("dbeReconhecimentoDividaDDA"), QStringLiteral("Reconhecimento Dívida"),
+                "RECONHECIMENTO_DIVIDA", 25);
+    painel.Edit(QStringLiteral("dbeCodigoMotivoAlegacaoDDA"), QStringLiteral("Código Motivo Alegação"),
+                "CODIGO_MOTIVO_ALEGACAO", 40);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradescoCNAB240() {
+    TabBradescoCNAB240 = Aba(PageControl1, QStringLiteral("TabBradescoCNAB240"), QStringLiteral("Bradesco"));
+    Folha pagina(TabBradescoCNAB240, DS_Titulo_Modalidade);
+    pgFormaLancBradesco = pagina.Abas(QStringLiteral("pgFormaLancBradesco"));
+
+    Folha credito(Aba(pgFormaLancBradesco, QStringLiteral("tsCreditoBradesco"), kLegendaCredito), DS_Titulo_Modalidade);
+    Favorecido(credito, QStringLiteral("dbeFavorecidoBradesco"), QStringLiteral("Bradesco240"));
+    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornBradesco"),
+                                     QStringLiteral("psqBancoBradesco"), QStringLiteral("Bradesco240"));
+    dbeCodBancoFornBradesco = conta.banco;
+    psqBancoBradesco = conta.pesquisa;
+
+    Folha boleto(Aba(pgFormaLancBradesco, QStringLiteral("tsBoletoBradesco"), kLegendaBoleto), DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornBradesco"), QStringLiteral("psqBancoBradesco1"),
+                                 QStringLiteral("lblBancoFornBradesco"), QStringLiteral("dbtTipoCodBarBradesco"),
+                                 QStringLiteral("SpeedButton25"));
+    dbtCodBancoFornBradesco = b.banco;
+    psqBancoBradesco1 = b.pesquisa;
+    lblBancoFornBradesco = b.nome;
+    dbtTipoCodBarBradesco = b.tipo;
+    SpeedButton25 = b.cadastra;
+    boleto.Linha();
+    rgTipoLayoutBradesco = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBradesco"));
+    edtCodBarBradesco = boleto.Livre(QStringLiteral("edtCodBarBradesco"), QStringLiteral("Código de Barras"));
+
+    Aba(pgFormaLancBradesco, QStringLiteral("tsTributoBradesco"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancBradesco, QStringLiteral("tsIpvaBradesco"), QStringLiteral("Ipva"));
+    Folha contas(Aba(pgFormaLancBradesco, QStringLiteral("tsCtaTriComCodigoBarraBradesco"), kLegendaContasTributos),
+                 DS_Titulo_Modalidade);
+    rgTipoLayoutBradescoCtaTriComCodigoBarra =
+        TipoLayout(contas, QStringLiteral("rgTipoLayoutBradescoCtaTriComCodigoBarra"));
+
+    TabPix = Aba(pgFormaLancBradesco, QStringLiteral("TabPix"), QStringLiteral("Pix"));
+    Folha pix(TabPix, DS_Titulo_Modalidade);
+    const ControlesPix p = Pix(pix, QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"),
+                               QStringLiteral("DBM_pix_qrcode"), QStringLiteral("cxDBRG_tipo_conta"), false);
+    cxDBRG_tipo_chave_pix = p.tipo;
+    DBM_chave_pix = p.chave;
+    DBM_pix_qrcode = p.qrcode;
+    cxDBRG_tipo_conta = p.conta;
+    cxDBRG_tipo_do_pagamento = TipoPagamentoPix(pix, QStringLiteral("cxDBRG_tipo_do_pagamento"));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabItau() {
+    TabItau = Aba(PageControl1, QStringLiteral("TabItau"), QStringLiteral("Itaú"));
+    Folha pagina(TabItau, DS_Titulo_Modalidade);
+    pnlPagadorItau = pagina.Painel(QStringLiteral("pnlPagadorItau"));
+    Folha pagador(pnlPagadorItau, DS_Titulo_Modalidade);
+    pagador.Edit(QStringLiteral("dbeRazaoSocialPagadorItau"), QStringLiteral("Pagador"), "RAZAO_SOCIAL_PAGADOR", 240);
+    pagador.Edit(QStringLiteral("dbeCnpjCpfPagadorItau"), QStringLiteral("CNPJ/CPF"), "CNPJ_CPF_PAGADOR", 130);
+    pgFormaLancItau = pagina.Abas(QStringLiteral("pgFormaLancItau"));
+
+    Folha credito(Aba(pgFormaLancItau, QStringLiteral("tsCreditoItau"), kLegendaCredito), DS_Titulo_Modalidade);
+    Favorecido(credito, QStringLiteral("dbeFavorecidoItau"), QStringLiteral("Itau"));
+    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornItau"), QStringLiteral("psqBancoItau1"),
+                                     QStringLiteral("Itau"));
+    dbeCodBancoFornItau = conta.banco;
+    psqBancoItau1 = conta.pesquisa;
+
+    Folha boleto(Aba(pgFormaLancItau, QStringLiteral("tsBoletoItau"), kLegendaBoleto), DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornItau"), QStringLiteral("psqBancoItau"),
+                                 QStringLiteral("lblBancoFornItau"), QStringLiteral("dbtTipoCodBarItau"),
+                                 QStringLiteral("SpeedButton21"));
+    dbtCodBancoFornItau = b.banco;
+    psqBancoItau = b.pesquisa;
+    lblBancoFornItau = b.nome;
+    dbtTipoCodBarItau = b.tipo;
+    SpeedButton21 = b.cadastra;
+    boleto.Linha();
+    rgTipoLayoutItau = TipoLayout(boleto, QStringLiteral("rgTipoLayoutItau"));
+    edtCodBarItau = boleto.Livre(QStringLiteral("edtCodBarItau"), QStringLiteral("Código de Barras"));
+
+    Aba(pgFormaLancItau, QStringLiteral("tsTributoItau"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancItau, QStringLiteral("tsIpvaItau"), QStringLiteral("Ipva"));
+
+    tbPIX = Aba(pgFormaLancItau, QStringLiteral("tbPIX"), QStringLiteral("Pix"));
+    Folha pix(tbPIX, DS_Titulo_Modalidade);
+    const ControlesPix p = Pix(pix, QStringLiteral("cxTipoChave"), QStringLiteral("memoChave"),
+                               QStringLiteral("memoQRCode"), QStringLiteral("rgTipoConta"), false);
+    cxTipoChave = p.tipo;
+    memoChave = p.chave;
+    memoQRCode = p.qrcode;
+    rgTipoConta = p.conta;
+    pix.Linha();
+    cxDBRG_itau_pix = pix.Grupo(
+        QStringLiteral("cxDBRG_itau_pix"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento"), "FINALIDADE_DOC",
+        {QStringLiteral("Dividendos"), QStringLiteral("Debêntures "), QStringLiteral("Fornecedores"),
+         QStringLiteral("Tributos"), QStringLiteral("Salários"), QStringLiteral("Fundos De Investimentos"),
+         QStringLiteral("Sinistros De Seguros"), QStringLiteral("Despesas Viajante Em Trânsito"),
+         QStringLiteral("Representantes Autorizados"), QStringLiteral("Benefícios"), QStringLiteral("Diversos")},
+        {"10", "15", "20", "22", "30", "40", "50", "60", "80", "90", "98"});
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabReal() {
+    TabReal = Aba(PageControl1, QStringLiteral("TabReal"), QStringLiteral("Banco Real"));
+    Folha pagina(TabReal, DS_Titulo_Modalidade);
+    pgFormaLancReal = pagina.Abas(QStringLiteral("pgFormaLancReal"));
+
+    Folha credito(Aba(pgFormaLancReal, QStringLiteral("tsCreditoReal"), kLegendaCredito), DS_Titulo_Modalidade);
+    Favorecido(credito, QStringLiteral("dbeFavorecidoReal"), QStringLiteral("Real"));
+    rgTipoPessoaReal = TipoPessoa(credito, QStringLiteral("rgTipoPessoaReal"));
+    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornReal"), QStringLiteral("psqBancoReal1"),
+                                     QStringLiteral("Real"));
+    dbeCodBancoFornReal = conta.banco;
+    psqBancoReal1 = conta.pesquisa;
+    credito.Linha();
+    rgCamaraCompensacaoReal =
+        credito.Grupo(QStringLiteral("rgCamaraCompensacaoReal"), QStringLiteral("Câmara de Compensação"),
+                      "CODIGO_COMPENSACAO", {QStringLiteral("DOC"), QStringLiteral("TED")},
+                      {QStringLiteral("700"), QStringLiteral("018")});
+    rgTipoServicoReal = credito.Grupo(QStringLiteral("rgTipoServicoReal"), QStringLiteral("Tipo de Serviço"),
+                                      "COMP_TIPO_SERVICO", {QStringLiteral("Fornecedores"), QStringLiteral("Diversos")},
+                                      {QStringLiteral("20"), QStringLiteral("98")});
+
+    Folha boleto(Aba(pgFormaLancReal, QStringLiteral("tsBoletoReal"), kLegendaBoleto), DS_Titulo_Modalidade);
+    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornReal"), QStringLiteral("psqBancoReal"),
+                                 QStringLiteral("lblBancoFornReal"), QStringLiteral("dbtTipoCodBarReal"),
+                                 QStringLiteral("SpeedButton15"));
+    dbtCodBancoFornReal = b.banco;
+    psqBancoReal = b.pesquisa;
+    lblBancoFornReal = b.nome;
+    dbtTipoCodBarReal = b.tipo;
+    SpeedButton15 = b.cadastra;
+    boleto.Linha();
+    rgTipoLayoutReal = TipoLayout(boleto, QStringLiteral("rgTipoLayoutReal"));
+    edtCodBarReal = boleto.Livre(QStringLiteral("edtCodBarReal"), QStringLiteral("Código de Barras"));
+
+    Aba(pgFormaLancReal, QStringLiteral("tsTributoReal"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancReal, QStringLiteral("tsIpvaReal"), QStringLiteral("Ipva"));
+}
+
+}  // namespace kavri

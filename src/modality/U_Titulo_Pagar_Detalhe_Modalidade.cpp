@@ -1,0 +1,364 @@
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include <QPalette>
+
+#include "ModalidadeFolha.h"
+#include "ModalidadeTextos.h"
+#include "framework/Manipuladores.h"
+#include "framework/U_RotinasBD.h"
+#include "framework/U_RotinasInterface.h"
+#include "ui/EventGuard.h"
+
+namespace kavri {
+namespace {
+
+constexpr std::string_view kSqlModalidadePagFor = R"(select modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao
+  from kavri_fin.v_descricao_modalidade_pagto
+ where codigo_banco = :CODIGO_BANCO
+ order by descricao_modalidade)";
+constexpr std::string_view kSqlFinalidadeDocPagto = R"(select finalidade_doc, descricao_finalidade_doc, codigo_banco
+  from kavri_fin.v_finalidade_doc_pagto
+ where codigo_banco = :CODIGO_BANCO)";
+constexpr std::string_view kSqlCompTipoServicoPagto = R"(select comp_tipo_servico, descricao_comp_tipo_servico, codigo_banco
+  from kavri_fin.v_comp_tipo_servico_pagto
+ where codigo_banco = :CODIGO_BANCO)";
+constexpr std::string_view kSqlFinalidadeTedPagto = R"(select finalidade_ted, descricao_finalidade_ted, codigo_banco
+  from kavri_fin.v_finalidade_ted_pagto
+ where codigo_banco = :CODIGO_BANCO)";
+
+const QString kOpcaoNaoDisponivel = QStringLiteral(".:: Opção Não Disponível ::.");
+const QString kSomentePix =
+    QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+const QString kTipoPixObrigatorio = QStringLiteral(
+    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" prenchido! "
+    "Por favor verifique");
+const QString kChavePixObrigatoria = QStringLiteral(
+    "Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" prenchido! "
+    "Por favor verifique");
+
+// The payee columns a title with its own payee locks.
+const QStringList kColunasFavorecido{
+    QStringLiteral("CODIGO_BANCO_FORNECEDOR"),   QStringLiteral("CODIGO_AGENCIA_FORNECEDOR"),
+    QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"),
+    QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),   QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
+    QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+
+void FontePlana(QWidget* w) {
+    QFont f = w->font();
+    f.setBold(false);
+    f.setItalic(false);
+    f.setUnderline(false);
+    f.setStrikeOut(false);
+    w->setFont(f);
+}
+
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade(TOrigemModalidade& origem, QWidget* parent)
+    : TF_DetailGrid2(parent), origem_(origem) {
+    setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Modalidade"));
+    setWindowTitle(QStringLiteral("Modalidade de Pagamento"));
+    DS_Titulo_Modalidade = origem_.DS_Titulo_Modalidade();
+    MontaConsultas();
+    MontaControles();
+    Conecta();
+    FormCreate();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaConsultas() {
+    const std::pair<db::Query*, std::string_view> consultas[] = {
+        {&Q_ModalidadePagFor, kSqlModalidadePagFor},
+        {&Q_FinalidadeDocPagto, kSqlFinalidadeDocPagto},
+        {&Q_CompTipoServicoPagto, kSqlCompTipoServicoPagto},
+        {&Q_FinalidadeTedPagto, kSqlFinalidadeTedPagto}};
+    const char* nomes[] = {"Q_ModalidadePagFor", "Q_FinalidadeDocPagto", "Q_CompTipoServicoPagto", "Q_FinalidadeTedPagto"};
+    for (int i = 0; i < 4; ++i) {
+        consultas[i].first->Name = nomes[i];
+        consultas[i].first->SQL().SetText(consultas[i].second);
+    }
+    DS_ModalidadePagFor = new ui::DataSource(this, &Q_ModalidadePagFor);
+    DS_FinalidadeDocPagto = new ui::DataSource(this, &Q_FinalidadeDocPagto);
+    DS_CompTipoServicoPagto = new ui::DataSource(this, &Q_CompTipoServicoPagto);
+    DS_FinalidadeTedPagto = new ui::DataSource(this, &Q_FinalidadeTedPagto);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
+    B_AtualizaCadForn = AdicionaBotao(QStringLiteral("B_AtualizaCadForn"), QStringLiteral("&Atualizar Fornecedor"),
+                                      QStringLiteral("Atualizar dados de conta corrente no cadastro do fornecedor"));
+    B_Leitor = AdicionaBotao(QStringLiteral("B_Leitor"), QStringLiteral("&Leitor"),
+                             QStringLiteral("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)"));
+    B_AtualizaCadForn->setFixedWidth(130);
+    OrganizaBotoesToolBar(ToolBar1);
+    auto* colunas = new QVBoxLayout(Panel_Client);
+    colunas->setContentsMargins(0, 0, 0, 0);
+    MontaTopo();
+    colunas->addWidget(Panel1);
+    PageControl1 = new QTabWidget(Panel_Client);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    colunas->addWidget(PageControl1, 1);
+    MontaTabBrasil();
+    MontaTabSantander();
+    MontaTabBanrisul();
+    MontaTabBradesco();
+    MontaTabBradescoCNAB240();
+    MontaTabItau();
+    MontaTabReal();
+    MontaTabHSBC();
+    MontaTabUnibanco();
+    MontaTabSafra();
+    MontaTabSofisa();
+    MontaTabCitibank();
+    MontaTbSSicoob();
+    resize(900, 560);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTopo() {
+    Panel1 = new QFrame(Panel_Client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Folha topo(Panel1, DS_Titulo_Modalidade);
+    DBEdit2 = topo.Edit(QStringLiteral("DBEdit2"), QStringLiteral("Banco"), "CODIGO_BANCO_MODALIDADE", 50);
+    DBText2 = topo.Texto(QStringLiteral("DBText2"), "BANCO_MODALIDADE");
+    SpeedButton6 = topo.Botao(QStringLiteral("SpeedButton6"), kDicaPesquisaBanco);
+    SpeedButton7 = topo.Botao(QStringLiteral("SpeedButton7"), kDicaCadastrarBancos);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
+    SQL_TipoDocUnb = SqlTipoDocUnb();
+    SQL_FilialCitiBank = SqlFilialCitiBank();
+    SQL_Boleto = SqlBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
+    ConectaBancos();
+    ConectaPix();
+    ConectaRegras();
+    ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        QWidget* pagina = PageControl1->widget(i);
+        if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
+        if (pagina == TabReal) FontePlana(rgTipoPessoaReal);
+    });
+    // Showing a credit sheet of these pages gives the Real credit groups their plain font back.
+    for (QTabWidget* abas : {pgFormaLancBB, pgFormaLancReal, pgFormaLancUnb, pgFormaLancItau, pgFormaLancSantander,
+                             pgFormaLancBradesco})
+        ui::connectGuarded(abas, &QTabWidget::currentChanged, this, [this, abas](int i) {
+            if (i != 0 || abas->tabText(0) != kLegendaCredito) return;
+            FontePlana(rgCamaraCompensacaoReal);
+            FontePlana(rgTipoServicoReal);
+        });
+}
+
+db::Field& TF_Titulo_Pagar_Detalhe_Modalidade::Campo(const char* nome) const { return MainTable->FieldByName(nome); }
+
+db::Field& TF_Titulo_Pagar_Detalhe_Modalidade::CampoTitulo(const char* nome) const {
+    return origem_.Q_TituloPagar().FieldByName(nome);
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Inserindo() const {
+    return MainTable && MainTable->State() == db::DataSetState::Insert;
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Editando() const {
+    return MainTable && (MainTable->State() == db::DataSetState::Edit || Inserindo());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
+    for (auto it = desfazer_.rbegin(); it != desfazer_.rend(); ++it) (*it)();
+    desfazer_.clear();
+    // 1.
+    FirstTabField = DBEdit2;
+    MainTable = &origem_.Q_Titulo_Modalidade();
+    B_Novo->setEnabled(true);
+    // 2.
+    if (!Inserindo()) leiaute_pagfor = QString::fromStdString(Campo("LEIAUTE_PAGFOR").AsString());
+    // 3, 4, 5.
+    pnlPagadorItau->setVisible(false);
+    MostraTabBanco();
+    TF_DetailGrid2::FormShow();
+    // 7.
+    const std::string modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
+    const bool pix = modalidade == "45" || modalidade == "47";
+    if (!pix && !DBEdit19->text().isEmpty()) DBEdit19Exit();
+    // 8.
+    for (QLineEdit* e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb, edtCodBarCtb,
+                         edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
+        e->clear();
+    for (ui::RadioGroup* g : {rg_Linha_Barra, rgTipoLayoutHSBC, rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb,
+                              rgTipoLayoutCtb, rgTipoLayoutItau, rgTipoLayoutSantander, rgTipoLayoutBradesco,
+                              RdGTipoLayoutSicoob, RdGTipoLayoutTributosSicoob, rgTipoLayoutSantanderCtaTriComCodigoBarra,
+                              rgTipoLayoutBradescoCtaTriComCodigoBarra})
+        if (g->ItemIndex() != 0) {
+            g->SetItemIndex(0);
+            emit g->itemChosen(0);
+        }
+    // 10.
+    pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
+    // 11: each supplier column on its own; one that fails leaves the others to run.
+    if (Inserindo()) {
+        const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
+        const std::pair<const char*, const char*> colunas[] = {
+            {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
+            {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
+            {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
+        for (const auto& [coluna, doFornecedor] : colunas) {
+            if (!Campo(coluna).IsNull()) continue;
+            try {
+                db::Value v;
+                if (std::string_view(doFornecedor) == "codigo_banco")
+                    v = BuscaValor("kavri_mat.fornecedor", "codigo_banco", "codigo_fornecedor", "", fornecedor);
+                else if (std::string_view(doFornecedor) == "conta_corrente_fornecedor")
+                    v = BuscaValor("kavri_mat.fornecedor", "conta_corrente_fornecedor", "codigo_fornecedor", "", fornecedor);
+                else if (std::string_view(doFornecedor) == "digito_conta_corrente")
+                    v = BuscaValor("kavri_mat.fornecedor", "digito_conta_corrente", "codigo_fornecedor", "", fornecedor);
+                else if (std::string_view(doFornecedor) == "codigo_agencia")
+                    v = BuscaValor("kavri_mat.fornecedor", "codigo_agencia", "codigo_fornecedor", "", fornecedor);
+                else
+                    v = BuscaValor("kavri_mat.fornecedor", "digito_agencia", "codigo_fornecedor", "", fornecedor);
+                Campo(coluna).SetValue(v);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    // 12.
+    if (modalidade == "45" || (modalidade == "47" && !Inserindo())) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+                              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+            Campo(c).Clear();
+        if (modalidade == "45") {
+            Campo("PIX_QRCODE").Clear();
+        } else {
+            Campo("TIPO_CHAVE").Clear();
+            Campo("CHAVE_PIX").Clear();
+        }
+    }
+    // 13.
+    const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
+    const bool semFavorecido = favorecido.IsNull() || favorecido.AsFloat() == 0;
+    B_AtualizaCadForn->setEnabled(semFavorecido);
+    // 15, 16, 17.
+    if (origem_.v_nota_entrada_fechado() == 1) SomenteLeitura();
+    if (!semFavorecido && favorecido.AsFloat() > 0) BloqueiaFavorecido();
+    NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").AsValue();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SomenteLeitura() {
+    // HabilitaControles has no memory: the states it replaces come back at the next show.
+    for (QWidget* w : PageControl1->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            const bool antes = e->isReadOnly();
+            desfazer_.push_back([e, antes] { e->setReadOnly(antes); });
+        } else {
+            const bool antes = w->isEnabled() || !w->testAttribute(Qt::WA_ForceDisabled);
+            if (w->testAttribute(Qt::WA_ForceDisabled)) continue;
+            desfazer_.push_back([w, antes] { w->setEnabled(antes); });
+        }
+    }
+    HabilitaControles(PageControl1, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit2, SpeedButton6, SpeedButton7, B_Novo, B_Grava,
+                                                      B_AtualizaCadForn, B_Leitor}) {
+        desfazer_.push_back([w] { w->setEnabled(true); });
+        w->setEnabled(false);
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::BloqueiaFavorecido() {
+    for (QToolButton* b : {SpeedButton29, SpeedButton2, SpeedButton8, psqBancoBB1, psqBancoReal1, psqBancoUnb1,
+                           psqBancoCtb1, psqBancoItau1, psqBancoSantander1, psqBancoBradesco}) {
+        desfazer_.push_back([b, antes = b->isEnabled()] { b->setEnabled(antes); });
+        b->setEnabled(false);
+    }
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>()) {
+        if (kColunasFavorecido.contains(e->DataLink()->DataField(), Qt::CaseInsensitive)) {
+            desfazer_.push_back([e, antes = e->isReadOnly()] { e->setReadOnly(antes); });
+            e->setReadOnly(true);
+        }
+        if (!e->isReadOnly()) continue;
+        desfazer_.push_back([e, antes = e->palette()] { e->setPalette(antes); });
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, clBtnFace);
+        e->setPalette(p);
+    }
+    for (ui::DBRadioGroup* g : findChildren<ui::DBRadioGroup*>())
+        if (g->DataLink()->DataField().compare(QLatin1String("TIPO_PESSOA_FAVORECIDO"), Qt::CaseInsensitive) == 0) {
+            desfazer_.push_back([g, antes = g->isReadOnly()] { g->setReadOnly(antes); });
+            g->setReadOnly(true);
+        }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscondePaginas() {
+    for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
+    const bool aberta = MainTable && MainTable->Active();
+    const std::int64_t banco = aberta ? Campo("CODIGO_BANCO_MODALIDADE").AsInteger() : 0;
+    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
+    const std::pair<QWidget*, bool> paginas[] = {
+        {TabBrasil, banco == 1},          {TabSantander, banco == 33},
+        {tabBanrisul, banco == 41},       {TabBradesco, banco == 237 && !cnab240},
+        {TabBradescoCNAB240, banco == 237 && cnab240},
+        {TabItau, banco == 341},          {TabReal, banco == 356},
+        {TabHSBC, banco == 399},          {TabUnibanco, banco == 409},
+        {tabSafra, banco == 422},         {tabSofisa, banco == 637},
+        {TabCitibank, banco == 745},      {TbSSicoob, banco == 756}};
+    for (const auto& [pagina, visivel] : paginas) {
+        const int i = PageControl1->indexOf(pagina);
+        PageControl1->setTabVisible(i, aberta && visivel);
+        if (aberta && visivel) PageControl1->setCurrentIndex(i);
+    }
+    V_ModalidadePagamento.clear();
+    if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreConsultasBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {
+    const db::Value banco = Campo("CODIGO_BANCO_MODALIDADE").AsValue();
+    for (db::Query* q : {&Q_ModalidadePagFor, &Q_FinalidadeDocPagto, &Q_CompTipoServicoPagto, &Q_FinalidadeTedPagto}) {
+        q->Close();
+        q->ParamByName("CODIGO_BANCO").SetValue(banco);
+        q->Open();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
+    if (Campo("MODALIDADE_PAGAMENTO").AsString() == "45") DBM_chave_pixExit();
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    if (Campo("CODIGO_BANCO_MODALIDADE").AsInteger() == 41) {
+        const bool pix = Campo("MODALIDADE_PAGAMENTO").AsString() == "45";
+        const auto recusa = [](const QString& texto) {
+            ui::dialogs().message(ui::MessageKind::Information, texto, ui::MessageButtons::Ok, kOpcaoNaoDisponivel);
+            ui::Abort();
+        };
+        if (rgpBanrisulCamaraCompensacao->ItemIndex() == 2 && !pix) recusa(kSomentePix);
+        if (pix) {
+            const int tipo = ckb_Banrisul_tipo_chave_pix->ItemIndex();
+            if (tipo < 0) recusa(kTipoPixObrigatorio);
+            if (tipo <= 3 && edt_Banrisul_chave_pix->toPlainText().trimmed().isEmpty()) recusa(kChavePixObrigatoria);
+        }
+    }
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
+    const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;
+    if (rgpBanrisulCamaraCompensacao->isEnabled()) {
+        pnlBanrisulPix->setEnabled(pix);
+        ckb_Banrisul_tipo_chave_pix->setEnabled(pix);
+        ckb_Banrisul_tipo_conta_pix->setEnabled(pix);
+        HabilitaEdicaoCampo(edt_Banrisul_chave_pix, pix);
+    }
+    const bool transferenciaPix = Campo("MODALIDADE_PAGAMENTO").AsString() == "45";
+    if (!transferenciaPix && Editando()) {
+        Campo("CHAVE_PIX").Clear();
+        Campo("TIPO_CHAVE").Clear();
+    }
+    if (pix && !transferenciaPix) {
+        ui::dialogs().message(ui::MessageKind::Information, kSomentePix, ui::MessageButtons::Ok, kOpcaoNaoDisponivel);
+        ui::Abort();
+    }
+}
+
+}  // namespace kavri

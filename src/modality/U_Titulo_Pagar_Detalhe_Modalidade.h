@@ -1,0 +1,216 @@
+#pragma once
+// The payment-modality window ("Modalidade de Pagamento"): one modality row of
+// a payable title, edited on the page of its paying bank. The window owns no
+// row: it edits the title-detail window's modality rows (TOrigemModalidade).
+// The frame, its show steps, the page choice and the save are here; the
+// bank pages are built in ModalidadePaginas*.cpp, the paying and payee bank
+// in ModalidadeBanco.cpp, the supplier update in ModalidadeFornecedor.cpp and
+// the PIX keys in ModalidadePix.cpp.
+#include <QFrame>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "OrigemModalidade.h"
+#include "db/Query.h"
+#include "framework/C_DetailGrid2.h"
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
+#include "ui/DBText.h"
+#include "ui/DataSource.h"
+#include "ui/RadioGroup.h"
+
+namespace kavri {
+
+class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Titulo_Pagar_Detalhe_Modalidade(TOrigemModalidade& origem, QWidget* parent = nullptr);
+
+    // How a credit page's payee-bank edit checks the bank on exit.
+    enum class SaidaBanco { Nome, NomeCompensacao, Quieta, QuietaDefinido, QuietaDDA, Aviso, Estrita };
+
+    // Tool bar and top panel.
+    QToolButton* B_AtualizaCadForn;
+    QToolButton* B_Leitor;
+    QFrame* Panel1;
+    ui::DBEdit* DBEdit2;
+    ui::DBText* DBText2;
+    QToolButton* SpeedButton6;
+    QToolButton* SpeedButton7;
+    QTabWidget* PageControl1;
+
+    // The bank pages and their sub-page controls.
+    QWidget *TabBrasil, *TabSantander, *tabBanrisul, *TabBradesco, *TabBradescoCNAB240, *TabItau, *TabReal, *TabHSBC,
+        *TabUnibanco, *tabSafra, *tabSofisa, *TabCitibank, *TbSSicoob;
+    QTabWidget *pgFormaLancBB, *pgFormaLancSantander, *pgcBanrisulTipoDocumentos, *PageControl2, *pgFormaLancBradesco,
+        *pgFormaLancItau, *pgFormaLancReal, *PageControl3, *pgFormaLancUnb, *pgcSafraTipoDocumentos,
+        *pgcSofisaTipoDocumentos, *pgFormaLancCtb, *PgCSicoob;
+    QWidget *TabSheet_cc, *TabSheet_doc, *TabSheet_terceiro, *TabSheet_ChequeOp, *TabDDA, *TabPix, *tbPIX, *TabSheet1,
+        *TabSheet2, *tabSofisaPIX;
+    QFrame* pnlPagadorItau;
+    QFrame* pnlBanrisulPix;
+    QFrame* Panel14;
+
+    // Payee bank of the credit pages, with their lookup buttons.
+    ui::DBEdit *DBEdit19, *DBEdit26, *DBEdit115, *DBEdit6, *dbeCodBancoForn, *dbeCodBancoFornReal, *dbeCodBancoFornUnb,
+        *dbeCodBancoFornCtb, *dbeCodBancoFornItau, *dbeCodBancoFornSantander, *dbeCodBancoFornBradesco, *DBEdit156,
+        *edtBanrisulBancoFornecedor, *edtSafraBancoFornecedor, *edtSofisaBancoFornecedor;
+    QToolButton *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton8, *psqBancoBB1, *psqBancoReal1,
+        *psqBancoUnb1, *psqBancoCtb1, *psqBancoItau1, *psqBancoSantander1, *psqBancoBradesco, *SpeedButton29,
+        *btnBanrisulBancoFornecedor, *btnSafraBancoFornecedor, *btnSofisaBancoFornecedor;
+    // Payee bank of the slip pages, their lookup buttons, name labels and bar-code type edits.
+    ui::DBEdit *edBanco, *DBEdit13, *dbtCodBancoFornBB, *dbtCodBancoFornReal, *dbtCodBancoFornUnb, *dbtCodBancoFornCtb,
+        *dbtCodBancoFornItau, *dbtCodBancoFornSantander, *dbtCodBancoFornBradesco, *DBEdtCodBancoFornSicoob,
+        *edtBanrisulBancoFornecedorTT, *edtSafraBancoFornecedorTT, *edtSofisaBancoFornecedorTT;
+    QToolButton *B_Banco_Pagfor, *SpeedButton10, *psqBancoBB, *psqBancoReal, *psqBancoUnb, *psqBancoCtb, *psqBancoItau,
+        *psqBancoSantander, *psqBancoBradesco1, *SpBBancoFornSicoob, *btnBanrisulBancoTT, *btnSafraBancoTT,
+        *btnSofisaBancoTT;
+    QLabel *lbbanco, *Label21, *lblBancoForn, *lblBancoFornReal, *lblBancoFornUnb, *lblBancoFornCtb, *lblBancoFornItau,
+        *lblBancoFornSantander, *lblBancoFornBradesco, *LblBancoFornSicoob, *LblBancoFornBanrisul, *LblBancoFornSafra,
+        *LblBancoFornSofisa;
+    ui::DBEdit *dbtTipoCodBar, *dbtTipoCodBarHSBC, *dbtTipoCodBarBB, *dbtTipoCodBarReal, *dbtTipoCodBarUnb,
+        *dbtTipoCodBarCtb, *dbtTipoCodBarItau, *dbtTipoCodBarSantander, *dbtTipoCodBarBradesco, *DBEdTipoCodBarSicoob,
+        *edtBanrisulTipoCodBarraTT, *edtSafraTipoCodBarraTT, *edtSofisaTipoCodBarraTT;
+    // "Cadastrar Bancos" of the top panel and of the slip pages.
+    QToolButton *SpeedButton5, *SpeedButton11, *SpeedButton31, *SpeedButton36, *SpeedButton35, *btnCadastraBancoSafra,
+        *cadBanco, *SpeedButton15, *SpeedButton17, *SpeedButton19, *SpeedButton21, *SpeedButton14, *SpeedButton25;
+    // Free bar-code edits and the bar code / typed line choices of the slip and tax sheets.
+    QLineEdit *ed_Codigo_Barra, *edtCodBarHSBC, *edtCodBarBB, *edtCodBarReal, *edtCodBarUnb, *edtCodBarCtb,
+        *edtCodBarItau, *edtCodBarSantander, *edtCodBarBradesco;
+    ui::RadioGroup *rg_Linha_Barra, *rgTipoLayoutHSBC, *rgTipoLayoutBB, *rgTipoLayoutReal, *rgTipoLayoutUnb,
+        *rgTipoLayoutCtb, *rgTipoLayoutItau, *rgTipoLayoutSantander, *rgTipoLayoutBradesco, *RdGTipoLayoutSicoob,
+        *RdGTipoLayoutTributosSicoob, *rgTipoLayoutSantanderCtaTriComCodigoBarra,
+        *rgTipoLayoutBradescoCtaTriComCodigoBarra;
+
+    // Payee and account fields the window's own rules read.
+    ui::DBEdit *DBEdit32, *edtSofisaFavorecido, *edtBanrisulFavorecido, *edtSafraFavorecido, *DBEdit4, *DBEdit5,
+        *DBEdit1, *DBEdit3, *DBEdit7, *DBEdit8, *DBEdit9, *DBEdit10;
+    ui::DBEdit *edtBanrisulAgenciaFornecedor, *edtBanrisulDigitoAgenciaFornecedor, *edtBanrisulContaCorrenteFornecedor,
+        *edtBanrisulDigitoContaCorrenteFornecedor;
+    ui::DBRadioGroup *rgTipoPessoaBB, *rgTipoPessoaReal, *rgCamaraCompensacaoReal, *rgTipoServicoReal,
+        *AdrockDBRadioGroup6, *AdrockDBRadioGroup1, *AdrockRadioGroup2, *AdrockRadioGroup3, *AdrockRadioGroup4,
+        *cxDBRadioGroup10, *cxDBRadioGroup18, *rgCamaraCompensacaoSantander, *rgpBanrisulCamaraCompensacao,
+        *rgpSafraCamaraCompensacao;
+    ui::DBEdit* AdrockDBDateTimeEdit4;
+    ui::DBEdit* edtObservacaoPagFor;
+    ui::DBEdit* dbeFilialCitiBank;
+    QToolButton* psqFilialCitiBank;
+    QLabel* lblFilialCitiBank;
+
+    // The kind lists of the host-table pages and the Banrisul PIX service list.
+    ui::DBLookupComboBox *cmbBanrisulModalidade, *cmbSafraModalidade, *cmbSofisaModalidade, *DBLkC_ModalidadeSicoob,
+        *ckb_Banrisul_tipo_do_pagamento;
+
+    // The four PIX places.
+    ui::DBRadioGroup *cxTipoChave, *rgTipoConta, *cxDBRG_itau_pix;
+    ui::DBMemo *memoChave, *memoQRCode;
+    ui::DBRadioGroup *cxDBRG_tipo_chave_pix, *cxDBRG_tipo_conta, *cxDBRG_tipo_do_pagamento;
+    ui::DBMemo *DBM_chave_pix, *DBM_pix_qrcode;
+    ui::DBRadioGroup *ckb_Sofisa_tipo_chave_pix, *cxDBRadioGroup34, *ckb_sofisa_tipo_do_pagamento;
+    ui::DBMemo *edt_Sofisa_chave_pix, *edt_sofisa_pix_qrcode;
+    ui::DBRadioGroup *ckb_Banrisul_tipo_chave_pix, *ckb_Banrisul_tipo_conta_pix;
+    ui::DBMemo* edt_Banrisul_chave_pix;
+
+    db::Query Q_ModalidadePagFor{"Data_Base"};
+    db::Query Q_FinalidadeDocPagto{"Data_Base"};
+    db::Query Q_CompTipoServicoPagto{"Data_Base"};
+    db::Query Q_FinalidadeTedPagto{"Data_Base"};
+    ui::DataSource* DS_ModalidadePagFor;
+    ui::DataSource* DS_FinalidadeDocPagto;
+    ui::DataSource* DS_CompTipoServicoPagto;
+    ui::DataSource* DS_FinalidadeTedPagto;
+    // The modality rows being edited, the title-detail window's.
+    ui::DataSource* DS_Titulo_Modalidade;
+
+    // The window's state, kept from one show to the next.
+    QString leiaute_pagfor;
+    db::Value NovoCodBanco;
+    QString V_ModalidadePagamento;
+    std::string SQL_TipoDocUnb;
+    std::string SQL_FilialCitiBank;
+    std::string SQL_Boleto;
+
+    void FormShow() override;
+    void Grava() override;
+    void B_GravaClick() override;
+    void MostraTabBanco();
+    void AbreConsultasBanco();
+
+    // Paying bank and payee bank.
+    void DBEdit2Exit();
+    void SaidaBancoFavorecido(ui::DBEdit* edit, SaidaBanco saida);
+    void DBEdit19Exit() { SaidaBancoFavorecido(DBEdit19, SaidaBanco::Quieta); }
+    void dbeFilialCitiBankExit();
+    // The bank registry, modal; gone when it closes, also by an error.
+    void cadBancoClick();
+    void B_AtualizaCadFornClick();
+    void AtualizaContaFornecedor();
+
+    // PIX keys; the Bradesco CNAB 240 key check also guards the save and the supplier update.
+    void DBM_chave_pixExit();
+    void ckb_Banrisul_tipo_chave_pixClick();
+    void rgpBanrisulCamaraCompensacaoClick();
+
+    // Small field rules.
+    void FavorecidoExit();
+    void FinalidadeHSBCExit();
+    void AdrockRadioGroup2Click();
+    void AdrockRadioGroup2Exit();
+    void AdrockRadioGroup3Exit();
+    void AdrockDBDateTimeEdit4Exit();
+    void cxDBRadioGroup10Exit();
+
+private:
+    struct LugarPix {
+        ui::DBRadioGroup* tipo;
+        ui::DBMemo* chave;
+        bool esvaziaNaTroca;  // the Itaú key-type change empties the key
+    };
+
+    void MontaControles();
+    void MontaTopo();
+    void MontaTabBrasil();
+    void MontaTabSantander();
+    void MontaTabBanrisul();
+    void MontaTabBradesco();
+    void MontaTabBradescoCNAB240();
+    void MontaTabItau();
+    void MontaTabReal();
+    void MontaTabHSBC();
+    void MontaTabUnibanco();
+    void MontaTabSafra();
+    void MontaTabSofisa();
+    void MontaTabCitibank();
+    void MontaTbSSicoob();
+    void MontaConsultas();
+    void Conecta();
+    void ConectaBancos();
+    void ConectaPix();
+    void ConectaRegras();
+    void FormCreate();
+
+    // The row's column, by name.
+    db::Field& Campo(const char* nome) const;
+    db::Field& CampoTitulo(const char* nome) const;
+    bool Inserindo() const;
+    bool Editando() const;
+    void EscondePaginas();
+    void BloqueiaFavorecido();
+    void SomenteLeitura();
+    void ChavePixExit(const LugarPix& lugar);
+    void AtualizaPixFornecedor();
+    // Runs the statement on the title's supplier in a transaction of its own; exactly one row must change.
+    void GravaFornecedor(const char* sql, const std::vector<std::pair<const char*, db::Value>>& valores);
+
+    TOrigemModalidade& origem_;
+    std::vector<LugarPix> lugaresPix_;
+    // What the closed-invoice and own-payee locks changed, given back at the next show.
+    std::vector<std::function<void()>> desfazer_;
+};
+
+}  // namespace kavri

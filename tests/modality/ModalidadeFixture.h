@@ -1,0 +1,111 @@
+#pragma once
+// The payment-modality window on the host rows: banks with a page each,
+// bank 999 with a remittance and no layout, supplier 101 with its own account
+// and PIX key, supplier 102 whose bank comes only from its entity's active
+// account, title 1 of supplier 101, title 2 of supplier 102 and title 3 of
+// supplier 101 with payee 104 of its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+#include "HostFixture.h"
+#include "ModalDriver.h"
+#include "OrigemTeste.h"
+#include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ui/EventGuard.h"
+
+namespace kavri::test {
+
+class ModalidadeFixture : public HostFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        for (const BankRow& b : {BankRow{41, "BANRISUL", "PAGFOR BANRISUL", "CNAB 240"},
+                                 BankRow{356, "BANCO REAL", "PAGFOR REAL", "CNAB 240"},
+                                 BankRow{399, "HSBC", "PAGFOR HSBC", "CNAB 240"},
+                                 BankRow{409, "UNIBANCO", "PAGFOR UNIBANCO", "CNAB 240"},
+                                 BankRow{422, "BANCO SAFRA", "PAGFOR SAFRA", "CNAB 240"},
+                                 BankRow{637, "BANCO SOFISA", "PAGFOR SOFISA", "CNAB 240"},
+                                 BankRow{745, "CITIBANK", "PAGFOR CITI", "CNAB 240"},
+                                 BankRow{756, "SICOOB", "PAGFOR SICOOB", "CNAB 240"},
+                                 BankRow{999, "BANCO SEM LEIAUTE", "PAGFOR", std::nullopt}})
+            rows().bank(b);
+        hostExec("UPDATE kavri_mat.fornecedor SET codigo_banco = 341, codigo_agencia = 1234, digito_agencia = '5',"
+                 " conta_corrente_fornecedor = 98765, digito_conta_corrente = '0', tipo_chave = '02',"
+                 " chave_pix = 'PAPELARIA@EXEMPLO.COM.BR' WHERE codigo_fornecedor = 101");
+        rows().entityAccount({.id = 1, .entidade = 102, .banco = 33, .agencia = "4321", .digitoAgencia = "1",
+                              .conta = "55555", .digitoConta = "2"});
+        hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor,"
+                 " numero_titulo, valor, codigo_favorecido, observacao_pagfor) VALUES"
+                 " (1, 1, 101, 'NF-1', 1000, NULL, 'pagar no dia'), (2, 1, 102, 'NF-2', 500, NULL, NULL),"
+                 " (3, 1, 101, 'NF-3', 300, 104, NULL)");
+    }
+
+    // A stored row of title `titulo`, with the columns given ("col = value, ...").
+    void linha(int id, int titulo, const std::string& colunas, const std::string& valores) {
+        hostExec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor"
+                 + (colunas.empty() ? std::string() : ", " + colunas) + ") VALUES (" + std::to_string(id) + ", " +
+                 std::to_string(titulo) + ", 100" + (valores.empty() ? std::string() : ", " + valores) + ")");
+    }
+
+    void abre(int titulo) {
+        origem = std::make_unique<OrigemTeste>(titulo);
+        janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Modalidade>(*origem);
+    }
+
+    // Runs the window modally on a new row (or on row `id` for a change), `passos` inside it.
+    ModalRun novo(const std::function<void()>& passos) {
+        ModalRun run;
+        dialogs_.onModal = [&](QDialog& w) {
+            run = RunModal(w, passos);
+            return run.result;
+        };
+        janela->NovoRegistro(origem->Q_Titulo_Modalidade());
+        return run;
+    }
+    ModalRun altera(int id, const std::function<void()>& passos) {
+        origem->VaiPara(id);
+        ModalRun run;
+        dialogs_.onModal = [&](QDialog& w) {
+            run = RunModal(w, passos);
+            return run.result;
+        };
+        janela->AlteraRegistro(origem->Q_Titulo_Modalidade());
+        return run;
+    }
+
+    // The window shown, not modally, on row `id` in edit (or on a new row when id is 0).
+    void mostra(int titulo, int id) {
+        abre(titulo);
+        janela->MainTable = &origem->Q_Titulo_Modalidade();
+        if (id) {
+            origem->VaiPara(id);
+            origem->Q_Titulo_Modalidade().Edit();
+        } else {
+            origem->Q_Titulo_Modalidade().Insert();
+        }
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void sai(ui::FocusEvents* edit) {
+        ui::guarded(janela.get(), [&] { edit->OnExit(); });
+    }
+    db::Field& campo(const char* nome) { return origem->Q_Titulo_Modalidade().FieldByName(nome); }
+    std::string texto(const char* nome) { return campo(nome).AsString(); }
+
+    // The pages whose tab is shown.
+    QStringList paginasVisiveis() const {
+        QStringList r;
+        for (int i = 0; i < janela->PageControl1->count(); ++i)
+            if (janela->PageControl1->isTabVisible(i)) r << janela->PageControl1->widget(i)->objectName();
+        return r;
+    }
+
+    std::unique_ptr<OrigemTeste> origem;
+    std::unique_ptr<TF_Titulo_Pagar_Detalhe_Modalidade> janela;
+};
+
+}  // namespace kavri::test
