@@ -57,9 +57,10 @@ QToolButton* Folha::Botao(const QString& nome, const QString& dica) {
     return b;
 }
 
-QLineEdit* Folha::Livre(const QString& nome, const QString& rotulo) {
+ui::DBEdit* Folha::Livre(const QString& nome, const QString& rotulo) {
     Rotulo(QString(), rotulo);
-    auto* e = Poe(new QLineEdit(folha_), nome);
+    // Unbound: a plain edit with its exit event.
+    auto* e = Poe(new ui::DBEdit(folha_), nome);
     e->setMinimumWidth(320);
     return e;
 }
@@ -165,8 +166,11 @@ BancoBoleto Boleto(Folha& f, const QString& banco, const QString& pesquisa, cons
 }
 
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome) {
-    return f.Escolha(nome, QStringLiteral(" Tipo Lay-Out "),
-                     {QStringLiteral("Código de Barras"), QStringLiteral("Linha Digitável")});
+    ui::RadioGroup* g = f.Escolha(nome, QStringLiteral(" Tipo Lay-Out "),
+                                  {QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+    // On the bar code from the start: the first show's reset then runs no click step.
+    g->SetItemIndex(0);
+    return g;
 }
 
 ControlesPix Pix(Folha& f, const QString& tipo, const QString& chave, const QString& qrcode, const QString& conta,

@@ -109,6 +109,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaTabSofisa();
     MontaTabCitibank();
     MontaTbSSicoob();
+    MontaCodigosBoleto();
     resize(900, 560);
 }
 
@@ -132,6 +133,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
     ConectaBancos();
     ConectaPix();
     ConectaRegras();
+    ConectaCodigosBoleto();
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* pagina = PageControl1->widget(i);
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
@@ -174,12 +176,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     pnlPagadorItau->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
+    // 6.
+    Q_Grid.Close();
     // 7.
     const std::string modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     const bool pix = modalidade == "45" || modalidade == "47";
     if (!pix && !DBEdit19->text().isEmpty()) DBEdit19Exit();
     // 8.
-    for (QLineEdit* e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb, edtCodBarCtb,
+    for (ui::DBEdit* e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb, edtCodBarCtb,
                          edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
         e->clear();
     for (ui::RadioGroup* g : {rg_Linha_Barra, rgTipoLayoutHSBC, rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb,

@@ -17,6 +17,7 @@
 #include "OrigemModalidade.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
+#include "ui/DBCtrlGrid.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
@@ -80,7 +81,7 @@ public:
     QToolButton *SpeedButton5, *SpeedButton11, *SpeedButton31, *SpeedButton36, *SpeedButton35, *btnCadastraBancoSafra,
         *cadBanco, *SpeedButton15, *SpeedButton17, *SpeedButton19, *SpeedButton21, *SpeedButton14, *SpeedButton25;
     // Free bar-code edits and the bar code / typed line choices of the slip and tax sheets.
-    QLineEdit *ed_Codigo_Barra, *edtCodBarHSBC, *edtCodBarBB, *edtCodBarReal, *edtCodBarUnb, *edtCodBarCtb,
+    ui::DBEdit *ed_Codigo_Barra, *edtCodBarHSBC, *edtCodBarBB, *edtCodBarReal, *edtCodBarUnb, *edtCodBarCtb,
         *edtCodBarItau, *edtCodBarSantander, *edtCodBarBradesco;
     ui::RadioGroup *rg_Linha_Barra, *rgTipoLayoutHSBC, *rgTipoLayoutBB, *rgTipoLayoutReal, *rgTipoLayoutUnb,
         *rgTipoLayoutCtb, *rgTipoLayoutItau, *rgTipoLayoutSantander, *rgTipoLayoutBradesco, *RdGTipoLayoutSicoob,
@@ -165,6 +166,35 @@ public:
     void AdrockDBDateTimeEdit4Exit();
     void cxDBRadioGroup10Exit();
 
+    // Slip bar codes and typed lines (CodigoBarrasBoleto.cpp): the newer pages' code edits and layout choices,
+    // and on every slip page the bar-code type lookup and label, the slip-field grid with its value edit and the
+    // clear button.
+    ui::DBEdit *edtBanrisulCodBarraTT, *edtSafraCodBarraTT, *edtSofisaCodBarraTT, *EdtCodBarraSicoob;
+    ui::RadioGroup *rgpBanrisulTipoLayout, *rgpSafraTipoLayout, *rgpSofisaTipoLayout;
+    QToolButton *psqTipoCodBarBB, *psqTipoCodBarSantander, *btnBanrisulTipoCodigoBarra, *psqTipoCodBar,
+        *psqTipoCodBarbradesco, *psqTipoCodBarItau, *psqTipoCodBarReal, *psqTipoCodBarHSBC, *psqTipoCodBarUnb,
+        *btnSafraTipoCodigoBarra, *btnSofisaTipoCodigoBarra, *psqTipoCodBarCtb, *SpBTipoCodigoBarraSicoob;
+    QLabel *lblTipoCodBarBB, *lblTipoCodBarSantander, *LblTipoCodigoBarraBanrisul, *lblTipoCodBar,
+        *lblTipoCodBarBradesco, *lblTipoCodBarItau, *lblTipoCodBarReal, *lblTipoCodBarHSBC, *lblTipoCodBarUnb,
+        *LblTipoCodigoBarraSafra, *LblTipoCodigoBarraSofisa, *lblTipoCodBarCtb, *LblTipoCodigoBarraSicoob;
+    ui::DBEdit *dbeCampoBoletoBB, *dbeCampoBoletoSantander, *edtBanrisulCampoCodBarraTT, *dbeCampoBoletoBrd,
+        *DBEdit157, *dbeCampoBoletoItau, *dbeCampoBoletoReal, *dbeCampoBoletoHSBC, *dbeCampoBoletoUnb,
+        *edtSafraCampoCodBarraTT, *edtSofisaCampoCodBarraTT, *dbeCampoBoletouCtb, *DBEdit184;
+    QToolButton *btnApagaCodBarBB, *SpeedButton23, *btnBanrisulCodBarraLimpa, *SpeedButton1, *SpeedButton26,
+        *SpeedButton22, *SpeedButton16, *SpeedButton12, *SpeedButton18, *btnSafraCodBarraLimpa,
+        *btnSofisaCodBarraLimpa, *SpeedButton20, *SpBCodigoBarraSicoob;
+    db::Query Q_Grid{"Data_Base"};
+    ui::DataSource* DS_Grid;
+
+    void SetarCodBarraBoleto();
+    void CarregaGridCamposBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
+    double TipoCodBarPadrao(double banco);
+    // The slip page's payee-bank exit: its name and the default bar-code type.
+    void SaidaBancoBoleto(ui::DBEdit* edit);
+    void edBancoExit() { SaidaBancoBoleto(edBanco); }
+    void DBEdit13Exit() { SaidaBancoBoleto(DBEdit13); }
+
 private:
     struct LugarPix {
         ui::DBRadioGroup* tipo;
@@ -206,6 +236,34 @@ private:
     void AtualizaPixFornecedor();
     // Runs the statement on the title's supplier in a transaction of its own; exactly one row must change.
     void GravaFornecedor(const char* sql, const std::vector<std::pair<const char*, db::Value>>& valores);
+
+    // The controls of one slip page, as the slicing, the grid and the reader find them.
+    struct PaginaBoleto {
+        int banco;
+        int cnab240;  // bank 237 only: 1 the CNAB 240 page, 0 the older one, -1 any
+        bool nova;
+        ui::DBEdit* codigo;
+        ui::RadioGroup* layout;
+        ui::DBEdit* tipo;
+        QToolButton* pesquisa;
+        QLabel* rotuloTipo;
+        ui::DBEdit* favorecido;
+        QToolButton* pesquisaFavorecido;
+        QLabel* nomeFavorecido;
+        ui::DBEdit* valor;
+        QToolButton* limpa;
+        ui::DBCtrlGrid* grade;
+        QStringList modalidades;  // kinds whose code is checked on exit
+    };
+    void MontaCodigosBoleto();
+    void ConectaCodigosBoleto();
+    const PaginaBoleto* PaginaAtual() const;
+    const PaginaBoleto* PaginaDe(const QWidget* controle) const;
+    void CodigoBoletoExit(const PaginaBoleto& p);
+    void CodigoBoletoEnter(const PaginaBoleto& p);
+    void TipoCodBarExit(const PaginaBoleto& p);
+    std::vector<PaginaBoleto> paginasBoleto_;
+    bool gravandoGrade_ = false;
 
     TOrigemModalidade& origem_;
     std::vector<LugarPix> lugaresPix_;
