@@ -5,6 +5,7 @@
 
 #include "ModalidadeFixture.h"
 #include "framework/U_PesquisaGlobal.h"
+#include "ui/ScriptedDialogs.h"
 #include "ui/EventGuard.h"
 
 namespace kavri::test {
@@ -290,6 +291,74 @@ TEST_F(Boleto, BankWithoutASlipPageDoesNothing) {
     EXPECT_FALSE(janela->Q_Grid.Active());
     EXPECT_EQ(cortados(), "||||");
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
+}
+
+// The next search dialog chooses the row whose first column is `escolha` (empty cancels) and tells the first
+// column of its rows, sorted.
+void Responde(ui::ScriptedDialogs& d, const QString& escolha, QStringList* linhas = nullptr) {
+    d.onModal = [escolha, linhas](QDialog& w) {
+        auto& dialogo = dynamic_cast<TF_PesquisaGlobal&>(w);
+        int achada = 0;
+        for (dialogo.Query.First(); !dialogo.Query.Eof(); dialogo.Query.Next()) {
+            const QString primeira = QString::fromStdString(dialogo.Query.FieldAt(0).AsString());
+            if (linhas) *linhas << primeira;
+            if (primeira == escolha) achada = dialogo.Query.RecNo();
+        }
+        if (linhas) linhas->sort();
+        if (!achada) return int(QDialog::Rejected);
+        dialogo.Query.SetRecNo(achada);
+        return int(QDialog::Accepted);
+    };
+}
+
+TEST_F(Boleto, ThePayeeBankLookupWritesTheBankAndRunsTheCheck) {
+    hostExec("DELETE FROM kavri_fin.banco WHERE codigo_banco NOT IN (237, 341)");
+    itau("31", 11);
+    QStringList bancos;
+    Responde(dialogs_, QString(), &bancos);
+    janela->psqBancoItau->click();
+    EXPECT_EQ(bancos, (QStringList{"BANCO BRADESCO S.A.", "BANCO ITAU S.A."})) << "every bank, remittance or not";
+    EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "341") << "a cancel changes nothing";
+    EXPECT_EQ(texto("ID_TIPO_CODBAR"), "11");
+    Responde(dialogs_, QStringLiteral("BANCO BRADESCO S.A."));
+    janela->psqBancoItau->click();
+    EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "237");
+    EXPECT_EQ(texto("ID_TIPO_CODBAR"), "20") << "another bank brings its default type";
+    EXPECT_EQ(janela->lblBancoFornItau->text(), QStringLiteral("BANCO BRADESCO S.A."));
+    EXPECT_EQ(janela->lblTipoCodBarItau->text(), QStringLiteral("BOLETO BRADESCO"));
+}
+
+TEST_F(Boleto, TheSameBankKeepsTheTypeAndABankWithoutDefaultKeepsIt) {
+    itau("31", 11);
+    janela->NovoCodBanco = std::int64_t{341};
+    sai(janela->dbtCodBancoFornItau);
+    EXPECT_EQ(texto("ID_TIPO_CODBAR"), "11");
+    EXPECT_EQ(janela->lblTipoCodBarItau->text(), QStringLiteral("CONVENIO ITAU"));
+    campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(33);
+    janela->dbtCodBancoFornItau->setText(QStringLiteral("33"));
+    sai(janela->dbtCodBancoFornItau);
+    EXPECT_EQ(texto("ID_TIPO_CODBAR"), "11") << "bank 33 has no default type";
+    EXPECT_EQ(janela->lblTipoCodBarItau->text(), QString()) << "type 11 is not bank 33's";
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
+}
+
+TEST_F(Boleto, AnEmptyPayeeBankEndsInTheTypeCheckWarning) {
+    itau("31", 11);
+    campo("CODIGO_BANCO_FORNECEDOR").Clear();
+    sai(janela->dbtCodBancoFornItau);
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
+    EXPECT_EQ(dialogs_.lastAsk().caption, QStringLiteral(".:: Advertência ::."));
+}
+
+TEST_F(Boleto, TheTypeLookupListsThePayeeBanksTypes) {
+    itau("31", 11);
+    QStringList tipos;
+    Responde(dialogs_, QStringLiteral("CONVENIO ITAU"), &tipos);
+    janela->psqTipoCodBarItau->click();
+    EXPECT_EQ(tipos, (QStringList{"BOLETO ITAU", "CONVENIO ITAU"}));
+    EXPECT_EQ(texto("ID_TIPO_CODBAR"), "11");
+    EXPECT_EQ(janela->lblTipoCodBarItau->text(), QStringLiteral("CONVENIO ITAU"));
+    EXPECT_EQ(grade(), QStringList{}) << "type 11 has no rows";
 }
 
 }  // namespace
