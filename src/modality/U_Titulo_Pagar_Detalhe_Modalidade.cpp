@@ -110,6 +110,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaTabCitibank();
     MontaTbSSicoob();
     MontaCodigosBoleto();
+    MontaCodigosTributo();
     resize(900, 560);
 }
 
@@ -134,6 +135,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
     ConectaPix();
     ConectaRegras();
     ConectaCodigosBoleto();
+    ConectaCodigosTributo();
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* pagina = PageControl1->widget(i);
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);

@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CodigoBarras.h"
 #include "OrigemModalidade.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
@@ -195,6 +198,37 @@ public:
     void edBancoExit() { SaidaBancoBoleto(edBanco); }
     void DBEdit13Exit() { SaidaBancoBoleto(DBEdit13); }
 
+    // Utility and tax bar codes on the five "Contas e Tributos com Código de Barras" sheets (CodigoBarrasTributos.cpp).
+    ui::RadioGroup *RdGTipoLayoutTributosBanrisul, *RdGTipoLayoutTributosSofisa;
+    ui::DBEdit *edtCodBarraBradescoCtaTriComCodigoBarra, *edtLinDig1BradescoCtaTriComCodigoBarra,
+        *edtLinDig2BradescoCtaTriComCodigoBarra, *edtLinDig3BradescoCtaTriComCodigoBarra,
+        *edtLinDig4BradescoCtaTriComCodigoBarra, *edtDataVencimentoCtaTriComCodigoBarra,
+        *edtDataPagamentoCtaTriComCodigoBarra, *edtValorCtaTriComCodigoBarra;
+    ui::DBEdit *edtCodBarraSantanderCtaTriComCodigoBarra, *edtLinDig1SantanderCtaTriComCodigoBarra,
+        *edtLinDig2SantanderCtaTriComCodigoBarra, *edtLinDig3SantanderCtaTriComCodigoBarra,
+        *edtLinDig4SantanderCtaTriComCodigoBarra, *edtDataVencimentoSantanderCtaTriComCodigoBarra,
+        *edtDataPagamentoSantanderCtaTriComCodigoBarra, *edtValorSantanderCtaTriComCodigoBarra;
+    ui::DBEdit *EdtCodBarraBanrisulCtaTriComCodigoBarra, *EdtLinDig1BanrisulCtaTriComCodigoBarra,
+        *edtLinDig2BanrisulCtaTriComCodigoBarra, *edtLinDig3BanrisulCtaTriComCodigoBarra,
+        *edtLinDig4BanrisulCtaTriComCodigoBarra, *edtDataVencimentoBanrisulCtaTriComCodigoBarra,
+        *edtDatapagamentoBanrisulCtaTriComCodigoBarra, *edtValorBanrisulCtaTriComCodigoBarra;
+    ui::DBEdit *EdtCodBarraSofisaCtaTriComCodigoBarra, *EdtLinDig1SofisaCtaTriComCodigoBarra,
+        *EdtLinDig2SofisaCtaTriComCodigoBarra, *EdtLinDig3SofisaCtaTriComCodigoBarra,
+        *EdtLinDig4SofisaCtaTriComCodigoBarra, *EdtDataVencimentoSofisaCtaTriComCodigoBarra, *cxDBDateEdit2,
+        *edtValorSofisaCtaTriComCodigoBarra;
+    ui::DBEdit *EdtCodBarraSicoobCtaTriComCodigoBarra, *EdtLinDig1SicoobCtaTriComCodigoBarra,
+        *EdtLinDig2SicoobCtaTriComCodigoBarra, *EdtLinDig3SicoobCtaTriComCodigoBarra,
+        *EdtLinDig4SicoobCtaTriComCodigoBarra, *EdtDataVencimentoSicoobCtaTriComCodigoBarra,
+        *EdtDataPagamentoSicoobCtaTriComCodigoBarra, *edtValorSicoobCtaTriComCodigoBarra;
+    QToolButton *SpeedButton27, *SpeedButton13, *SpeedButton24, *SpeedButton28, *SpeedButton39,
+        *btnBanrisulCodBrrasLimpaLinhaDigitavel, *btnCodBarraSofisaCtaTriComCodigoBarra,
+        *btnSofisaCodBrrasLimpaLinhaDigitavel, *SpeedButton30, *SpeedButton32;
+
+    // Aborts with its message on a code too long or a wrong general digit.
+    void DecodificaCodBarFEBRABAN(const QString& codigo, TCodBarFEBRABAN& resultado);
+    bool CodBarTemVencimento(const QString& codigo);
+    void ConfiguraLayoutTributo(const QString& layout);
+
 private:
     struct LugarPix {
         ui::DBRadioGroup* tipo;
@@ -264,6 +298,24 @@ private:
     void TipoCodBarExit(const PaginaBoleto& p);
     std::vector<PaginaBoleto> paginasBoleto_;
     bool gravandoGrade_ = false;
+
+    // One utility and tax sheet.
+    struct PaginaTributo {
+        int banco;
+        ui::RadioGroup* layout;
+        ui::DBEdit* codigo;
+        std::array<ui::DBEdit*, 4> blocos;
+        ui::DBEdit *vencimento, *pagamento, *valor;
+        QToolButton *limpaCodigo, *limpaBlocos;
+        bool focoNoCodigo;  // an early later block sends the focus to the code edit
+    };
+    void MontaCodigosTributo();
+    void ConectaCodigosTributo();
+    const PaginaTributo* TributoAtual() const;
+    void CodigoTributoExit(const PaginaTributo& p);
+    void BlocoTributoExit(const PaginaTributo& p, int bloco);
+    std::optional<db::Date> EmissaoTitulo() const;
+    std::vector<PaginaTributo> paginasTributo_;
 
     TOrigemModalidade& origem_;
     std::vector<LugarPix> lugaresPix_;

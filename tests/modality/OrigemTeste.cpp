@@ -30,7 +30,11 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
        m.razao_social_pagador, m.cnpj_cpf_pagador, m.codigo_indice,
        m.codigo_banco, m.carteira, m.nosso_numero, m.fator_vencimento, m.valor_documento, m.codigo_barra_boleto,
        m.linha_digitavel_boleto, m.data_vencimento_boleto, m.data_pagamento_boleto, m.pagamento_fgts,
-       m.tipo_contribuinte, m.codigo_receita_tributo, m.id_parametro_pagamento_inss
+       m.tipo_contribuinte, m.codigo_receita_tributo, m.id_parametro_pagamento_inss,
+       substr(m.linha_digitavel_boleto, 1, 12) as linha_digitavel_bloco1,
+       substr(m.linha_digitavel_boleto, 13, 12) as linha_digitavel_bloco2,
+       substr(m.linha_digitavel_boleto, 25, 12) as linha_digitavel_bloco3,
+       substr(m.linha_digitavel_boleto, 37, 12) as linha_digitavel_bloco4
   from kavri_fin.titulo_pagar_modalidade m
   join kavri_fin.titulo_pagar t on t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
