@@ -180,6 +180,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraLayoutTributo(const QString& l
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoTributoExit(const PaginaTributo& p) {
     const QString codigo = p.codigo->text();
     if (codigo.isEmpty()) return;
+    // A code the reader set reaches the column here, as a typed one does while typing.
+    if (ui::toQ(Campo("CODIGO_BARRA_BOLETO").AsString()) != codigo) ui::SetFieldText(Campo("CODIGO_BARRA_BOLETO"), codigo);
     TCodBarFEBRABAN r;
     DecodificaCodBarFEBRABAN(codigo, r);
     if (r.DataVencimento) Campo("DATA_VENCIMENTO_BOLETO").SetAsDate(*r.DataVencimento);

@@ -111,6 +111,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaTbSSicoob();
     MontaCodigosBoleto();
     MontaCodigosTributo();
+    MontaLeitorCodBar();
     resize(900, 560);
 }
 
@@ -242,6 +243,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
     const bool semFavorecido = favorecido.IsNull() || favorecido.AsFloat() == 0;
     B_AtualizaCadForn->setEnabled(semFavorecido);
+    // 14.
+    ConfiguraLeitorCodBar();
     // 15, 16, 17.
     if (origem_.v_nota_entrada_fechado() == 1) SomenteLeitura();
     if (!semFavorecido && favorecido.AsFloat() > 0) BloqueiaFavorecido();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CodigoBarras.h"
+#include "ComLed.h"
 #include "OrigemModalidade.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
@@ -26,6 +27,7 @@
 #include "ui/DBMemo.h"
 #include "ui/DBText.h"
 #include "ui/DataSource.h"
+#include "serial/ComDataPacket.h"
 #include "ui/RadioGroup.h"
 
 namespace kavri {
@@ -229,6 +231,22 @@ public:
     bool CodBarTemVencimento(const QString& codigo);
     void ConfiguraLayoutTributo(const QString& layout);
 
+    // The serial bar-code reader (LeitorCodBarJanela.cpp): its port, packet splitter, station settings and the
+    // sixteen lights with their labels.
+    serial::ComPort ComPortLeitor;
+    serial::ComDataPacket* ComDataPacketLeitor;
+    db::Query Q_ParametroPerifericos{"Data_Base"};
+    TComLed *ComLed1, *ComLed2, *ComLed3, *ComLed4, *ComLed5, *ComLed6, *ComLed7, *ComLed8, *ComLed9, *ComLed10,
+        *ComLed11, *ComLed12, *ComLed13, *ComLed14, *ComLedSicoob, *ComLedCtoSicoob;
+    QLabel *lblCodBarBrd, *lblCodBarHSBC, *lblCodBarBrasil, *lblCodBarraReal, *lblCodBarraUnb, *lblCodBarraCtb,
+        *lblCodBarraItau, *lblCodBarraSantander, *Label235, *Label263, *Label269, *lblSofisaLeitorCodBarraDesativado,
+        *lblBanrisulLeitorCodBarraDesativado, *lblSafraLeitorCodBarraDesativado, *LblCodBarSicoob,
+        *LblCodBarCtoSicoob;
+
+    void ConfiguraLeitorCodBar();
+    void B_LeitorClick();
+    void ComDataPacketLeitorPacket(const QString& pacote);
+
 private:
     struct LugarPix {
         ui::DBRadioGroup* tipo;
@@ -316,6 +334,8 @@ private:
     void BlocoTributoExit(const PaginaTributo& p, int bloco);
     std::optional<db::Date> EmissaoTitulo() const;
     std::vector<PaginaTributo> paginasTributo_;
+
+    void MontaLeitorCodBar();
 
     TOrigemModalidade& origem_;
     std::vector<LugarPix> lugaresPix_;
