@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "ControlesBanco.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_RotinasBD.h"
 #include "db/Query.h"
@@ -23,14 +24,6 @@ constexpr const char* kSqlConfereCampo = R"(SELECT count(*) AS total
 
 const QString kCampoInvalido = QStringLiteral("Nome de Campo Inválido!");
 
-ui::DBEdit* Edit(QWidget* pai, const char* nome, ui::DataSource* ds, const char* campo) {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
 }  // namespace
 
 TF_BancoConfigBoleto::TF_BancoConfigBoleto(QWidget* parent, ui::DataSource* DS_ConfigBoleto) : TF_DetailGrid5(parent) {
@@ -38,17 +31,13 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(QWidget* parent, ui::DataSource* DS_C
     setWindowTitle(QStringLiteral("Detalhes Pagamento Eletrônico"));
     resize(460, 300);
 
-    DBEdit_Ordem = Edit(Panel_Client, "DBEdit_Ordem", DS_ConfigBoleto, "ORDEM");
-    DBEdit_Campo = Edit(Panel_Client, "DBEdit_Campo", DS_ConfigBoleto, "NOME_CAMPO");
-    B_PesquisaCampo = new QToolButton(Panel_Client);
-    B_PesquisaCampo->setObjectName(QStringLiteral("B_PesquisaCampo"));
-    B_PesquisaCampo->setText(QStringLiteral("..."));
-    B_PesquisaCampo->setToolTip(QStringLiteral("Pesquisa Proprietário"));
-    B_PesquisaCampo->setFocusPolicy(Qt::NoFocus);
-    DBEdit_Descricao = Edit(Panel_Client, "DBEdit_Descricao", DS_ConfigBoleto, "DESCRICAO");
+    DBEdit_Ordem = EditDeDados(Panel_Client, "DBEdit_Ordem", DS_ConfigBoleto, "ORDEM");
+    DBEdit_Campo = EditDeDados(Panel_Client, "DBEdit_Campo", DS_ConfigBoleto, "NOME_CAMPO");
+    B_PesquisaCampo = BotaoPesquisa(Panel_Client, "B_PesquisaCampo", QStringLiteral("Pesquisa Proprietário"));
+    DBEdit_Descricao = EditDeDados(Panel_Client, "DBEdit_Descricao", DS_ConfigBoleto, "DESCRICAO");
     DBEdit_Descricao->SetUpperCase(true);
-    DBEdit_Posicao = Edit(Panel_Client, "DBEdit_Posicao", DS_ConfigBoleto, "POSICAO");
-    DBEdit_Tamanho = Edit(Panel_Client, "DBEdit_Tamanho", DS_ConfigBoleto, "TAMANHO");
+    DBEdit_Posicao = EditDeDados(Panel_Client, "DBEdit_Posicao", DS_ConfigBoleto, "POSICAO");
+    DBEdit_Tamanho = EditDeDados(Panel_Client, "DBEdit_Tamanho", DS_ConfigBoleto, "TAMANHO");
     DBRadioGroup_Tipo = new ui::DBRadioGroup(Panel_Client);
     DBRadioGroup_Tipo->setObjectName(QStringLiteral("DBRadioGroup_Tipo"));
     DBRadioGroup_Tipo->setTitle(QStringLiteral(" Tipo "));
@@ -86,6 +75,7 @@ TF_BancoConfigBoleto::TF_BancoConfigBoleto(QWidget* parent, ui::DataSource* DS_C
 }
 
 void TF_BancoConfigBoleto::DBEdit_CampoExit() {
+    if (!isVisible()) return;  // the focus leaves with the closing window: the save already checked
     db::Query q(kDataBase);
     q.Name = "Q_ConfereCampo";
     q.SQL().SetText(kSqlConfereCampo);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "ControlesBanco.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_PesquisaGlobal5.h"
 #include "framework/U_RotinasBD.h"
@@ -68,10 +69,7 @@ TF_BancoCopiaConfigBoleto::TF_BancoCopiaConfigBoleto(QWidget* parent, const db::
     Edit_BancoDestino->SetDecimals(0);
     Edit_BancoDestino->SetShowSeparator(false);
     Edit_BancoDestino->setMaximumWidth(90);
-    B_PesquisaBanco = new QToolButton(Panel_Client);
-    B_PesquisaBanco->setObjectName(QStringLiteral("B_PesquisaBanco"));
-    B_PesquisaBanco->setText(QStringLiteral("..."));
-    B_PesquisaBanco->setFocusPolicy(Qt::NoFocus);
+    B_PesquisaBanco = BotaoPesquisa(Panel_Client, "B_PesquisaBanco", QString());
     Label_NomeDestino = new QLabel(Panel_Client);
     Label_NomeDestino->setObjectName(QStringLiteral("Label_NomeDestino"));
 

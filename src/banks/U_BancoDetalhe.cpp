@@ -2,9 +2,11 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "ContaBanco.h"
+#include "ControlesBanco.h"
 #include "U_BancoConfigBoleto.h"
 #include "U_BancoCopiaConfigBoleto.h"
 #include "U_BancoDetalheCheque.h"
@@ -49,14 +51,6 @@ bool editando(const db::Query& q) {
     return q.State() == db::DataSetState::Edit || q.State() == db::DataSetState::Insert;
 }
 
-ui::DBEdit* Edit(QWidget* pai, const char* nome, ui::DataSource* ds, const char* campo) {
-    auto* e = new ui::DBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->SetDataSource(ds);
-    e->SetDataField(QString::fromLatin1(campo));
-    return e;
-}
-
 QToolButton* Botao(QWidget* pai, const char* nome, const QString& legenda, const QString& dica) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -72,7 +66,7 @@ TF_BancoDetalhe::TF_BancoDetalhe(QWidget* parent, db::Query& banco, ui::DataSour
     : TF_DetailGrid5(parent), banco_(banco), dsBanco_(DS_Banco) {
     setObjectName(QStringLiteral("F_BancoDetalhe"));
     setWindowTitle(QStringLiteral("Banco Detalhe"));
-    resize(640, 460);
+    resize(780, 480);
 
     Q_ConfigBoleto.Name = "Q_ConfigBoleto";
     Q_ConfigBoleto.SQL().SetText(kSqlConfigBoleto);
@@ -107,18 +101,14 @@ TF_BancoDetalhe::~TF_BancoDetalhe() {
 void TF_BancoDetalhe::MontaControles() {
     auto* dados = new QWidget(Panel_Client);
     auto* grade = new QGridLayout(dados);
-    DBEdit_Codigo = Edit(dados, "DBEdit_Codigo", dsBanco_, "CODIGO_BANCO");
+    DBEdit_Codigo = EditDeDados(dados, "DBEdit_Codigo", dsBanco_, "CODIGO_BANCO");
     DBEdit_Codigo->setMaximumWidth(80);
-    DBEdit_Nome = Edit(dados, "DBEdit_Nome", dsBanco_, "NOME");
+    DBEdit_Nome = EditDeDados(dados, "DBEdit_Nome", dsBanco_, "NOME");
     DBEdit_Nome->SetUpperCase(true);
-    DBEdit_HomePage = Edit(dados, "DBEdit_HomePage", dsBanco_, "HOME_PAGE");
-    DBEdit_NumeroConta = Edit(dados, "DBEdit_NumeroConta", dsBanco_, "NUMERO_CONTA");
+    DBEdit_HomePage = EditDeDados(dados, "DBEdit_HomePage", dsBanco_, "HOME_PAGE");
+    DBEdit_NumeroConta = EditDeDados(dados, "DBEdit_NumeroConta", dsBanco_, "NUMERO_CONTA");
     DBEdit_NumeroConta->setMaximumWidth(140);
-    B_PesquisaConta = new QToolButton(dados);
-    B_PesquisaConta->setObjectName(QStringLiteral("B_PesquisaConta"));
-    B_PesquisaConta->setText(QStringLiteral("..."));
-    B_PesquisaConta->setToolTip(QStringLiteral("Pesquisa Número das Contas"));
-    B_PesquisaConta->setFocusPolicy(Qt::NoFocus);
+    B_PesquisaConta = BotaoPesquisa(dados, "B_PesquisaConta", QStringLiteral("Pesquisa Número das Contas"));
     DBText_NomeConta = new ui::DBText(dados);
     DBText_NomeConta->setObjectName(QStringLiteral("DBText_NomeConta"));
     DBText_NomeConta->SetDataSource(dsBanco_);
@@ -152,9 +142,12 @@ void TF_BancoDetalhe::MontaControles() {
 
     B_Cheque = Botao(TabSheet_Modelos, "B_Cheque", QStringLiteral("C&heque"), QString());
     B_Boleto = Botao(TabSheet_Modelos, "B_Boleto", QStringLiteral("&Boleto"), QString());
-    auto* modelos = new QHBoxLayout(TabSheet_Modelos);
-    modelos->addWidget(B_Cheque);
-    modelos->addWidget(B_Boleto);
+    auto* botoesModelos = new QHBoxLayout;
+    botoesModelos->addWidget(B_Cheque);
+    botoesModelos->addWidget(B_Boleto);
+    botoesModelos->addStretch();
+    auto* modelos = new QVBoxLayout(TabSheet_Modelos);
+    modelos->addLayout(botoesModelos);
     modelos->addStretch();
 
     auto* coluna = new QVBoxLayout(Panel_Client);
@@ -172,8 +165,8 @@ void TF_BancoDetalhe::MontaConfigBoleto() {
                                                           {"TAMANHO", "Tamanho"},  {"TIPO", "Tipo"}};
     for (const auto& [campo, legenda] : colunas)
         DBGrid_ConfigBoleto->Model()->addColumn(ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda)));
-    DBGrid_ConfigBoleto->setColumnWidth(1, 200);
-    DBGrid_ConfigBoleto->setColumnWidth(2, 150);
+    const int larguras[] = {50, 190, 170, 60, 60, 40};
+    for (int c = 0; c < 6; ++c) DBGrid_ConfigBoleto->setColumnWidth(c, larguras[c]);
 
     B_AdicionaConfig = Botao(TabSheet_PagamentoEletronico, "B_AdicionaConfig", QStringLiteral("Adiciona"),
                              QStringLiteral("Adiciona Pagamento Eletrônico"));
@@ -194,6 +187,7 @@ void TF_BancoDetalhe::MontaConfigBoleto() {
         a->setShortcutContext(Qt::WidgetShortcut);
         DBGrid_ConfigBoleto->addAction(a);
     }
+    DBGrid_ConfigBoleto->installEventFilter(this);
     DBGrid_ConfigBoleto->setContextMenuPolicy(Qt::CustomContextMenu);
     ui::connectGuarded(DBGrid_ConfigBoleto, &QWidget::customContextMenuRequested, this,
                        [this](const QPoint& p) { PopupMenu2->popup(DBGrid_ConfigBoleto->viewport()->mapToGlobal(p)); });
@@ -207,6 +201,19 @@ void TF_BancoDetalhe::MontaConfigBoleto() {
     Liga(Adiciona1, this, &TF_BancoDetalhe::B_AdicionaConfigClick);
     Liga(Modifica1, this, &TF_BancoDetalhe::B_ModificaConfigClick);
     Liga(Exclui1, this, &TF_BancoDetalhe::B_ExcluiConfigClick);
+}
+
+bool TF_BancoDetalhe::eventFilter(QObject* watched, QEvent* event) {
+    const bool tecla = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched != DBGrid_ConfigBoleto || !tecla) return TF_DetailGrid5::eventFilter(watched, event);
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() != Qt::Key_Insert || k->modifiers() != Qt::NoModifier) return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();  // before the window's shortcut on the same key
+        return false;
+    }
+    if (Adiciona1->isEnabled()) Adiciona1->trigger();
+    return true;
 }
 
 void TF_BancoDetalhe::FormShow() {

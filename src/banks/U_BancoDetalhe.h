@@ -63,6 +63,10 @@ public:
     void Q_ConfigBoletoAfterInsert(db::Query& query);
     void AbreConfigBoleto();
 
+protected:
+    // Insert in the layout grid is the grid's "&Adiciona", not the window's "&Novo".
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void MontaControles();
     void MontaConfigBoleto();

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "ControlesBanco.h"
 #include "U_BancoDetalheChequeValores.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
@@ -73,14 +74,8 @@ TF_BancoDetalheCheque::TF_BancoDetalheCheque(QWidget* parent, ui::DataSource* DS
     desenho->addWidget(Rotulo(cheque, "Assinatura"), 6, 2, 1, 2, Qt::AlignRight);
     desenho->setColumnStretch(1, 1);
 
-    DBEdit_QuantidadeLinhas = new ui::DBEdit(Panel_Client);
-    DBEdit_QuantidadeLinhas->setObjectName(QStringLiteral("DBEdit_QuantidadeLinhas"));
-    DBEdit_QuantidadeLinhas->SetDataSource(dsBanco_);
-    DBEdit_QuantidadeLinhas->SetDataField(QStringLiteral("QUANTIDADE_LINHAS"));
-    DBEdit_Largura = new ui::DBEdit(Panel_Client);
-    DBEdit_Largura->setObjectName(QStringLiteral("DBEdit_Largura"));
-    DBEdit_Largura->SetDataSource(dsBanco_);
-    DBEdit_Largura->SetDataField(QStringLiteral("LARGURA"));
+    DBEdit_QuantidadeLinhas = EditDeDados(Panel_Client, "DBEdit_QuantidadeLinhas", dsBanco_, "QUANTIDADE_LINHAS");
+    DBEdit_Largura = EditDeDados(Panel_Client, "DBEdit_Largura", dsBanco_, "LARGURA");
     for (ui::DBEdit* e : {DBEdit_QuantidadeLinhas, DBEdit_Largura}) e->setMaximumWidth(80);
 
     auto* grade = new QGridLayout(Panel_Client);

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ControlesBanco.h"
+
 namespace kavri {
 
 TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget* parent, db::Query& banco, ui::DataSource* DS_Banco)
@@ -10,10 +12,7 @@ TF_BancoNomeProcedureBoleto::TF_BancoNomeProcedureBoleto(QWidget* parent, db::Qu
     setObjectName(QStringLiteral("F_BancoNomeProcedureBoleto"));
     setWindowTitle(QStringLiteral("Impressão de Boletos"));
     resize(420, 130);
-    DBEdit_Procedure = new ui::DBEdit(Panel_Client);
-    DBEdit_Procedure->setObjectName(QStringLiteral("DBEdit_Procedure"));
-    DBEdit_Procedure->SetDataSource(DS_Banco);
-    DBEdit_Procedure->SetDataField(QStringLiteral("PROCEDURE_IMPRIME_BOLETO"));
+    DBEdit_Procedure = EditDeDados(Panel_Client, "DBEdit_Procedure", DS_Banco, "PROCEDURE_IMPRIME_BOLETO");
     auto* coluna = new QVBoxLayout(Panel_Client);
     coluna->addWidget(new QLabel(QStringLiteral("Nome do procedimento que imprimirá os Boletos"), Panel_Client));
     coluna->addWidget(DBEdit_Procedure);

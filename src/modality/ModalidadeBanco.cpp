@@ -21,13 +21,15 @@ constexpr const char* kSqlBancos = R"(select nome as "Nome", codigo_banco as "CÃ
   from kavri_fin.banco
  where nome like :WordSearch)";
 // The payee bank the row falls back to: the stored row's, the supplier's, one active account of its entity.
-constexpr std::string_view kSqlBancoFavorecido = R"(select coalesce(m.codigo_banco_fornecedor, f.codigo_banco, c.codigo_banco) as codigo_banco_fornecedor
+constexpr std::string_view kSqlBancoFavorecido = R"(
+select coalesce(m.codigo_banco_fornecedor, f.codigo_banco, c.codigo_banco) as codigo_banco_fornecedor
   from kavri_fin.titulo_pagar t
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
   left join lateral (select cc.codigo_banco
                        from kavri_fin.conta_corrente_entidade cc
                       where cc.id_entidade = f.id_entidade
                         and cc.ativa = 1
+                      order by cc.id_conta_corrente_entidade
                       limit 1) c on true
   left join kavri_fin.titulo_pagar_modalidade m on m.id_titulo_pagar_modalidade = cast(:ID_TITULO_PAGAR_MODALIDADE as numeric)
  where t.sequencial_titulo_pagar = cast(:SEQUENCIAL_TITULO_PAGAR as numeric))";

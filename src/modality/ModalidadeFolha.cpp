@@ -137,32 +137,28 @@ ui::DBEdit* Favorecido(Folha& f, const QString& nome, const QString& sufixo) {
     return razao;
 }
 
-ContaCredito Conta(Folha& f, const QString& banco, const QString& pesquisa, const QString& sufixo) {
+void Conta(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& sufixo) {
     f.Linha();
-    ContaCredito c;
-    c.banco = f.Edit(banco, QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
-    c.pesquisa = f.Botao(pesquisa, kDicaPesquisaBanco);
+    banco.controle = f.Edit(banco.nome, QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
+    pesquisa.controle = f.Botao(pesquisa.nome, kDicaPesquisaBanco);
     f.Texto(QStringLiteral("dbtBancoCredito") + sufixo, "BANCO_CREDITO");
     f.Linha();
     f.Edit(QStringLiteral("dbeAgencia") + sufixo, QStringLiteral("Agência"), "CODIGO_AGENCIA_FORNECEDOR", 60);
     f.Edit(QStringLiteral("dbeDigitoAgencia") + sufixo, QStringLiteral("Dígito"), "DIGITO_AGENCIA_FORNECEDOR", 25);
     f.Edit(QStringLiteral("dbeConta") + sufixo, QStringLiteral("Conta Corrente"), "CONTA_CORRENTE_FORNECEDOR", 110);
     f.Edit(QStringLiteral("dbeDigitoConta") + sufixo, QStringLiteral("Dígito"), "DIGITO_CONTA_FORNECEDOR", 25);
-    return c;
 }
 
-BancoBoleto Boleto(Folha& f, const QString& banco, const QString& pesquisa, const QString& rotulo,
-                   const QString& tipo, const QString& cadastra) {
+void Boleto(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, Nomeado<QLabel> nome,
+            Nomeado<ui::DBEdit> tipo, Nomeado<QToolButton> cadastra) {
     f.Linha();
-    BancoBoleto b;
-    b.banco = f.Edit(banco, QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
-    b.pesquisa = f.Botao(pesquisa, kDicaPesquisaBanco);
-    b.nome = f.Rotulo(rotulo, QString());
-    b.nome->setMinimumWidth(180);
-    b.cadastra = f.Botao(cadastra, kDicaCadastrarBancos);
+    banco.controle = f.Edit(banco.nome, QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
+    pesquisa.controle = f.Botao(pesquisa.nome, kDicaPesquisaBanco);
+    nome.controle = f.Rotulo(nome.nome, QString());
+    nome.controle->setMinimumWidth(180);
+    cadastra.controle = f.Botao(cadastra.nome, kDicaCadastrarBancos);
     f.Linha();
-    b.tipo = f.Edit(tipo, QStringLiteral("Tipo Cód. Barra"), "ID_TIPO_CODBAR", 50);
-    return b;
+    tipo.controle = f.Edit(tipo.nome, QStringLiteral("Tipo Cód. Barra"), "ID_TIPO_CODBAR", 50);
 }
 
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome) {
@@ -173,8 +169,8 @@ ui::RadioGroup* TipoLayout(Folha& f, const QString& nome) {
     return g;
 }
 
-ControlesPix Pix(Folha& f, const QString& tipo, const QString& chave, const QString& qrcode, const QString& conta,
-                 bool dadosBancarios) {
+void Pix(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> conta, Nomeado<ui::DBMemo> chave,
+         bool dadosBancarios) {
     QStringList tipos{QStringLiteral("Telefone"), QStringLiteral("E-mail"), QStringLiteral("CPF/CNPJ"),
                       QStringLiteral("Chave Aleatória")};
     QStringList valores{QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("04")};
@@ -182,17 +178,16 @@ ControlesPix Pix(Folha& f, const QString& tipo, const QString& chave, const QStr
         tipos << QStringLiteral("Dados Bancários");
         valores << QStringLiteral("05");
     }
-    ControlesPix p;
     f.Linha();
-    p.tipo = f.Grupo(tipo, QStringLiteral("Tipo Chave"), "TIPO_CHAVE", tipos, valores);
-    p.conta = f.Grupo(conta, QStringLiteral("Tipo Conta"), "TIPO_CONTA",
+    tipo.controle = f.Grupo(tipo.nome, QStringLiteral("Tipo Chave"), "TIPO_CHAVE", tipos, valores);
+    conta.controle = f.Grupo(conta.nome, QStringLiteral("Tipo Conta"), "TIPO_CONTA",
                       {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Pagamento"), QStringLiteral("Conta Poupança")},
                       {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
     f.Linha();
-    p.chave = f.Memo(chave, QStringLiteral("Chave Pix"), "CHAVE_PIX");
-    p.qrcode = qrcode.isEmpty() ? nullptr : f.Memo(qrcode, QStringLiteral("Pix QRCode"), "PIX_QRCODE");
-    return p;
+    chave.controle = f.Memo(chave.nome, QStringLiteral("Chave Pix"), "CHAVE_PIX");
 }
+
+ui::DBMemo* QRCode(Folha& f, const QString& nome) { return f.Memo(nome, QStringLiteral("Pix QRCode"), "PIX_QRCODE"); }
 
 ui::DBRadioGroup* TipoPagamentoPix(Folha& f, const QString& nome) {
     f.Linha();

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -69,36 +70,29 @@ inline const QString kLegendaContasTributos = QStringLiteral("Contas e Tributos 
 ui::DBEdit* Favorecido(Folha& f, const QString& nome, const QString& sufixo);
 ui::DBRadioGroup* TipoPessoa(Folha& f, const QString& nome);
 
+// A window's member that a builder fills, with the control's object name: the member's own.
+template <class T>
+struct Nomeado {
+    T*& controle;
+    QString nome;
+};
+#define NOMEADO(membro) Nomeado<std::remove_pointer_t<decltype(membro)>>{membro, QStringLiteral(#membro)}
+
 // The payee's bank account of a credit sheet: bank edit with its lookup button and name, agency, account and
 // their digits.
-struct ContaCredito {
-    ui::DBEdit* banco;
-    QToolButton* pesquisa;
-};
-ContaCredito Conta(Folha& f, const QString& banco, const QString& pesquisa, const QString& sufixo);
+void Conta(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& sufixo);
 
 // The payee bank of a slip sheet: bank edit, lookup button, name label, bar-code type edit and "Cadastrar Bancos".
-struct BancoBoleto {
-    ui::DBEdit* banco;
-    QToolButton* pesquisa;
-    QLabel* nome;
-    ui::DBEdit* tipo;
-    QToolButton* cadastra;
-};
-BancoBoleto Boleto(Folha& f, const QString& banco, const QString& pesquisa, const QString& rotulo,
-                   const QString& tipo, const QString& cadastra);
+void Boleto(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, Nomeado<QLabel> nome,
+            Nomeado<ui::DBEdit> tipo, Nomeado<QToolButton> cadastra);
 // The bar code or typed line choice.
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome);
 
-// A PIX place: key type, key, QR code (optional), account kind and kind of service.
-struct ControlesPix {
-    ui::DBRadioGroup* tipo;
-    ui::DBMemo* chave;
-    ui::DBMemo* qrcode;
-    ui::DBRadioGroup* conta;
-};
-ControlesPix Pix(Folha& f, const QString& tipo, const QString& chave, const QString& qrcode, const QString& conta,
-                 bool dadosBancarios);
+// A PIX place: key type (with "Dados Bancários" when asked), account kind and key.
+void Pix(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> conta, Nomeado<ui::DBMemo> chave,
+         bool dadosBancarios);
+// The QR code of a PIX place.
+ui::DBMemo* QRCode(Folha& f, const QString& nome);
 // The kinds of payment of the Bradesco CNAB 240 and Sofisa PIX sheets.
 ui::DBRadioGroup* TipoPagamentoPix(Folha& f, const QString& nome);
 

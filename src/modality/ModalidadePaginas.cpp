@@ -12,20 +12,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBrasil() {
     Folha credito(Aba(pgFormaLancBB, QStringLiteral("tsCreditoBB"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoBB"), QStringLiteral("BB"));
     rgTipoPessoaBB = TipoPessoa(credito, QStringLiteral("rgTipoPessoaBB"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoForn"), QStringLiteral("psqBancoBB1"),
-                                     QStringLiteral("BB"));
-    dbeCodBancoForn = conta.banco;
-    psqBancoBB1 = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoForn), NOMEADO(psqBancoBB1), QStringLiteral("BB"));
 
     Folha boleto(Aba(pgFormaLancBB, QStringLiteral("tsBoletoBB"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornBB"), QStringLiteral("psqBancoBB"),
-                                 QStringLiteral("lblBancoForn"), QStringLiteral("dbtTipoCodBarBB"),
-                                 QStringLiteral("cadBanco"));
-    dbtCodBancoFornBB = b.banco;
-    psqBancoBB = b.pesquisa;
-    lblBancoForn = b.nome;
-    dbtTipoCodBarBB = b.tipo;
-    cadBanco = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornBB), NOMEADO(psqBancoBB), NOMEADO(lblBancoForn), NOMEADO(dbtTipoCodBarBB),
+                   NOMEADO(cadBanco));
     boleto.Linha();
     rgTipoLayoutBB = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBB"));
     edtCodBarBB = boleto.Livre(QStringLiteral("edtCodBarBB"), QStringLiteral("Código de Barras"));
@@ -47,10 +38,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
     Folha credito(Aba(pgFormaLancSantander, QStringLiteral("tsCreditoSantander"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoSantander"), QStringLiteral("Santander"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornSantander"),
-                                     QStringLiteral("psqBancoSantander1"), QStringLiteral("Santander"));
-    dbeCodBancoFornSantander = conta.banco;
-    psqBancoSantander1 = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoFornSantander), NOMEADO(psqBancoSantander1), QStringLiteral("Santander"));
     credito.Linha();
     // Its change step does nothing: the clearing house is only stored.
     rgCamaraCompensacaoSantander =
@@ -60,14 +48,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
 
     Folha boleto(Aba(pgFormaLancSantander, QStringLiteral("tsBoletoSantander"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornSantander"),
-                                 QStringLiteral("psqBancoSantander"), QStringLiteral("lblBancoFornSantander"),
-                                 QStringLiteral("dbtTipoCodBarSantander"), QStringLiteral("SpeedButton14"));
-    dbtCodBancoFornSantander = b.banco;
-    psqBancoSantander = b.pesquisa;
-    lblBancoFornSantander = b.nome;
-    dbtTipoCodBarSantander = b.tipo;
-    SpeedButton14 = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornSantander), NOMEADO(psqBancoSantander), NOMEADO(lblBancoFornSantander),
+                   NOMEADO(dbtTipoCodBarSantander), NOMEADO(SpeedButton14));
     boleto.Linha();
     rgTipoLayoutSantander = TipoLayout(boleto, QStringLiteral("rgTipoLayoutSantander"));
     edtCodBarSantander = boleto.Livre(QStringLiteral("edtCodBarSantander"), QStringLiteral("Código de Barras"));
@@ -113,12 +95,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
         {QStringLiteral("700"), QStringLiteral("018"), QStringLiteral("009")});
     pnlBanrisulPix = credito.Painel(QStringLiteral("pnlBanrisulPix"));
     Folha pix(pnlBanrisulPix, DS_Titulo_Modalidade);
-    const ControlesPix p = Pix(pix, QStringLiteral("ckb_Banrisul_tipo_chave_pix"),
-                               QStringLiteral("edt_Banrisul_chave_pix"), QString(),
-                               QStringLiteral("ckb_Banrisul_tipo_conta_pix"), true);
-    ckb_Banrisul_tipo_chave_pix = p.tipo;
-    edt_Banrisul_chave_pix = p.chave;
-    ckb_Banrisul_tipo_conta_pix = p.conta;
+    Pix(pix, NOMEADO(ckb_Banrisul_tipo_chave_pix), NOMEADO(ckb_Banrisul_tipo_conta_pix), NOMEADO(edt_Banrisul_chave_pix),
+        true);
     pix.Linha();
     ckb_Banrisul_tipo_do_pagamento =
         pix.Lista(QStringLiteral("ckb_Banrisul_tipo_do_pagamento"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento"),
@@ -126,14 +104,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
 
     Folha boleto(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTT"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("edtBanrisulBancoFornecedorTT"),
-                                 QStringLiteral("btnBanrisulBancoTT"), QStringLiteral("LblBancoFornBanrisul"),
-                                 QStringLiteral("edtBanrisulTipoCodBarraTT"), QStringLiteral("SpeedButton35"));
-    edtBanrisulBancoFornecedorTT = b.banco;
-    btnBanrisulBancoTT = b.pesquisa;
-    LblBancoFornBanrisul = b.nome;
-    edtBanrisulTipoCodBarraTT = b.tipo;
-    SpeedButton35 = b.cadastra;
+    Boleto(boleto, NOMEADO(edtBanrisulBancoFornecedorTT), NOMEADO(btnBanrisulBancoTT), NOMEADO(LblBancoFornBanrisul),
+                   NOMEADO(edtBanrisulTipoCodBarraTT), NOMEADO(SpeedButton35));
 
     Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContasTributosComCodigoBarras"), kLegendaContasTributos);
     Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulTributo"), QStringLiteral("Tributo"));
@@ -150,10 +122,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradesco() {
     Folha cc(TabSheet_cc, DS_Titulo_Modalidade);
     DBEdit32 = Favorecido(cc, QStringLiteral("DBEdit32"), QStringLiteral("Bradesco"));
     TipoPessoa(cc, QStringLiteral("rgTipoPessoaBradesco"));
-    const ContaCredito conta = Conta(cc, QStringLiteral("DBEdit19"), QStringLiteral("SpeedButton2"),
-                                     QStringLiteral("Bradesco"));
-    DBEdit19 = conta.banco;
-    SpeedButton2 = conta.pesquisa;
+    Conta(cc, NOMEADO(DBEdit19), NOMEADO(SpeedButton2), QStringLiteral("Bradesco"));
 
     TabSheet_doc = Aba(PageControl2, QStringLiteral("TabSheet_doc"), QStringLiteral("DOC - Documento de Ordem de Crédito"));
     Folha doc(TabSheet_doc, DS_Titulo_Modalidade);
@@ -188,13 +157,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradesco() {
 
     TabSheet_terceiro = Aba(PageControl2, QStringLiteral("TabSheet_terceiro"), QStringLiteral("Título de Terceiro"));
     Folha terceiro(TabSheet_terceiro, DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(terceiro, QStringLiteral("edBanco"), QStringLiteral("B_Banco_Pagfor"),
-                                 QStringLiteral("lbbanco"), QStringLiteral("dbtTipoCodBar"), QStringLiteral("SpeedButton5"));
-    edBanco = b.banco;
-    B_Banco_Pagfor = b.pesquisa;
-    lbbanco = b.nome;
-    dbtTipoCodBar = b.tipo;
-    SpeedButton5 = b.cadastra;
+    Boleto(terceiro, NOMEADO(edBanco), NOMEADO(B_Banco_Pagfor), NOMEADO(lbbanco), NOMEADO(dbtTipoCodBar),
+                     NOMEADO(SpeedButton5));
     terceiro.Linha();
     rg_Linha_Barra = TipoLayout(terceiro, QStringLiteral("rg_Linha_Barra"));
     ed_Codigo_Barra = terceiro.Livre(QStringLiteral("ed_Codigo_Barra"), QStringLiteral("Código de Barras"));
@@ -233,20 +197,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradescoCNAB240() {
 
     Folha credito(Aba(pgFormaLancBradesco, QStringLiteral("tsCreditoBradesco"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoBradesco"), QStringLiteral("Bradesco240"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornBradesco"),
-                                     QStringLiteral("psqBancoBradesco"), QStringLiteral("Bradesco240"));
-    dbeCodBancoFornBradesco = conta.banco;
-    psqBancoBradesco = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoFornBradesco), NOMEADO(psqBancoBradesco), QStringLiteral("Bradesco240"));
 
     Folha boleto(Aba(pgFormaLancBradesco, QStringLiteral("tsBoletoBradesco"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornBradesco"), QStringLiteral("psqBancoBradesco1"),
-                                 QStringLiteral("lblBancoFornBradesco"), QStringLiteral("dbtTipoCodBarBradesco"),
-                                 QStringLiteral("SpeedButton25"));
-    dbtCodBancoFornBradesco = b.banco;
-    psqBancoBradesco1 = b.pesquisa;
-    lblBancoFornBradesco = b.nome;
-    dbtTipoCodBarBradesco = b.tipo;
-    SpeedButton25 = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornBradesco), NOMEADO(psqBancoBradesco1), NOMEADO(lblBancoFornBradesco),
+                   NOMEADO(dbtTipoCodBarBradesco), NOMEADO(SpeedButton25));
     boleto.Linha();
     rgTipoLayoutBradesco = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBradesco"));
     edtCodBarBradesco = boleto.Livre(QStringLiteral("edtCodBarBradesco"), QStringLiteral("Código de Barras"));
@@ -260,12 +215,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradescoCNAB240() {
 
     TabPix = Aba(pgFormaLancBradesco, QStringLiteral("TabPix"), QStringLiteral("Pix"));
     Folha pix(TabPix, DS_Titulo_Modalidade);
-    const ControlesPix p = Pix(pix, QStringLiteral("cxDBRG_tipo_chave_pix"), QStringLiteral("DBM_chave_pix"),
-                               QStringLiteral("DBM_pix_qrcode"), QStringLiteral("cxDBRG_tipo_conta"), false);
-    cxDBRG_tipo_chave_pix = p.tipo;
-    DBM_chave_pix = p.chave;
-    DBM_pix_qrcode = p.qrcode;
-    cxDBRG_tipo_conta = p.conta;
+    Pix(pix, NOMEADO(cxDBRG_tipo_chave_pix), NOMEADO(cxDBRG_tipo_conta), NOMEADO(DBM_chave_pix), false);
+    DBM_pix_qrcode = QRCode(pix, QStringLiteral("DBM_pix_qrcode"));
     cxDBRG_tipo_do_pagamento = TipoPagamentoPix(pix, QStringLiteral("cxDBRG_tipo_do_pagamento"));
 }
 
@@ -280,20 +231,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabItau() {
 
     Folha credito(Aba(pgFormaLancItau, QStringLiteral("tsCreditoItau"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoItau"), QStringLiteral("Itau"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornItau"), QStringLiteral("psqBancoItau1"),
-                                     QStringLiteral("Itau"));
-    dbeCodBancoFornItau = conta.banco;
-    psqBancoItau1 = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoFornItau), NOMEADO(psqBancoItau1), QStringLiteral("Itau"));
 
     Folha boleto(Aba(pgFormaLancItau, QStringLiteral("tsBoletoItau"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornItau"), QStringLiteral("psqBancoItau"),
-                                 QStringLiteral("lblBancoFornItau"), QStringLiteral("dbtTipoCodBarItau"),
-                                 QStringLiteral("SpeedButton21"));
-    dbtCodBancoFornItau = b.banco;
-    psqBancoItau = b.pesquisa;
-    lblBancoFornItau = b.nome;
-    dbtTipoCodBarItau = b.tipo;
-    SpeedButton21 = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornItau), NOMEADO(psqBancoItau), NOMEADO(lblBancoFornItau),
+                   NOMEADO(dbtTipoCodBarItau), NOMEADO(SpeedButton21));
     boleto.Linha();
     rgTipoLayoutItau = TipoLayout(boleto, QStringLiteral("rgTipoLayoutItau"));
     edtCodBarItau = boleto.Livre(QStringLiteral("edtCodBarItau"), QStringLiteral("Código de Barras"));
@@ -303,12 +245,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabItau() {
 
     tbPIX = Aba(pgFormaLancItau, QStringLiteral("tbPIX"), QStringLiteral("Pix"));
     Folha pix(tbPIX, DS_Titulo_Modalidade);
-    const ControlesPix p = Pix(pix, QStringLiteral("cxTipoChave"), QStringLiteral("memoChave"),
-                               QStringLiteral("memoQRCode"), QStringLiteral("rgTipoConta"), false);
-    cxTipoChave = p.tipo;
-    memoChave = p.chave;
-    memoQRCode = p.qrcode;
-    rgTipoConta = p.conta;
+    Pix(pix, NOMEADO(cxTipoChave), NOMEADO(rgTipoConta), NOMEADO(memoChave), false);
+    memoQRCode = QRCode(pix, QStringLiteral("memoQRCode"));
     pix.Linha();
     cxDBRG_itau_pix = pix.Grupo(
         QStringLiteral("cxDBRG_itau_pix"), QStringLiteral("Tipo do Serviço / Tipo do Pagamento"), "FINALIDADE_DOC",
@@ -327,10 +265,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabReal() {
     Folha credito(Aba(pgFormaLancReal, QStringLiteral("tsCreditoReal"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoReal"), QStringLiteral("Real"));
     rgTipoPessoaReal = TipoPessoa(credito, QStringLiteral("rgTipoPessoaReal"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornReal"), QStringLiteral("psqBancoReal1"),
-                                     QStringLiteral("Real"));
-    dbeCodBancoFornReal = conta.banco;
-    psqBancoReal1 = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoFornReal), NOMEADO(psqBancoReal1), QStringLiteral("Real"));
     credito.Linha();
     rgCamaraCompensacaoReal =
         credito.Grupo(QStringLiteral("rgCamaraCompensacaoReal"), QStringLiteral("Câmara de Compensação"),
@@ -341,14 +276,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabReal() {
                                       {QStringLiteral("20"), QStringLiteral("98")});
 
     Folha boleto(Aba(pgFormaLancReal, QStringLiteral("tsBoletoReal"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornReal"), QStringLiteral("psqBancoReal"),
-                                 QStringLiteral("lblBancoFornReal"), QStringLiteral("dbtTipoCodBarReal"),
-                                 QStringLiteral("SpeedButton15"));
-    dbtCodBancoFornReal = b.banco;
-    psqBancoReal = b.pesquisa;
-    lblBancoFornReal = b.nome;
-    dbtTipoCodBarReal = b.tipo;
-    SpeedButton15 = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornReal), NOMEADO(psqBancoReal), NOMEADO(lblBancoFornReal),
+                   NOMEADO(dbtTipoCodBarReal), NOMEADO(SpeedButton15));
     boleto.Linha();
     rgTipoLayoutReal = TipoLayout(boleto, QStringLiteral("rgTipoLayoutReal"));
     edtCodBarReal = boleto.Livre(QStringLiteral("edtCodBarReal"), QStringLiteral("Código de Barras"));

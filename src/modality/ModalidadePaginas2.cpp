@@ -32,14 +32,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabHSBC() {
     TabSheet2 = Aba(PageControl3, QStringLiteral("TabSheet2"),
                     QStringLiteral("Liquidação de Títulos em Carteira de Cobrança no HSBC"));
     Folha boleto(TabSheet2, DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("DBEdit13"), QStringLiteral("SpeedButton10"),
-                                 QStringLiteral("Label21"), QStringLiteral("dbtTipoCodBarHSBC"),
-                                 QStringLiteral("SpeedButton11"));
-    DBEdit13 = b.banco;
-    SpeedButton10 = b.pesquisa;
-    Label21 = b.nome;
-    dbtTipoCodBarHSBC = b.tipo;
-    SpeedButton11 = b.cadastra;
+    Boleto(boleto, NOMEADO(DBEdit13), NOMEADO(SpeedButton10), NOMEADO(Label21), NOMEADO(dbtTipoCodBarHSBC),
+                   NOMEADO(SpeedButton11));
     boleto.Linha();
     rgTipoLayoutHSBC = TipoLayout(boleto, QStringLiteral("rgTipoLayoutHSBC"));
     edtCodBarHSBC = boleto.Livre(QStringLiteral("edtCodBarHSBC"), QStringLiteral("Código de Barras"));
@@ -52,20 +46,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabUnibanco() {
 
     Folha credito(Aba(pgFormaLancUnb, QStringLiteral("tsCreditoUnb"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoUnb"), QStringLiteral("Unb"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornUnb"), QStringLiteral("psqBancoUnb1"),
-                                     QStringLiteral("Unb"));
-    dbeCodBancoFornUnb = conta.banco;
-    psqBancoUnb1 = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoFornUnb), NOMEADO(psqBancoUnb1), QStringLiteral("Unb"));
 
     Folha boleto(Aba(pgFormaLancUnb, QStringLiteral("tsBoletoUnb"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornUnb"), QStringLiteral("psqBancoUnb"),
-                                 QStringLiteral("lblBancoFornUnb"), QStringLiteral("dbtTipoCodBarUnb"),
-                                 QStringLiteral("SpeedButton17"));
-    dbtCodBancoFornUnb = b.banco;
-    psqBancoUnb = b.pesquisa;
-    lblBancoFornUnb = b.nome;
-    dbtTipoCodBarUnb = b.tipo;
-    SpeedButton17 = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornUnb), NOMEADO(psqBancoUnb), NOMEADO(lblBancoFornUnb),
+                   NOMEADO(dbtTipoCodBarUnb), NOMEADO(SpeedButton17));
     boleto.Linha();
     rgTipoLayoutUnb = TipoLayout(boleto, QStringLiteral("rgTipoLayoutUnb"));
     edtCodBarUnb = boleto.Livre(QStringLiteral("edtCodBarUnb"), QStringLiteral("Código de Barras"));
@@ -85,10 +70,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
     Folha credito(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraContaCorrente"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     edtSafraFavorecido = Favorecido(credito, QStringLiteral("edtSafraFavorecido"), QStringLiteral("Safra"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("edtSafraBancoFornecedor"),
-                                     QStringLiteral("btnSafraBancoFornecedor"), QStringLiteral("Safra"));
-    edtSafraBancoFornecedor = conta.banco;
-    btnSafraBancoFornecedor = conta.pesquisa;
+    Conta(credito, NOMEADO(edtSafraBancoFornecedor), NOMEADO(btnSafraBancoFornecedor), QStringLiteral("Safra"));
     credito.Linha();
     rgpSafraCamaraCompensacao = credito.Grupo(
         QStringLiteral("rgpSafraCamaraCompensacao"), QStringLiteral("Câmara de Compensação"), "CODIGO_COMPENSACAO",
@@ -96,14 +78,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
 
     Folha boleto(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraTitulo"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("edtSafraBancoFornecedorTT"), QStringLiteral("btnSafraBancoTT"),
-                                 QStringLiteral("LblBancoFornSafra"), QStringLiteral("edtSafraTipoCodBarraTT"),
-                                 QStringLiteral("btnCadastraBancoSafra"));
-    edtSafraBancoFornecedorTT = b.banco;
-    btnSafraBancoTT = b.pesquisa;
-    LblBancoFornSafra = b.nome;
-    edtSafraTipoCodBarraTT = b.tipo;
-    btnCadastraBancoSafra = b.cadastra;
+    Boleto(boleto, NOMEADO(edtSafraBancoFornecedorTT), NOMEADO(btnSafraBancoTT), NOMEADO(LblBancoFornSafra),
+                   NOMEADO(edtSafraTipoCodBarraTT), NOMEADO(btnCadastraBancoSafra));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
@@ -118,33 +94,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
     Folha credito(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     edtSofisaFavorecido = Favorecido(credito, QStringLiteral("edtSofisaFavorecido"), QStringLiteral("Sofisa"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("edtSofisaBancoFornecedor"),
-                                     QStringLiteral("btnSofisaBancoFornecedor"), QStringLiteral("Sofisa"));
-    edtSofisaBancoFornecedor = conta.banco;
-    btnSofisaBancoFornecedor = conta.pesquisa;
+    Conta(credito, NOMEADO(edtSofisaBancoFornecedor), NOMEADO(btnSofisaBancoFornecedor), QStringLiteral("Sofisa"));
 
     Folha boleto(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTT"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("edtSofisaBancoFornecedorTT"),
-                                 QStringLiteral("btnSofisaBancoTT"), QStringLiteral("LblBancoFornSofisa"),
-                                 QStringLiteral("edtSofisaTipoCodBarraTT"), QStringLiteral("SpeedButton36"));
-    edtSofisaBancoFornecedorTT = b.banco;
-    btnSofisaBancoTT = b.pesquisa;
-    LblBancoFornSofisa = b.nome;
-    edtSofisaTipoCodBarraTT = b.tipo;
-    SpeedButton36 = b.cadastra;
+    Boleto(boleto, NOMEADO(edtSofisaBancoFornecedorTT), NOMEADO(btnSofisaBancoTT), NOMEADO(LblBancoFornSofisa),
+                   NOMEADO(edtSofisaTipoCodBarraTT), NOMEADO(SpeedButton36));
 
     Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContasTributosComCodigoBarras"), kLegendaContasTributos);
     Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTributo"), QStringLiteral("Tributo"));
 
     tabSofisaPIX = Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaPIX"), QStringLiteral("PIX"));
     Folha pix(tabSofisaPIX, DS_Titulo_Modalidade);
-    const ControlesPix p = Pix(pix, QStringLiteral("ckb_Sofisa_tipo_chave_pix"), QStringLiteral("edt_Sofisa_chave_pix"),
-                               QStringLiteral("edt_sofisa_pix_qrcode"), QStringLiteral("cxDBRadioGroup34"), false);
-    ckb_Sofisa_tipo_chave_pix = p.tipo;
-    edt_Sofisa_chave_pix = p.chave;
-    edt_sofisa_pix_qrcode = p.qrcode;
-    cxDBRadioGroup34 = p.conta;
+    Pix(pix, NOMEADO(ckb_Sofisa_tipo_chave_pix), NOMEADO(cxDBRadioGroup34), NOMEADO(edt_Sofisa_chave_pix), false);
+    edt_sofisa_pix_qrcode = QRCode(pix, QStringLiteral("edt_sofisa_pix_qrcode"));
     ckb_sofisa_tipo_do_pagamento = TipoPagamentoPix(pix, QStringLiteral("ckb_sofisa_tipo_do_pagamento"));
 }
 
@@ -160,20 +123,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabCitibank() {
     lblFilialCitiBank = credito.Rotulo(QStringLiteral("lblFilialCitiBank"), QString());
     lblFilialCitiBank->setMinimumWidth(160);
     Favorecido(credito, QStringLiteral("dbeFavorecidoCtb"), QStringLiteral("Ctb"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("dbeCodBancoFornCtb"), QStringLiteral("psqBancoCtb1"),
-                                     QStringLiteral("Ctb"));
-    dbeCodBancoFornCtb = conta.banco;
-    psqBancoCtb1 = conta.pesquisa;
+    Conta(credito, NOMEADO(dbeCodBancoFornCtb), NOMEADO(psqBancoCtb1), QStringLiteral("Ctb"));
 
     Folha boleto(Aba(pgFormaLancCtb, QStringLiteral("tsBoletoCtb"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("dbtCodBancoFornCtb"), QStringLiteral("psqBancoCtb"),
-                                 QStringLiteral("lblBancoFornCtb"), QStringLiteral("dbtTipoCodBarCtb"),
-                                 QStringLiteral("SpeedButton19"));
-    dbtCodBancoFornCtb = b.banco;
-    psqBancoCtb = b.pesquisa;
-    lblBancoFornCtb = b.nome;
-    dbtTipoCodBarCtb = b.tipo;
-    SpeedButton19 = b.cadastra;
+    Boleto(boleto, NOMEADO(dbtCodBancoFornCtb), NOMEADO(psqBancoCtb), NOMEADO(lblBancoFornCtb),
+                   NOMEADO(dbtTipoCodBarCtb), NOMEADO(SpeedButton19));
     boleto.Linha();
     rgTipoLayoutCtb = TipoLayout(boleto, QStringLiteral("rgTipoLayoutCtb"));
     edtCodBarCtb = boleto.Livre(QStringLiteral("edtCodBarCtb"), QStringLiteral("Código de Barras"));
@@ -190,20 +144,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTbSSicoob() {
 
     Folha credito(Aba(PgCSicoob, QStringLiteral("TbSCreditoCCSicoob"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoSicoob"), QStringLiteral("Sicoob"));
-    const ContaCredito conta = Conta(credito, QStringLiteral("DBEdit156"), QStringLiteral("SpeedButton29"),
-                                     QStringLiteral("Sicoob"));
-    DBEdit156 = conta.banco;
-    SpeedButton29 = conta.pesquisa;
+    Conta(credito, NOMEADO(DBEdit156), NOMEADO(SpeedButton29), QStringLiteral("Sicoob"));
 
     Folha boleto(Aba(PgCSicoob, QStringLiteral("TbSDupBancariaSicoob"), kLegendaBoleto), DS_Titulo_Modalidade);
-    const BancoBoleto b = Boleto(boleto, QStringLiteral("DBEdtCodBancoFornSicoob"), QStringLiteral("SpBBancoFornSicoob"),
-                                 QStringLiteral("LblBancoFornSicoob"), QStringLiteral("DBEdTipoCodBarSicoob"),
-                                 QStringLiteral("SpeedButton31"));
-    DBEdtCodBancoFornSicoob = b.banco;
-    SpBBancoFornSicoob = b.pesquisa;
-    LblBancoFornSicoob = b.nome;
-    DBEdTipoCodBarSicoob = b.tipo;
-    SpeedButton31 = b.cadastra;
+    Boleto(boleto, NOMEADO(DBEdtCodBancoFornSicoob), NOMEADO(SpBBancoFornSicoob), NOMEADO(LblBancoFornSicoob),
+                   NOMEADO(DBEdTipoCodBarSicoob), NOMEADO(SpeedButton31));
     boleto.Linha();
     RdGTipoLayoutSicoob = TipoLayout(boleto, QStringLiteral("RdGTipoLayoutSicoob"));
 

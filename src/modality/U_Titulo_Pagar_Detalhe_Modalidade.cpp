@@ -12,7 +12,8 @@
 namespace kavri {
 namespace {
 
-constexpr std::string_view kSqlModalidadePagFor = R"(select modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao
+constexpr std::string_view kSqlModalidadePagFor = R"(
+select modalidade_pagamento, descricao_modalidade, codigo_banco, tipo, eviar_observacao
   from kavri_fin.v_descricao_modalidade_pagto
  where codigo_banco = :CODIGO_BANCO
  order by descricao_modalidade)";

@@ -211,17 +211,58 @@ SELECT b, f, d FROM (VALUES (41), (422), (637), (756)) bancos(b),
                ('10', 'Crédito em Conta')) f(f, d)
 ON CONFLICT DO NOTHING;
 
--- Slip and utility bar codes: type 1 is the default of payee bank 341 and gains its typed-line rows, type 2 of
--- bank 1 and type 3 of bank 33 with both layouts; MOD-002 gains an Itaú slip row (kind "31") and a Santander
--- utility row (kind "11"); the INSS payment parameters; a reader row for station DEMO on a port that is no device.
-UPDATE kavri_fin.tipo_codbar SET codigo_banco = 341, codigo_barra_padrao = 1 WHERE id_tipo_codbar = 1;
+-- Bank registry: paying banks, two without remittance or layout, accounts, bar-code types, layouts, a cheque layout.
+INSERT INTO kavri_fin.banco (codigo_banco, nome, home_page, remessa_pagamento_eletronico, leiaute_pagfor)
+VALUES (1, 'BANCO DO BRASIL S.A.', 'www.bb.com.br', 'PAGFOR BB', 'CNAB 240'),
+       (33, 'BANCO SANTANDER S.A.', 'www.santander.com.br', 'PAGFOR SANTANDER', 'CNAB 240'),
+       (41, 'BANRISUL S.A.', 'www.banrisul.com.br', 'PAGFOR BANRISUL', 'CNAB 240'),
+       (237, 'BANCO BRADESCO S.A.', 'www.bradesco.com.br', 'PAGFOR BRADESCO', 'CNAB 240'),
+       (341, 'BANCO ITAU S.A.', 'www.itau.com.br', 'SISPAG ITAU', 'CNAB 240'),
+       (356, 'BANCO REAL S.A.', NULL, 'PAGFOR REAL', 'CNAB 240'),
+       (399, 'HSBC BANK BRASIL S.A.', NULL, 'PAGFOR HSBC', 'CNAB 240'),
+       (409, 'UNIBANCO S.A.', NULL, 'PAGFOR UNIBANCO', 'CNAB 240'),
+       (422, 'BANCO SAFRA S.A.', 'www.safra.com.br', 'PAGFOR SAFRA', 'CNAB 240'),
+       (637, 'BANCO SOFISA S.A.', NULL, 'PAGFOR SOFISA', 'CNAB 240'),
+       (745, 'BANCO CITIBANK S.A.', NULL, 'PAGFOR CITIBANK', 'CNAB 240'),
+       (756, 'BANCOOB - SICOOB', 'www.sicoob.com.br', 'PAGFOR SICOOB', 'CNAB 240'),
+       (104, 'CAIXA ECONOMICA FEDERAL', 'www.caixa.gov.br', NULL, NULL),
+       (748, 'BANCO COOPERATIVO SICREDI S.A.', NULL, NULL, NULL),
+       (212, 'BANCO ORIGINAL S.A.', NULL, 'PAGFOR ORIGINAL', NULL)
+ON CONFLICT (codigo_banco) DO NOTHING;
+INSERT INTO kavri_fin.agencia (sequencial_agencia, codigo_banco) VALUES (1, 237), (2, 341) ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia, nome, numero_conta)
+VALUES (1, 1, 'BRADESCO MOVIMENTO', '12345-6'), (2, 1, 'BRADESCO COBRANCA', '23456-7'), (3, 2, 'ITAU MOVIMENTO', '12345-6')
+ON CONFLICT DO NOTHING;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 1 WHERE codigo_banco = 237;
+UPDATE kavri_fin.banco SET sequencial_conta_corrente = 3 WHERE codigo_banco = 341;
+INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)
+VALUES (2, 'BOLETO BANCO DO BRASIL', 1, 1), (3, 'BOLETO BRADESCO', 237, 1), (4, 'BOLETO ITAU', 341, 1)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+SELECT o, b, n, p, t, d, 1
+  FROM (VALUES (237), (341)) bancos(b),
+       (VALUES (5, 'DIGITO_CODIGO_BARRA', 33, 1, 'DIGITO VERIFICADOR'), (6, 'FATOR_VENCIMENTO', 34, 4, 'FATOR DE VENCIMENTO'),
+               (7, 'VALOR_DOCUMENTO', 38, 10, 'VALOR DO DOCUMENTO')) campos(o, n, p, t, d);
+INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)
+VALUES (8, 237, 'CARTEIRA', 24, 2, 'CARTEIRA', 0), (9, 237, 'NOSSO_NUMERO', 26, 11, 'NOSSO NUMERO', 0),
+       (10, 341, 'CARTEIRA', 20, 3, 'CARTEIRA', 0), (11, 341, 'NOSSO_NUMERO', 23, 8, 'NOSSO NUMERO', 0);
+UPDATE kavri_fin.banco
+   SET quantidade_linhas = 24, largura = 80, impressao_oitavos = 0, quantidade_cheques = 1,
+       linha_valor = 1, coluna_valor = 60, linha_extenso1 = 3, coluna_extenso1 = 12, linha_extenso2 = 4, coluna_extenso2 = 1,
+       linha_nominal = 6, coluna_nominal = 8, linha_data = 8, coluna_data = 30, linha_ano = 8, coluna_ano = 60
+ WHERE codigo_banco = 237;
+
+-- Slip and utility bar codes: the registry's type 2 of payee bank 1 and a type 5 of bank 33 with both layouts, a
+-- second type 6 of bank 341 without rows; MOD-002 gains an Itaú slip row (kind "31", the registry's type 4) and a
+-- Santander utility row (kind "11"); the INSS payment parameters; a reader row for station DEMO on a port that is
+-- no device.
 INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES
-    (2, 'BOLETO BANCO DO BRASIL', 1, 1), (3, 'BOLETO SANTANDER', 33, 1), (4, 'CONVÊNIO ITAÚ', 341, 0)
+    (5, 'BOLETO SANTANDER', 33, 1), (6, 'CONVÊNIO ITAÚ', 341, 0)
 ON CONFLICT DO NOTHING;
 INSERT INTO kavri_fin.config_boleto (sequencial_config_boleto, ordem, codigo_banco, nome_campo, posicao, tamanho,
                                      descricao, tipo, id_tipo_codbar)
 SELECT nextval('kavri_fin.sq_config_boleto'), o, b, n, p, t, d, k, i
-  FROM (VALUES (341, 1, 1), (1, 0, 2), (1, 1, 2), (33, 0, 3), (33, 1, 3)) tipos(b, k, i)
+  FROM (VALUES (1, 0, 2), (1, 1, 2), (33, 0, 5), (33, 1, 5)) tipos(b, k, i)
   JOIN (VALUES (0, 1, 'CODIGO_BANCO', 1, 3, 'BANCO'), (0, 2, 'DIGITO_CODIGO_BARRA', 5, 1, 'DIGITO VERIFICADOR'),
                (0, 3, 'FATOR_VENCIMENTO', 6, 4, 'FATOR DE VENCIMENTO'), (0, 4, 'VALOR_DOCUMENTO', 10, 10, 'VALOR DO DOCUMENTO'),
                (0, 5, 'CAMPO_LIVRE', 20, 25, 'CAMPO LIVRE'),
@@ -234,7 +275,7 @@ INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
                                                id_tipo_codbar, codigo_barra_boleto, linha_digitavel_boleto, codigo_indice)
 SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, v, k, d, b, f, i, c, l, 1
   FROM kavri_fin.titulo_pagar,
-       (VALUES (100.00, '31', 'Pagamento de Títulos de Outros Bancos', 341, 341, 1, NULL, NULL),
+       (VALUES (100.00, '31', 'Pagamento de Títulos de Outros Bancos', 341, 341, 4, NULL, NULL),
                (123.45, '11', 'Pagamento de Contas e Tributos com Código de Barras', 33, 33, NULL,
                 '81640000001234500012025031500000000000000000', '816400000013234500012021503150000001000000000000'))
            m(v, k, d, b, f, i, c, l)

@@ -2,6 +2,7 @@
 // The bank registry's suites: the list window over the host rows, and every
 // modal window it opens driven for real by the steps given for its object
 // name (the detail, the cheque layout, the dialogs, the search dialog).
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -11,6 +12,9 @@
 #include "banks/U_Banco.h"
 #include "banks/U_BancoDetalhe.h"
 #include "db/Query.h"
+
+// Texts in failure messages as texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace kavri::test {
 
@@ -28,7 +32,14 @@ protected:
             }
             abertas_.push_back(w.objectName());
             const Passos passos = it->second;
-            return RunModal(w, [&] { passos(w); }).result;
+            // The offscreen platform activates neither a nested modal window nor, after it, its opener.
+            QWidget* abridora = QApplication::activeWindow();
+            const int resultado = RunModal(w, [&] {
+                                      QApplication::setActiveWindow(&w);
+                                      passos(w);
+                                  }).result;
+            if (abridora) QApplication::setActiveWindow(abridora);
+            return resultado;
         };
     }
 
@@ -39,12 +50,29 @@ protected:
     // The list shown, on the bank of the code.
     void mostra(TF_Banco& lista, int codigo = 0) {
         lista.show();
-        if (codigo) ASSERT_TRUE(lista.MainTable.Locate("CODIGO_BANCO", {db::Value(std::int64_t{codigo})}));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&lista));
+        if (codigo) {
+            ASSERT_TRUE(lista.MainTable.Locate("CODIGO_BANCO", {db::Value(std::int64_t{codigo})}));
+        }
     }
     static void digita(QLineEdit* edit, const QString& texto) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
-        QTest::keyClicks(edit, texto);
+        // QTest types ASCII only; accented letters go as key events with their text.
+        for (const QChar c : texto) {
+            if (c.unicode() < 128) {
+                QTest::keyClick(edit, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+    // The kind of the n-th message box (windows left out).
+    ui::MessageKind tipoDaMensagem(int n) const {
+        for (const ui::Ask& a : dialogs_.asks())
+            if (a.kind == ui::AskKind::Message && n-- == 0) return a.messageKind;
+        ADD_FAILURE() << "no such message";
+        return {};
     }
     static std::string banco(int codigo, const std::string& colunas) {
         return committedValue("SELECT " + colunas + " FROM kavri_fin.banco WHERE codigo_banco = " + std::to_string(codigo));

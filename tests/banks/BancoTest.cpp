@@ -52,6 +52,25 @@ INSTANTIATE_TEST_SUITE_P(Casos, BotoesDoBanco,
                                            Botoes{"SemBancos", {}, true, true, false, false, false}),
                          [](const auto& i) { return std::string(i.param.nome); });
 
+TEST_F(Bancos, WithoutTheUpdateRightAlteraOpensTheDetailToLookAtOnly) {
+    rows().rights({.noUpdate = true});
+    TF_Banco lista;
+    mostra(lista, 237);
+    QList<bool> ligados;
+    em("F_BancoDetalhe", [&](QDialog&) {
+        TF_BancoDetalhe& d = *lista.F_BancoDetalhe;
+        for (QToolButton* b : {d.B_Grava, d.B_Novo, d.B_Cheque, d.B_Boleto, d.B_AdicionaConfig, d.B_ModificaConfig,
+                               d.B_ExcluiConfig, d.B_CopiaConfig, d.B_PesquisaConta, d.B_Sair})
+            ligados << b->isEnabled();
+        QTest::keyClick(d.DBGrid_ConfigBoleto, Qt::Key_Insert);
+        d.B_Sair->click();
+    });
+    lista.B_Altera->click();
+    EXPECT_EQ(ligados, (QList<bool>{false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(abertas(), QStringList{"F_BancoDetalhe"});
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
+}
+
 TEST_F(Bancos, ListsCodeNameAndHomePageSortedByCodeAndByTitle) {
     hostExec("UPDATE kavri_fin.banco SET home_page = 'www.bb.com.br' WHERE codigo_banco = 1");
     TF_Banco lista;
@@ -70,7 +89,7 @@ TEST_F(Bancos, ListsCodeNameAndHomePageSortedByCodeAndByTitle) {
     };
     EXPECT_EQ(codigos(), "1,33,104,237,341");
     emit lista.DBGrid1->TitleClick(1);
-    EXPECT_EQ(codigos(), "1,33,237,341,104") << "by name";
+    EXPECT_EQ(codigos(), "237,1,341,33,104") << "by name";
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
 }
 
@@ -124,6 +143,7 @@ TEST_F(Bancos, ACodeChangeUpdatesTheRowFoundByItsOldCode) {
     em("F_BancoDetalheCheque", [](QDialog& w) { w.close(); });
     // A double click on the row is "&Altera".
     const QModelIndex celula = lista.DBGrid1->Model()->index(lista.MainTable.RecNo() - 1, 1);
+    QTest::mouseClick(lista.DBGrid1->viewport(), Qt::LeftButton, {}, lista.DBGrid1->visualRect(celula).center());  // the press a double click starts with
     QTest::mouseDClick(lista.DBGrid1->viewport(), Qt::LeftButton, {}, lista.DBGrid1->visualRect(celula).center());
     EXPECT_EQ(abertas(), (QStringList{"F_BancoDetalhe", "F_BancoDetalheCheque"}));
     EXPECT_EQ(banco(104, "count(*)"), "0");
@@ -142,7 +162,8 @@ TEST_F(Bancos, AFailedSaveOpensNoChequeLayoutAndKeepsTheDetailOpen) {
         digita(d.DBEdit_Nome, "REPETIDO");
         d.B_Grava->click();
         abertoDepois = d.isVisible();
-        EXPECT_EQ(lista.MainTable.State(), db::DataSetState::Insert);
+        EXPECT_EQ(lista.MainTable.State(), db::DataSetState::Edit);
+        EXPECT_TRUE(lista.MainTable.UpdatesPending());
         dialogs_.answer(ui::Answer::No);
         d.B_Sair->click();
     });

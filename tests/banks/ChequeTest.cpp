@@ -28,7 +28,7 @@ protected:
     }
     // The dialog's steps: line and column typed, then the button.
     void posicao(const char* linha, const char* coluna, bool ok) {
-        em("F_BancoDetalheChequeValores", [=](QDialog& w) {
+        em("F_BancoDetalheChequeValores", [=, this](QDialog& w) {
             auto& d = dynamic_cast<TCF_BancoDetalheChequeValores&>(w);
             focoNaLinha = d.focusWidget() == d.SpinEdit_Linha;
             titulos << d.windowTitle();

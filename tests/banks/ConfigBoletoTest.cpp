@@ -1,6 +1,8 @@
 // The slip field layout of a bank in its detail window: the grid, new rows
 // with their defaults (the bank saved first when it is new), the field-name
 // search and check, change and delete.
+#include <QRadioButton>
+
 #include "BancoFixture.h"
 #include "banks/U_BancoConfigBoleto.h"
 #include "framework/U_PesquisaGlobal5.h"
@@ -33,7 +35,7 @@ TEST_F(ConfigBoleto, TheGridListsTheBanksRowsByTypeAndOrderWithItsButtons) {
     hostExec("INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo)"
              " VALUES (0, 237, 'NOSSO_NUMERO', 1, 11, 'NOSSO', 1)");
     mostra(lista, 237);
-    QStringList vistas, titulos, dicas;
+    QStringList vistas, titulos, dicas, porCampo;
     em("F_BancoDetalhe", [&](QDialog&) {
         TF_BancoDetalhe& d = detalhe();
         ui::QueryModel* m = d.DBGrid_ConfigBoleto->Model();
@@ -41,12 +43,17 @@ TEST_F(ConfigBoleto, TheGridListsTheBanksRowsByTypeAndOrderWithItsButtons) {
         for (int r = 0; r < m->rowCount(); ++r) vistas << m->data(m->index(r, 2), Qt::DisplayRole).toString() + "/" + m->data(m->index(r, 5), Qt::DisplayRole).toString();
         for (QToolButton* b : {d.B_AdicionaConfig, d.B_ModificaConfig, d.B_ExcluiConfig, d.B_CopiaConfig}) dicas << b->toolTip();
         EXPECT_TRUE(d.DBGrid_ConfigBoleto->isReadOnly());
+        emit d.DBGrid_ConfigBoleto->TitleClick(2);
+        for (int r = 0; r < m->rowCount(); ++r) porCampo << m->data(m->index(r, 2), Qt::DisplayRole).toString();
         d.B_Sair->click();
     });
     lista.B_Altera->click();
     EXPECT_EQ(titulos, (QStringList{"Ordem", "Descrição", "Campo", "Posição", "Tamanho", "Tipo"}));
     EXPECT_EQ(vistas, (QStringList{"DIGITO_CODIGO_BARRA/0", "FATOR_VENCIMENTO/0", "VALOR_DOCUMENTO/0", "CAMPO_LIVRE/0",
                                    "NOSSO_NUMERO/1"}));
+    EXPECT_EQ(porCampo, (QStringList{"CAMPO_LIVRE", "DIGITO_CODIGO_BARRA", "FATOR_VENCIMENTO", "NOSSO_NUMERO",
+                                     "VALOR_DOCUMENTO"}))
+        << "a title click sorts by the column";
     EXPECT_EQ(dicas, (QStringList{"Adiciona Pagamento Eletrônico", "Modifica Pagamento Eletrônico",
                                   "Exclui Pagamento Eletrônico", "Cópia"}));
 }
@@ -123,12 +130,13 @@ TEST_F(ConfigBoleto, AnUnknownFieldNameWarnsAndStillSaves) {
     bool focoDeVolta = false;
     em("F_BancoConfigBoleto", [&](QDialog&) {
         TF_BancoConfigBoleto& l = linha();
-        digita(l.DBEdit_Descricao, "x");
-        digita(l.DBEdit_Posicao, "1");
-        digita(l.DBEdit_Tamanho, "2");
         digita(l.DBEdit_Campo, "campo_que_nao_existe");
         l.DBEdit_Descricao->setFocus();
         focoDeVolta = l.focusWidget() == l.DBEdit_Campo;
+        // The other boxes typed without taking the focus from Campo.
+        QTest::keyClicks(l.DBEdit_Descricao, "x");
+        QTest::keyClicks(l.DBEdit_Posicao, "1");
+        QTest::keyClicks(l.DBEdit_Tamanho, "2");
         l.B_Grava->click();
     });
     em("F_BancoDetalhe", [&](QDialog&) {
@@ -139,7 +147,7 @@ TEST_F(ConfigBoleto, AnUnknownFieldNameWarnsAndStillSaves) {
     EXPECT_TRUE(focoDeVolta) << "the focus went back to Campo";
     EXPECT_EQ(dialogs_.messageTexts(), (QStringList{"Nome de Campo Inválido!", "Nome de Campo Inválido!"}))
         << "on leaving Campo and again when the save ran its exit step";
-    EXPECT_EQ(dialogs_.asks()[0].messageKind, ui::MessageKind::Error);
+    EXPECT_EQ(tipoDaMensagem(0), ui::MessageKind::Error);
     EXPECT_EQ(linhas(1), "5|campo_que_nao_existe|1|2|X|0");
 }
 
@@ -183,7 +191,7 @@ TEST_F(ConfigBoleto, ChangeByDoubleClickAndDeleteByTheGridsKeys) {
     em("F_BancoConfigBoleto", [&](QDialog&) {
         TF_BancoConfigBoleto& l = linha();
         l.DBRadioGroup_Tipo->setFocus();
-        QTest::mouseClick(l.DBRadioGroup_Tipo->findChildren<QAbstractButton*>()[1], Qt::LeftButton);
+        l.DBRadioGroup_Tipo->findChildren<QRadioButton*>()[1]->click();
         l.B_Grava->click();
     });
     em("F_BancoDetalhe", [&](QDialog&) {
@@ -192,6 +200,7 @@ TEST_F(ConfigBoleto, ChangeByDoubleClickAndDeleteByTheGridsKeys) {
         ui::DBGrid* g = d.DBGrid_ConfigBoleto;
         ASSERT_TRUE(d.Q_ConfigBoleto.Locate("NOME_CAMPO", {db::Value(std::string("CAMPO_LIVRE"))}));
         const QModelIndex celula = g->Model()->index(d.Q_ConfigBoleto.RecNo() - 1, 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celula).center());  // the press a double click starts with
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(celula).center());
         ASSERT_TRUE(d.Q_ConfigBoleto.Locate("NOME_CAMPO", {db::Value(std::string("FATOR_VENCIMENTO"))}));
         g->setFocus();
@@ -207,6 +216,23 @@ TEST_F(ConfigBoleto, ChangeByDoubleClickAndDeleteByTheGridsKeys) {
               "DIGITO_CODIGO_BARRA/0,VALOR_DOCUMENTO/0,CAMPO_LIVRE/1");
 }
 
+TEST_F(ConfigBoleto, EnterInTheGridChangesTheCurrentRow) {
+    mostra(lista, 33);
+    QString campo;
+    em("F_BancoConfigBoleto", [&](QDialog&) {
+        campo = linha().DBEdit_Campo->text();
+        linha().B_Sair->click();
+    });
+    em("F_BancoDetalhe", [&](QDialog&) {
+        ASSERT_TRUE(detalhe().Q_ConfigBoleto.Locate("NOME_CAMPO", {db::Value(std::string("VALOR_DOCUMENTO"))}));
+        detalhe().DBGrid_ConfigBoleto->setFocus();
+        QTest::keyClick(detalhe().DBGrid_ConfigBoleto, Qt::Key_Return);
+        detalhe().B_Sair->click();
+    });
+    lista.B_Altera->click();
+    EXPECT_EQ(campo, "VALOR_DOCUMENTO");
+}
+
 TEST_F(ConfigBoleto, InsertInTheGridAddsARow) {
     mostra(lista, 33);
     em("F_BancoConfigBoleto", [&](QDialog&) { preenche("CARTEIRA", "carteira", "24", "2"); });
@@ -218,6 +244,27 @@ TEST_F(ConfigBoleto, InsertInTheGridAddsARow) {
     lista.B_Altera->click();
     EXPECT_EQ(committedValue("SELECT nome_campo FROM kavri_fin.config_boleto WHERE codigo_banco = 33 AND ordem = 5"),
               "CARTEIRA");
+}
+
+}  // namespace
+}  // namespace kavri::test
+
+namespace kavri::test {
+namespace {
+
+// What the layout view gives as a row's bar-code type: its own, else its bank's default, else none.
+TEST_F(ConfigBoleto, TheViewGivesARowItsOwnTypeElseItsBanksDefault) {
+    hostExec("INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES"
+             " (7, 'PADRAO', 237, 1), (8, 'OUTRO', 237, 0), (9, 'PADRAO ITAU', 341, 1);"
+             "INSERT INTO kavri_fin.config_boleto (ordem, codigo_banco, nome_campo, posicao, tamanho, descricao, tipo,"
+             " id_tipo_codbar) VALUES (20, 237, 'A', 1, 1, 'A', 1, NULL), (21, 237, 'B', 1, 1, 'B', 1, 8),"
+             " (22, 33, 'C', 1, 1, 'C', 1, NULL)");
+    EXPECT_EQ(committedValue("SELECT string_agg(nome_campo || ':' || coalesce(id_tipo_codbar::text, '-'), ',' ORDER BY ordem)"
+                             " FROM kavri_fin.v_config_boleto WHERE ordem >= 20"),
+              "A:7,B:8,C:-");
+    EXPECT_EQ(committedValue("SELECT count(*) FROM kavri_fin.v_config_boleto WHERE codigo_banco = 237 AND id_tipo_codbar = 1"),
+              "4")
+        << "the base rows keep their own type";
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ TEST_F(Copia, TheSameBankIsRefusedBeforeAnyQuestion) {
         w.B_Cancela->click();
     });
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Não é permitido fazer a copia para o mesmo banco!"});
-    EXPECT_EQ(dialogs_.asks()[0].messageKind, ui::MessageKind::Error);
+    EXPECT_EQ(tipoDaMensagem(0), ui::MessageKind::Error);
     EXPECT_TRUE(focoNoDestino);
 }
 
@@ -154,6 +154,7 @@ TEST_F(Copia, AFailureAfterTheDeleteLeavesTheDatabaseUnchanged) {
     FailingInsert falha("kavri_fin.config_boleto", 2);
     dialogs_.answer(ui::Answer::Yes);
     copia([&](TF_BancoCopiaConfigBoleto& w) {
+        w.CheckBox_LinhaDigitavel->setChecked(false);
         digita(w.Edit_BancoDestino, "341");
         w.B_Ok->click();
         w.B_Cancela->click();

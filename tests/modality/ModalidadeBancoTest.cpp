@@ -67,7 +67,10 @@ TEST_F(Banco, OnAnEditedRowThePayingBankBringsBackTheDefaultPayeeBank) {
     linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor", "341, 237");
     linha(2, 1, "codigo_banco_modalidade", "341");
     linha(3, 2, "codigo_banco_modalidade", "341");
-    const std::pair<int, int> casos[] = {{1, 237}, {2, 341}, {3, 33}};
+    // The entity's first active account is the one of the lowest key, whatever order the rows come in.
+    rows().entityAccount({.id = 0, .entidade = 102, .banco = 409, .agencia = "1", .digitoAgencia = "1",
+                          .conta = "2", .digitoConta = "3"});
+    const std::pair<int, int> casos[] = {{1, 237}, {2, 341}, {3, 409}};
     for (const auto& [id, esperado] : casos) {
         mostra(id == 3 ? 2 : 1, id);
         campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(1);
@@ -201,6 +204,25 @@ TEST_F(Banco, AChoiceInTheLookupsWritesTheCodeAndRunsTheCheck) {
     janela->SpeedButton3->click();
     EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "237");
     EXPECT_EQ(texto("BANCO_CREDITO"), "BANCO BRADESCO S.A.");
+}
+
+TEST_F(Banco, F3OpensTheLookupOfItsEditWhileItsButtonIsEnabled) {
+    linha(1, 1, "codigo_banco_modalidade", "356");
+    mostra(1, 1);
+    Pesquisa p;
+    responde(p);
+    janela->DBEdit2->setFocus();
+    QTest::keyClick(janela->DBEdit2, Qt::Key_F3);
+    EXPECT_TRUE(p.linhas.contains(QStringLiteral("BANCO ITAU S.A.")));
+    Pesquisa real;
+    responde(real);
+    janela->psqBancoReal1->setEnabled(false);
+    janela->dbeCodBancoFornReal->setFocus();
+    QTest::keyClick(janela->dbeCodBancoFornReal, Qt::Key_F3);
+    EXPECT_TRUE(real.linhas.isEmpty());
+    janela->psqBancoReal1->setEnabled(true);
+    QTest::keyClick(janela->dbeCodBancoFornReal, Qt::Key_F3);
+    EXPECT_TRUE(real.linhas.contains(QStringLiteral("CAIXA ECONOMICA FEDERAL")));
 }
 
 TEST_F(Banco, TheCitibankBranchLookupAndExit) {

@@ -157,6 +157,20 @@ TEST_F(Janela, AClosedInvoiceOpensReadOnlyWithOnlySairAtWork) {
     });
 }
 
+TEST_F(Janela, WithoutTheUpdateRightOnlySairWorksAndTheRowStaysInEdit) {
+    rows().rights({.noUpdate = true});
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento", "341, '01'");
+    abre(1);
+    altera(1, [&] {
+        EXPECT_EQ(origem->Q_Titulo_Modalidade().State(), db::DataSetState::Edit);
+        EXPECT_EQ(paginasVisiveis(), QStringList{"TabItau"});
+        for (QToolButton* b : {janela->B_Grava, janela->B_Novo, janela->B_AtualizaCadForn, janela->SpeedButton6})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(janela->B_Sair->isEnabled());
+    });
+    EXPECT_EQ(committedValue("SELECT valor FROM kavri_fin.titulo_pagar_modalidade"), "100.00");
+}
+
 // Banrisul rows: clearing house, kind, key type and key, and whether the save goes through.
 struct CasoBanrisul {
     const char* compensacao;
@@ -272,7 +286,8 @@ TEST_F(Demo, TheWindowOpensOnTheDemoRowsOfEachPayingBank) {
     EXPECT_EQ(dialogs_.unscriptedCount(), 0) << dialogs_.messageTexts().join('|').toStdString();
     altera(static_cast<int>(origem->Q_Titulo_Modalidade().FieldByName("ID_TITULO_PAGAR_MODALIDADE").AsInteger()), [&] {
         janela->PageControl1->setCurrentWidget(janela->tabBanrisul);
-        janela->grab().save(QString::fromStdString(sourcePath("build/modalidade_demo.png")));
+        // For a look at the page: the test's working folder.
+        EXPECT_TRUE(janela->grab().save(QStringLiteral("modalidade_demo.png")));
     });
 }
 

@@ -46,13 +46,16 @@ TEST_F(Pix, KeyPressesAndExitsAtEveryPlace) {
         {"03", nullptr, "  12345678901  ", "  12345678901  ", ""},
         {"03", nullptr, "12345678000195", "12345678000195", ""},
         {"04", nullptr, "3f2a-9b7c", "3F2A-9B7C", ""},
+        {"04", "0123456789abcdef0123456789abcdef0123456789", nullptr, "0123456789ABCDEF0123456789ABCDEF01234567", ""},
+        {"", "0123456789abcdef0123456789abcdef0123456789", nullptr, "0123456789ABCDEF0123456789ABCDEF01234567", ""},
     };
     linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento", "341, '45'");
     mostra(1, 1);
     for (const Lugar& l : lugares()) {
         for (const CasoChave& c : casos) {
             dialogs_.clear();
-            campo("TIPO_CHAVE").SetAsString(c.tipo);
+            if (*c.tipo) campo("TIPO_CHAVE").SetAsString(c.tipo);
+            else campo("TIPO_CHAVE").Clear();
             campo("CHAVE_PIX").Clear();
             if (c.digitado) {
                 l.chave->setFocus();

@@ -41,6 +41,7 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
   left join lateral (select cc.codigo_banco, cc.agencia, cc.digito_agencia, cc.conta, cc.digito_conta
                        from kavri_fin.conta_corrente_entidade cc
                       where cc.id_entidade = f.id_entidade and cc.ativa = 1
+                      order by cc.id_conta_corrente_entidade
                       limit 1) c on true
   left join kavri_fin.banco bc on bc.codigo_banco = coalesce(m.codigo_banco_fornecedor, f.codigo_banco, c.codigo_banco)
   left join kavri_fin.banco bm on bm.codigo_banco = m.codigo_banco_modalidade
