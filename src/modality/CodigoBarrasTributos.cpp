@@ -93,6 +93,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosTributo() {
         p.codigo = *n.codigo =
             f.Edit(QString::fromLatin1(n.nomeCodigo), QStringLiteral("Código de Barras"), "CODIGO_BARRA_BOLETO", 330);
         p.limpaCodigo = *n.limpaCodigo = f.Botao(QString::fromLatin1(n.nomeLimpaCodigo), QStringLiteral("Limpar"));
+        p.limpaCodigo->setText(QStringLiteral("X"));
         f.Linha();
         const char* colunas[] = {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2", "LINHA_DIGITAVEL_BLOCO3",
                                  "LINHA_DIGITAVEL_BLOCO4"};
@@ -102,6 +103,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosTributo() {
             p.blocos[i]->setMaxLength(kBloco);
         }
         p.limpaBlocos = *n.limpaBlocos = f.Botao(QString::fromLatin1(n.nomeLimpaBlocos), QStringLiteral("Limpar"));
+        p.limpaBlocos->setText(QStringLiteral("X"));
         f.Linha();
         p.vencimento = *n.vencimento =
             f.Edit(QString::fromLatin1(n.nomeVencimento), QStringLiteral("Vencimento"), "DATA_VENCIMENTO_BOLETO", 90);

@@ -10,7 +10,10 @@ QWidget* Aba(QTabWidget* tabs, const QString& nome, const QString& legenda) {
 }
 
 Folha::Folha(QWidget* folha, ui::DataSource* dados)
-    : folha_(folha), dados_(dados), colunas_(new QVBoxLayout(folha)) {
+    : folha_(folha), dados_(dados), colunas_(qobject_cast<QVBoxLayout*>(folha->layout())) {
+    // A sheet built before goes on below its rows.
+    if (colunas_) return;
+    colunas_ = new QVBoxLayout(folha);
     colunas_->setContentsMargins(6, 6, 6, 6);
     colunas_->setSpacing(4);
     colunas_->addStretch(1);

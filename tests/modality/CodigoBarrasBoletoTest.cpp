@@ -83,6 +83,13 @@ TEST_F(Boleto, TheBarCodeLayoutCutsTheCodeIntoTheRowAndTheGrid) {
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join('|').toStdString();
     EXPECT_EQ(cortados(), "1|3|3737|1|0500940144816060680935031");
     EXPECT_EQ(grade(), (QStringList{"Banco=1", "Dígito=3", "Fator=3737", "Valor=1", "Campo livre=0500940144816060680935031"}));
+    // Each panel of the page's grid shows its own line's description and value.
+    auto* grid = janela->findChild<ui::DBCtrlGrid*>(QStringLiteral("DBCtrlGriddbeCampoBoletoItau"));
+    ASSERT_NE(grid, nullptr);
+    auto* descricao = grid->Panel()->findChild<ui::DBText*>();
+    janela->Q_Grid.First();
+    EXPECT_EQ(grid->SlotText(1, descricao), QStringLiteral("Dígito"));
+    EXPECT_EQ(grid->SlotText(2, janela->dbeCampoBoletoItau), QStringLiteral("3737"));
 }
 
 TEST_F(Boleto, TenDigitsHolding12345GiveTheValue12345Cents) {
