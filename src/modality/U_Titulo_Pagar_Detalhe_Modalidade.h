@@ -21,6 +21,7 @@
 #include "OrigemModalidade.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBCtrlGrid.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -247,6 +248,22 @@ public:
     void B_LeitorClick();
     void ComDataPacketLeitorPacket(const QString& pacote);
 
+    // Tax payments without bar code (Tributos.cpp): the six INSS payment-code fields, the Unibanco GPS code and
+    // document type, the FGTS boxes.
+    ui::DBEdit *DBEdit11, *dbtCodigoPagamentoItau, *dbtCodigoPagamentoBradesco, *Edt_CodigoPagamentoSicoob,
+        *edtSofisaTributoCodPagamento, *edtBanrisulTributoCodPagamento;
+    QToolButton *SpeedButton9, *psqCodigoPagamentoItau, *psqCodigoPagamentoBradesco, *SpBCodigoPagamentoSicoob,
+        *btnSofisaTributoCodPagamento, *btnBanrisulTributoCodPagamento;
+    ui::DBText *DBText4, *lblCodigoPagamentoItau, *DBText22, *DBText25, *ettSofisaTributoCodPagamento,
+        *ettBanrisulTributoCodPagamento;
+    ui::DBEdit *dbeCodReceitaUnb, *dbeTipoDocUnb;
+    QToolButton *psqCodPagGPSUnb, *psqTipoDocUnb;
+    ui::DBCheckBox *CkBPgtoFGTSSicoob, *cxDBCheckBox1, *cxDBCheckBox2, *ckPagFGTSReal, *ckPagFGTSBB;
+
+    // The strict check (the tax sheets) and the lenient one (HSBC credit).
+    void CodigoPagamentoExit(bool estrito);
+    void CkBPgtoFGTSSicoobPropertiesChange();
+
 private:
     struct LugarPix {
         ui::DBRadioGroup* tipo;
@@ -336,6 +353,7 @@ private:
     std::vector<PaginaTributo> paginasTributo_;
 
     void MontaLeitorCodBar();
+    void MontaTributos();
 
     TOrigemModalidade& origem_;
     std::vector<LugarPix> lugaresPix_;
