@@ -165,8 +165,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosBoleto() {
     const QStringList boletos{QStringLiteral("30"), QStringLiteral("31")};
     const auto pagina = [](int banco, int cnab240, bool nova, ui::DBEdit* codigo, ui::RadioGroup* layout,
                            ui::DBEdit* tipo, ui::DBEdit* favorecido, QLabel* nome, QStringList modalidades) {
-        return PaginaBoleto{banco, cnab240, nova, codigo, layout, tipo, nullptr, nullptr, favorecido, nullptr,
-                            nome, nullptr, nullptr, nullptr, std::move(modalidades)};
+        return PaginaBoleto{banco, cnab240, nova, codigo, nullptr, layout, tipo, nullptr, nullptr, favorecido,
+                            nullptr, nome, nullptr, nullptr, nullptr, std::move(modalidades)};
     };
     Membros membros[] = {
         {pagina(1, -1, false, edtCodBarBB, rgTipoLayoutBB, dbtTipoCodBarBB, dbtCodBancoFornBB, lblBancoForn, boletos),
@@ -228,9 +228,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosBoleto() {
                                           psqBancoBradesco1, psqBancoItau, psqBancoReal, SpeedButton10,
                                           psqBancoUnb,  btnSafraBancoTT,   btnSofisaBancoTT,   psqBancoCtb,
                                           SpBBancoFornSicoob};
+    const char* rotulosCodigo[] = {"lblCodBarBB",   "lblCodBarSantander", "lblBanrisulCodBarras", "lb_Linha_Barra",
+                                   "Label230",      "lblCodBarItau",      "lblCodBarReal",        "Label20",
+                                   "lblCodBarUnb",  "lblSafraCodBarras",  "lblSofisaCodBarras",   "lblCodBarCtb",
+                                   "Label296"};
     int n = 0;
     for (Membros& m : membros) {
         PaginaBoleto& p = m.pagina;
+        QHBoxLayout* linhaCodigo = LinhaDe(p.codigo);
+        p.rotuloCodigo = qobject_cast<QLabel*>(linhaCodigo->itemAt(linhaCodigo->indexOf(p.codigo) - 1)->widget());
+        p.rotuloCodigo->setObjectName(QString::fromLatin1(rotulosCodigo[n]));
         p.pesquisaFavorecido = pesquisasFavorecido[n++];
         QWidget* folha = p.tipo->parentWidget();
         p.pesquisa = *m.pesquisa = Botao(folha, kDicaPesquisaBanco, QStringLiteral("..."));
@@ -275,6 +282,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaCodigosBoleto() {
         });
         ui::connectGuarded(p.layout, &ui::CustomRadioGroup::itemChosen, this, [this, i] {
             const PaginaBoleto& pg = paginasBoleto_[i];
+            pg.rotuloCodigo->setText(pg.layout->Items().value(pg.layout->ItemIndex()));
             if (pg.layout == rg_Linha_Barra && !Campo("CODIGO_BANCO_FORNECEDOR").IsNull()) edBancoExit();
             else CarregaGridCamposBoleto();
         });

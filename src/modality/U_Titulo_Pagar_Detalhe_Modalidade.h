@@ -312,6 +312,7 @@ private:
         int cnab240;  // bank 237 only: 1 the CNAB 240 page, 0 the older one, -1 any
         bool nova;
         ui::DBEdit* codigo;
+        QLabel* rotuloCodigo;  // takes the layout chosen as caption
         ui::RadioGroup* layout;
         ui::DBEdit* tipo;
         QToolButton* pesquisa;

@@ -287,6 +287,14 @@ TEST_F(Boleto, TheTypedLineShowsItsFieldsOnEveryPage) {
     }
 }
 
+TEST_F(Boleto, TheLayoutChoiceCaptionsTheCodeLabel) {
+    itau();
+    janela->rgTipoLayoutItau->SetItemIndex(1);
+    emit janela->rgTipoLayoutItau->itemChosen(1);
+    EXPECT_EQ(janela->findChild<QLabel*>(QStringLiteral("lblCodBarItau"))->text(), QStringLiteral("Linha Digitável"));
+    EXPECT_EQ(grade(), (QStringList{"Nosso número= ", "Valor=0"}));
+}
+
 TEST_F(Boleto, BankWithoutASlipPageDoesNothing) {
     linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, id_tipo_codbar", "104, 341, 10");
     mostra(1, 1);
