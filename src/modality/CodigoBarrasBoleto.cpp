@@ -493,10 +493,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoEnter(const PaginaBoleto& p
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoBoletoExit(const PaginaBoleto& p) {
     const QString codigo = p.codigo->text();
+    // The focus goes to the payee bank: a return, not an abort, which would put it back here.
     if (p.nova && p.favorecido->text().trimmed().isEmpty() && !codigo.trimmed().isEmpty()) {
         ui::dialogs().message(ui::MessageKind::Warning, kInformeBanco, ui::MessageButtons::Ok, kAdvertencia);
         p.favorecido->setFocus();
-        ui::Abort();
+        return;
     }
     const bool linha = p.layout->ItemIndex() == 1;
     if (p.modalidades.contains(ui::toQ(Campo("MODALIDADE_PAGAMENTO").AsString())) && !codigo.isEmpty()) {
@@ -515,7 +516,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const PaginaBoleto& p) {
     if (banco.IsNull()) {
         ui::dialogs().message(ui::MessageKind::Warning, kInformeBanco, ui::MessageButtons::Ok, kAdvertencia);
         p.favorecido->setFocus();
-        ui::Abort();
+        return;
     }
     const auto rotulo = [&] {
         db::Query q{kDataBase};

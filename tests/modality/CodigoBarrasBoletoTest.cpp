@@ -287,6 +287,24 @@ TEST_F(Boleto, TheTypedLineShowsItsFieldsOnEveryPage) {
     }
 }
 
+TEST_F(Boleto, OnBank1TheTypeLookupWantsThePayeeBankFirst) {
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento", "1, '31'");
+    mostra(1, 1);
+    janela->pgFormaLancBB->setCurrentWidget(janela->edtCodBarBB->parentWidget());
+    janela->dbtTipoCodBarBB->setFocus();  // the paying bank's exit, which brings the payee bank back, has run
+    campo("CODIGO_BANCO_FORNECEDOR").Clear();
+    bool aberto = false;
+    dialogs_.onModal = [&](QDialog&) {
+        aberto = true;
+        return int(QDialog::Rejected);
+    };
+    janela->psqTipoCodBarBB->click();
+    EXPECT_FALSE(aberto);
+    // The lookup says nothing; the type edit's exit, which the focus move runs, asks for the bank.
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
+    EXPECT_EQ(janela->focusWidget(), janela->dbtCodBancoFornBB);
+}
+
 TEST_F(Boleto, TheLayoutChoiceCaptionsTheCodeLabel) {
     itau();
     janela->rgTipoLayoutItau->SetItemIndex(1);
@@ -363,6 +381,18 @@ TEST_F(Boleto, AnEmptyPayeeBankEndsInTheTypeCheckWarning) {
     sai(janela->dbtCodBancoFornItau);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
     EXPECT_EQ(dialogs_.lastAsk().caption, QStringLiteral(".:: Advertência ::."));
+}
+
+TEST_F(Boleto, ANewerPageWantsThePayeeBankBeforeTheCode) {
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento", "41, '30'");
+    mostra(1, 1);
+    janela->pgcBanrisulTipoDocumentos->setCurrentWidget(janela->edtBanrisulCodBarraTT->parentWidget());
+    janela->edtBanrisulCodBarraTT->setFocus();  // after the paying bank's exit
+    campo("CODIGO_BANCO_FORNECEDOR").Clear();
+    janela->edtBanrisulCodBarraTT->setText(kCodigo);
+    janela->edtBanrisulTipoCodBarraTT->setFocus();
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
+    EXPECT_EQ(janela->focusWidget(), janela->edtBanrisulBancoFornecedorTT);
 }
 
 TEST_F(Boleto, TheTypeLookupListsThePayeeBanksTypes) {
