@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "CandidatosTitulo.h"
 #include "ImportacaoDDA.h"
@@ -12,6 +13,9 @@
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Regras.h"
 #include "ui/EventGuard.h"
 
 namespace kavri {
@@ -427,11 +431,36 @@ void TF_IntegracaoDDA::btnExportaExcelClick() {
 }
 
 void TF_IntegracaoDDA::b_detalheClick() {
-    // Opening the title for viewing comes with the payable-title windows.
     if (!Q_IntegracaoDDA.Active() || Q_IntegracaoDDA.IsEmpty() || Q_IntegracaoDDA.FieldByName("CHAVE_TIT").IsNull() ||
         Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsFloat() <= 0) {
         MostraEPara(ui::MessageKind::Error, kTituloNaoIdentificado);
     }
+    // The list lives for this view only, released on return and on any failure.
+    const auto lista = std::make_unique<TF_Titulo_Pagar>(this);
+    db::Query& titulo = lista->Q_TituloPagar;
+    titulo.Close();
+    titulo.ParamByName("EMPRESA").SetAsInteger(Q_IntegracaoDDA.FieldByName("CODIGO_EMPRESA_TITULO").AsInteger());
+    titulo.ParamByName("CHAVE").SetValue(Q_IntegracaoDDA.FieldByName("CHAVE_TIT").AsValue());
+    for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"}) titulo.ParamByName(situacao).SetAsString("S");
+    titulo.Open();
+
+    TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
+    HabilitaControles(&detalhe, false);
+    detalhe.AtivaOuDesativa = false;
+    detalhe.altera_distribuicao = false;
+    detalhe.B_Sair->setEnabled(true);
+    detalhe.Novo1->setVisible(false);
+    detalhe.Grava1->setVisible(false);
+    detalhe.AdrockDBCalcEdit4->setReadOnly(true);
+    detalhe.TabSheet4->setEnabled(false);
+    for (QAction* item : {detalhe.Adiciona1, detalhe.Modifica1, detalhe.Exclui1}) item->setEnabled(false);
+    // The observations stay scrollable to be read.
+    for (ui::DBMemo* memo : {detalhe.edmObservacao, detalhe.edmObservacaoPagEletronico}) {
+        memo->setEnabled(true);
+        memo->setReadOnly(true);
+        Pinta(memo, clBtnFace);
+    }
+    ui::dialogs().execModal(detalhe);
 }
 
 void TF_IntegracaoDDA::b_imprimeClick() {

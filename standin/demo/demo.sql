@@ -252,6 +252,89 @@ UPDATE kavri_fin.banco
        linha_nominal = 6, coluna_nominal = 8, linha_data = 8, coluna_data = 30, linha_ano = 8, coluna_ano = 60
  WHERE codigo_banco = 237;
 
+-- Payable titles, opened by the DDA window's "&Título" (company 2 today, "Vencidos" for DM-5002): DM-5001 open,
+-- DM-5002 overdue, DM-5003 settled, DM-5004 awaiting the PagFor return, DM-5005 visaed (company 2's ALTERA_TITULO_PAGAR
+-- 0: read-only); DM-5006 approved in company 1 (1: opens for change), its slip in company 1's file of two days ago.
+UPDATE kavri.config_kavri SET moeda_nacional = 1, aprovacao_pagamento = 1, utiliza_replicacao_dados = 0,
+                              utiliza_academico = 0, ativa_log_auditoria = 1, recibo_titulo_pagar = 0;
+UPDATE kavri_fin.indice SET cifra = CASE codigo_indice WHEN 1 THEN 'R$' ELSE 'US$' END;
+INSERT INTO kavri_fin.especie_titulo_usuario (id_especie_titulo, usuario)
+SELECT sequencial_especie_titulo, upper(session_user) FROM kavri_fin.especie_titulo ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar, dias_vencimento_futuro_pagar,
+                                  altera_titulo_pagar)
+VALUES (1, 1, 0, 1), (2, 2, 0, 0) ON CONFLICT (codigo_empresa) DO NOTHING;
+INSERT INTO kavri_rh.funcionario (codigo_funcionario, nome, username, visualizar_titulo_pagar, alterar_distribuicao,
+                                  permite_excluir_distrib_fin, permite_excluir_ocorrencia)
+SELECT coalesce((SELECT max(codigo_funcionario) FROM kavri_rh.funcionario), 0) + 1, 'USUÁRIO DEMO', session_user, 1, 1, 1, 1
+ WHERE NOT EXISTS (SELECT 1 FROM kavri_rh.funcionario WHERE upper(username) = upper(session_user));
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+                                    numero_titulo, sequencial_especie_titulo, origem, data_emissao,
+                                    data_vencimento_original, data_vencimento, data_baixa, valor, valor_pago, codigo_indice,
+                                    usuario_criacao, situacao_aprovacao, valor_fechamento_cambio, observacao)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), e, e, f, n, 1, 'D', current_date - 20, current_date + d, current_date + d,
+       CASE WHEN n = 'DM-5003' THEN current_date - 2 END, v, CASE WHEN n = 'DM-5003' THEN v END, 1, session_user, s, 0,
+       o
+  FROM (VALUES (2, 101, 'DM-5001', 15, 720.00, 'N', 'Material de escritório do mês'),
+               (2, 102, 'DM-5002', -7, 1480.90, 'N', NULL),
+               (2, 103, 'DM-5003', -4, 356.25, 'N', 'Liquidado por transferência'),
+               (2, 101, 'DM-5004', 3, 2045.00, 'N', NULL),
+               (2, 102, 'DM-5005', 9, 3120.00, 'V', 'Vistado, aguardando aprovação'),
+               (1, 103, 'DM-5006', 12, 998.70, 'A', NULL)) t(e, f, n, d, v, s, o);
+INSERT INTO kavri_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo, usuario, data)
+SELECT t.sequencial_titulo_pagar, a.tipo, session_user, now() - a.dias * interval '1 day'
+  FROM kavri_fin.titulo_pagar t
+  JOIN (VALUES ('DM-5005', 'V', 1), ('DM-5006', 'V', 3), ('DM-5006', 'A', 2)) a(n, tipo, dias) ON a.n = t.numero_titulo;
+INSERT INTO kavri_fin.pagamento_eletronico (sequencial_pagamento, data) VALUES (9501, current_date - 1);
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, descricao_modalidade,
+                                               valor, modalidade_pagamento)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, 'PAGFOR', valor, '31'
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.item_pagamento_eletronico (id_titulo_pagar_modalidade, sequencial_pagamento)
+SELECT m.id_titulo_pagar_modalidade, 9501
+  FROM kavri_fin.titulo_pagar_modalidade m JOIN kavri_fin.titulo_pagar t USING (sequencial_titulo_pagar)
+ WHERE t.numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
+                                      data_importacao, data_arquivo, codigo_convenio_banco)
+SELECT nextval('kavri_fin.sq_importacao_dda'), e, 237, 1, 90 + e, now(), current_date - dias, 'TITULOS-' || e
+  FROM (VALUES (1, 2), (2, 0)) c(e, dias);
+INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, sequencial_titulo_pagar,
+                                           tipo_inscricao_fornecedor, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor,
+                                           codigo_banco_fornecedor, numero_pagamento, data_vencimento, data_emissao_doc,
+                                           valor_doc, valor_pagamento, modalidade_pagamento, moeda, finalidade_doc,
+                                           tipo_conta, atualizado)
+SELECT nextval('kavri_fin.sq_importacao_dda_item'),
+       (SELECT i.id_importacao_dda FROM kavri_fin.importacao_dda i
+         WHERE i.codigo_empresa = t.codigo_empresa AND i.codigo_convenio_banco = 'TITULOS-' || t.codigo_empresa),
+       t.sequencial_titulo_pagar, 2, f.codigo_fornecedor, kavri.so_numero(f.cgc), upper(f.razao_social), 237,
+       'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
+  FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
+ WHERE t.numero_titulo LIKE 'DM-50%';
+-- Title satellites: receipts in layout B, occurrence types of each complement kind kept to the demo user, and on DM-5001 a logistics occurrence and one of the fixed-day rule ("(CVF)"); a counting cheque payment of DM-5001.
+UPDATE kavri.config_kavri SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';
+INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento, campo_modificacao,
+                                        atualiza_titulo)
+VALUES (30, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, 0), (31, 'TROCA DE NÚMERO', 1, 'C', 'U', 0),
+       (32, 'AVISO GERAL', 1, 'C', 'G', 0), (33, 'VALOR DO TÍTULO', 1, 'V', NULL, 0),
+       (34, 'OBSERVAÇÃO LIVRE', 1, 'U', NULL, 0), (35, 'ABATIMENTO', 1, 'N', 'A', 1), (36, 'CONFERÊNCIA', 0, NULL, NULL, 0);
+INSERT INTO kavri_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario)
+SELECT id, session_user FROM generate_series(30, 36) id;
+INSERT INTO kavri_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data,
+                                            usuario, complemento, observacao, data_criacao, sequencial_nota_entrada, origem)
+SELECT nextval('kavri_fin.sq_historico_ocorrencia'), o.tipo, t.sequencial_titulo_pagar, current_date - o.dias, session_user,
+       o.complemento, o.observacao, now() - o.dias * interval '1 day', o.nota, o.origem
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES (36, '.', 'Conferência de recebimento pela logística', 3, NULL::numeric, NULL),
+               (30, '10052025', '(CVF) Vencimento ajustado ao dia fixo do fornecedor', 2, 9001, 'A')) o(tipo, complemento,
+                                                                                                       observacao, dias, nota, origem)
+ WHERE t.numero_titulo = 'DM-5001';
+INSERT INTO kavri_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia)
+SELECT 501, h.id_historico_ocorrencia FROM kavri_fin.historico_ocorrencia h WHERE h.observacao LIKE 'Conferência%';
+INSERT INTO kavri_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES (1, 'Cheque', 'C', 1)
+ON CONFLICT (codigo_tipo_baixa) DO UPDATE SET pagar = 1, tipo = 'C';
+INSERT INTO kavri_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor, codigo_tipo_baixa, observacao)
+SELECT sequencial_titulo_pagar, current_date - 1, 100.00, 1, 'Parcial por cheque' FROM kavri_fin.titulo_pagar
+ WHERE numero_titulo = 'DM-5001';
+
 -- Slip and utility bar codes: the registry's type 2 of payee bank 1 and a type 5 of bank 33 with both layouts, a
 -- second type 6 of bank 341 without rows; MOD-002 gains an Itaú slip row (kind "31", the registry's type 4) and a
 -- Santander utility row (kind "11"); the INSS payment parameters; a reader row for station DEMO on a port that is

@@ -1,0 +1,268 @@
+#pragma once
+// The payable-title editor ("Título Pagar Detalhe"): the list window's title
+// row with its header and "Documento" controls, the thirteen tabs around it,
+// the rules its show step applies by state, approval, origin and
+// configuration, the close checks, the save buttons and the value routines
+// (U_Titulo_Pagar_Detalhe_Valores.cpp), and the cost allocation tab
+// (U_Titulo_Pagar_Detalhe_Distribuicao.cpp). One editor per list window, created
+// with it and shown once per opening.
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "framework/C_DetailGrid2.h"
+#include "ui/DBComboBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBMemo.h"
+#include "ui/DBText.h"
+#include "ui/DataSource.h"
+#include "ui/RadioGroup.h"
+
+namespace kavri {
+
+class TF_Titulo_Pagar;
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    // The list window owns the editor and hands it its title query.
+    explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
+
+    // True while editing (new title, change, deletion); false for a view.
+    bool AtivaOuDesativa = true;
+    // The user may change the allocation of an approved or visaed title.
+    bool altera_distribuicao = false;
+    // 1 once instalments were generated while the window is open.
+    int gerou_parcela = 0;
+    // The list window's search word after instalments were generated.
+    QString numero;
+    int plano_contas_unificado = 0;
+    // The user answered No to the save question at a close.
+    bool nao_gravou = false;
+    int oldOrigem = 0;
+
+    // Header.
+    QFrame* Panel1;
+    ui::DBEdit* DBEdit5;  // the key
+    ui::DBEdit* DBEdit20;
+    QToolButton* b_Empresa;
+    ui::DBEdit* DBEdit13;
+    QToolButton* B_Local;
+    ui::DBEdit* DBEdit15;
+    QToolButton* B_Especie;
+    ui::DBEdit* DBEdit1;
+    ui::DBEdit* DBEdit2;
+    QToolButton* b_Fornecedor;
+    ui::DBRadioGroup* RG_Origem;
+    QLabel* Label32;
+    QLabel* Label40;
+    ui::DBEdit* DBEdit18;
+    QToolButton* B_Contrato;
+    ui::DBEdit* dbdtDocumento;
+    QToolButton* b_Matricula;
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* tbFavorecido;
+    QWidget* TabSheet4;
+    QWidget* TabSheet3;
+    QWidget* TabSheet5;
+    QWidget* tabAnexos;
+    QWidget* TabSheet6;
+    QWidget* TabSheet7;
+    QWidget* tbs_Conversao;
+    QWidget* tabTitulosAdiantamento;
+    QWidget* tbHistoricoCancelamentoBaixa;
+    QWidget* tbsHistoricoAprovacao;
+
+    // "Documento".
+    QLabel* Label6;
+    ui::DBDateEdit* DBDateEdit1;
+    ui::DBDateEdit* DBDateEdit2;
+    ui::DBDateEdit* DBDateEdit3;
+    ui::DBDateEdit* DBDateEdit4;
+    ui::DBEdit* DBEdit4;
+    QToolButton* b_indice;
+    ui::DBEdit* DBEdit7;
+    ui::DBEdit* DBEdit8;
+    ui::DBEdit* dbMultaPerc;
+    ui::DBEdit* DBEdit9;
+    ui::DBEdit* dbMoraPerc;
+    ui::DBEdit* DBEdit12;
+    ui::DBEdit* DBEdit14;
+    ui::DBEdit* DBEdit16;
+    ui::DBEdit* DBEdit10;
+    QToolButton* b_Banco;
+    ui::DBEdit* DBEdit11;
+    ui::DBCalcEdit* AdrockDBCalcEdit4;
+    ui::DBComboBox* DBComboBox1;
+    ui::DBEdit* dbEdtTaxaBoleto;
+    QLabel* Label45;
+    ui::DBText* DBText28;
+    QGroupBox* pnlFechamentoCambio;
+    ui::DBDateEdit* DBDateEdit5;
+    ui::DBEdit* DBEdit3;
+    QGroupBox* pnlOrdemVenda;
+    QLabel* lblOrdemVenda;
+    ui::DBEdit* edtOrdemVenda;
+    QTabWidget* pgcObservacao;
+    ui::DBMemo* edmObservacao;
+    ui::DBMemo* edmObservacaoPagEletronico;
+
+    // "Distribuição Financeira".
+    QFrame* Panel12;
+    ui::DBGrid* DBGrid2;
+    QToolButton* b_adiciona;
+    QToolButton* b_modifica;
+    QToolButton* b_exclui;
+    ui::DBText* DBTextValorTitulo;
+    ui::DBText* DBTextDistribuido;
+    ui::DBText* DBTextADistribuir;
+
+    // "Favorecido".
+    QLabel* lblCNPJ;
+    ui::DBEdit* CGC_FAVORECIDO;
+
+    // Controls of the other tabs the show and close rules switch.
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* b_add_ocorrencia;
+    QToolButton* b_del_ocorrencia;
+    ui::DBGrid* cxGridAnexos;
+    QFrame* p_Total;
+    QGroupBox* GroupBoxNotaEntrada;
+    QGroupBox* GroupBoxTipoBaixa;
+    QFrame* pLegenda;
+    QFrame* pMoedaNacional;
+    QFrame* pCotacao;
+    QFrame* pMoedaEstrangeira;
+    QLabel* lbMoedaEstrangeira;
+
+    QToolButton* ToolButton1;
+    QToolButton* b_parcela;
+
+    ui::DataSource* DS_TituloPagar;
+    db::Query Q_Custo_Titulo_Pagar;
+    db::UpdateSQL Upd_Custo_Titulo_Pagar{"Upd_Custo_Titulo_Pagar"};
+    ui::DataSource* DS_Custo_Titulo_Pagar;
+    db::Query Q_Total_Custo;
+    ui::DataSource* DS_Total_Custo;
+    db::Query Q_ValorAtualizado;
+    db::Query Q_Aux;
+    db::Query Q_Conversao;
+
+    // The datasets show step 15 reopens with the key, in this order; the cost
+    // rows are this window's, the others are filled in by their tabs (the
+    // parameter names the key). A slot left empty is skipped.
+    enum ConsultaPasso15 {
+        cpCusto,
+        cpTituloModalidade,
+        cpTotalModalidade,
+        cpHistoricoOcorrencia,
+        cpTituloPagarAnexos,
+        cpHistoricoCancelamentoPagFor,
+        cpQuantidade
+    };
+    struct ConsultaDoTitulo {
+        db::Query* consulta = nullptr;
+        std::string parametro;
+    };
+    std::array<ConsultaDoTitulo, cpQuantidade> ConsultasDoTitulo;
+    // The settlements of the title (its tab fills it): a title with settlements keeps its currency.
+    db::Query* Q_Baixa = nullptr;
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void AtivaDesativaControle();
+    void PageControl1Change();
+    void HabilitaDataEmissao();
+    void AtualizaPainelOrdemVenda();
+
+    // Saving, values and permissions.
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    // Posts the title, applies it and leaves it in edit, in the caller's transaction if one is open.
+    void Gravar(db::Query& titulo);
+    void RecarregaTitulo();
+    void Calcula_Valor_Liquido();
+    db::Money CalculaValorAtualizado();
+    double CotacaoMoedaHoje(const db::Value& indice);
+    void VerificaEmpresaPermitida(const db::Value& empresa, QWidget* controle);
+    bool VerificaPermissaoDistribuicao(int operacao);
+    QString CifraMoeda(const db::Value& moeda);
+    static QString LimpaNomeArquivo(const QString& texto);
+    void AtualizaPainelFechamentoCambio();
+    void DefineLocalCobranca();
+
+    // Origin.
+    // The origin options by the title's origin and state.
+    void RestringeOrigens(const QString& origem);
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    void ExibePaineisMoeda(bool estrangeira);
+
+    // Cost allocation.
+    void Q_Custo_Titulo_PagarAfterOpen(db::Query& query);
+    void Q_Custo_Titulo_PagarAfterInsert(db::Query& query);
+    void Q_Custo_Titulo_PagarAfterPost(db::Query& query);
+    void Q_Custo_Titulo_PagarAfterScroll(db::Query& query);
+    void Q_Total_CustoAfterOpen(db::Query& query);
+    void Verifica_Rateio();
+    void GeraCustoTituloPagar();
+
+    // Positions of the origin options in the list in force.
+    int PosicaoConversao() const;
+    int PosicaoFolha() const;
+
+protected:
+    void FormCreate();
+
+private:
+    void MontaTela();
+    void MontaCabecalho();
+    void MontaDocumento();
+    void MontaCusto();
+    void MontaAbas();
+    void Conecta();
+    void MontaOrigens();
+    void MontaConsultasCusto();
+
+    void PassosDeExibicao();
+    void PassosDeIntegracao(bool metodoC);
+    void PassosDeOrigem(const QString& origem);
+    void RestauraBarra();
+    void AplicaRegrasDeSituacao();
+    void DireitoDeDistribuicao();
+    void AplicaRegraEmpresa();
+    void ReabreConsultasDoTitulo();
+    bool VerificaPrazoAoFechar();
+    void PesquisaParcelasNaLista();
+    void MostraAba(QWidget* aba, bool visivel);
+    void MostraAbaNotaEntrada(const QString& origem);
+    void ReabreTotalCusto();
+    // Whether the list window is on screen.
+    bool ListaNaTela() const;
+    // ALTERA_TITULO_PAGAR as the list window last read it.
+    int AlteraTituloPagar() const;
+
+    // A view (opened not to edit, or view-only for want of the update right): it writes nothing.
+    bool SomenteVisao() const { return !AtivaOuDesativa || SaveObjectsNow || SavedObjectsCount() > 0; }
+    db::Value Chave() const;
+    QString Origem() const;
+    bool Editando() const;
+
+    TF_Titulo_Pagar* lista_;
+    bool academico_ = false;
+    bool gerandoCusto_ = false;
+    std::vector<int> posicoesBarra_;  // B_Novo, B_Grava, B_Sair, ToolButton1, b_parcela as built
+};
+
+}  // namespace kavri
