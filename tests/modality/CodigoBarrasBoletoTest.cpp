@@ -305,6 +305,24 @@ TEST_F(Boleto, OnBank1TheTypeLookupWantsThePayeeBankFirst) {
     EXPECT_EQ(janela->focusWidget(), janela->dbtCodBancoFornBB);
 }
 
+// The older pages swallow a failed type lookup and keep the label; the newer ones report it.
+TEST_F(Boleto, AFailedTypeLookupIsSwallowedOnlyOnTheOlderPages) {
+    itau("31", 10);
+    janela->lblTipoCodBarItau->setText(QStringLiteral("ANTES"));
+    hostExec("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
+    sai(janela->dbtTipoCodBarItau);
+    EXPECT_EQ(janela->lblTipoCodBarItau->text(), QStringLiteral("ANTES"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    janela.reset();
+    origem.reset();
+    hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade");
+    linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento, id_tipo_codbar",
+          "41, 341, '30', 10");
+    mostra(1, 1);
+    sai(janela->edtBanrisulTipoCodBarraTT);
+    EXPECT_EQ(erros.size(), 1);
+}
+
 TEST_F(Boleto, TheLayoutChoiceCaptionsTheCodeLabel) {
     itau();
     janela->rgTipoLayoutItau->SetItemIndex(1);
