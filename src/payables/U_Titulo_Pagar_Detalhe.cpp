@@ -93,6 +93,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     ConsultasDoTitulo[cpCusto] = {&Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR"};
     MontaTela();
     Conecta();
+    MontaPesquisas();
+    MontaOrigem();
+    MontaPaineis();
     FormCreate();
 }
 
@@ -191,6 +194,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
     Label45->setVisible(cotacaoDia);
     DBText28->setVisible(cotacaoDia);
 
+    AbrePaineis();
     ReabreConsultasDoTitulo();
 
     if (Editando() && origem.isEmpty()) MainTable->FieldByName("ORIGEM").SetAsString("M");
@@ -229,6 +233,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
 
     RestringeOrigens(Origem());
     PassosDeOrigem(Origem());
+    AbrePaineisFinais();
     AtualizaPainelOrdemVenda();
 }
 
@@ -391,12 +396,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
             MainTable->FieldByName("COTACAO_HOJE").SetAsInteger(0);
     }
     if (aba == tbFavorecido) {
-        const std::string tipo = MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString();
-        lblCNPJ->setText(tipo == "J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        Q_Aux.Close();
-        Q_Aux.ParamByName("tipo_entidade").SetAsString(tipo);
-        Q_Aux.Open();
-        CGC_FAVORECIDO->setInputMask(QString::fromStdString(Q_Aux.FieldByName("MASCARA").AsString()));
+        MascaraFavorecido(MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
     }
 }
 
@@ -438,6 +438,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
             return;
         }
     }
+    RestauraLegendas();
     for (QWidget* c : ControlesReabertos(*this)) c->setEnabled(true);
     if (Editando()) MainTable->Cancel();
 }
