@@ -111,7 +111,7 @@ ALTER TABLE kavri_fin.estorno_pagamento_titulo
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa integer,
     ADD COLUMN IF NOT EXISTS valor             numeric(15,2);
 
--- Entry invoices: categories, delivered purchase orders, due-date rows paid, cattle settlements.
+-- Entry invoices: categories, due-date rows paid, cattle settlements.
 CREATE TABLE IF NOT EXISTS kavri_mat.categoria_nota_entrada (
     id_categoria_nota_entrada integer PRIMARY KEY
 );
@@ -120,16 +120,6 @@ ALTER TABLE kavri_mat.categoria_nota_entrada
     ADD COLUMN IF NOT EXISTS descricao        varchar(60);
 ALTER TABLE kavri_mat.nota_entrada ADD COLUMN IF NOT EXISTS id_categoria_nota_entrada integer;
 ALTER TABLE kavri_mat.vencimentos_nota ADD COLUMN IF NOT EXISTS valor_pago numeric(15,2);
-CREATE TABLE IF NOT EXISTS kavri_mat.ordem_compra_entregue (
-    sequencial_nota_entrada numeric(12) NOT NULL,
-    id_ordem_compra         numeric(12) NOT NULL
-);
-CREATE SCHEMA IF NOT EXISTS pkg_ordem_compra_entregue;
-CREATE OR REPLACE FUNCTION pkg_ordem_compra_entregue.concatena_ordem_compra(p_nota numeric) RETURNS text
-LANGUAGE sql STABLE AS $$
-    SELECT string_agg(o.id_ordem_compra::text, ', ' ORDER BY o.id_ordem_compra)
-      FROM kavri_mat.ordem_compra_entregue o WHERE o.sequencial_nota_entrada = p_nota
-$$;
 CREATE TABLE IF NOT EXISTS kavri_pec.acerto (
     id_acerto numeric(12) PRIMARY KEY
 );
