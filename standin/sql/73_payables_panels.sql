@@ -183,3 +183,9 @@ ALTER TABLE kavri_fin.historico_cancelamento_liquida
     ADD COLUMN IF NOT EXISTS data         timestamp(0),
     ADD COLUMN IF NOT EXISTS usuario      varchar(60),
     ADD COLUMN IF NOT EXISTS valor        numeric(15,2);
+
+-- A supplier's block ('B') beside its registration situation, so an active supplier can be blocked.
+ALTER TABLE kavri_mat.fornecedor ADD COLUMN IF NOT EXISTS bloqueio char(1);
+CREATE OR REPLACE FUNCTION kavri_mat.situacao_fornecedor(p_fornecedor numeric) RETURNS text LANGUAGE sql STABLE AS $$
+    SELECT coalesce(bloqueio, situacao)::text FROM kavri_mat.fornecedor WHERE codigo_fornecedor = p_fornecedor
+$$;
