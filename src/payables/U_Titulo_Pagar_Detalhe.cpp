@@ -105,6 +105,7 @@ void TF_Titulo_Pagar_Detalhe::Conecta() {
 
 void TF_Titulo_Pagar_Detalhe::FormCreate() {
     TF_DetailGrid2::FormCreate();
+    LigaDesvinculoDeNotas();
     nao_gravou = false;
     MontaOrigens();
     RG_Origem->SetItemEnabled(2, false);

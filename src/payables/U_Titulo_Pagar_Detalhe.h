@@ -332,6 +332,7 @@ private:
     void AbrePaineis();
     void AbrePaineisFinais();
     void DesvinculaNotas();
+    void LigaDesvinculoDeNotas();
     bool EhOTituloMostrado(const ui::DBGrid& grade, int row) const;
 
     void PassosDeExibicao();

@@ -123,7 +123,10 @@ void TF_Titulo_Pagar_Detalhe::MontaOrigem() {
         RG_OrigemChange();
         RG_OrigemClick();
     });
-    // The unlink a changed origin asked for is written in the title's own save.
+}
+
+// The unlink a changed origin asked for is written in the title's own save.
+void TF_Titulo_Pagar_Detalhe::LigaDesvinculoDeNotas() {
     OnCommit = [this, anterior = OnCommit](int fase) {
         if (anterior) anterior(fase);
         if (fase == 0 && desvinculaNotas_) DesvinculaNotas();
