@@ -53,9 +53,6 @@ ALTER TABLE kavri.config_kavri
 CREATE TABLE IF NOT EXISTS kavri_fin.pagamento_fatura (
     id_pagamento_fatura numeric(12) PRIMARY KEY
 );
-CREATE TABLE IF NOT EXISTS kavri_ger.pagamento_fatura_wf (
-    id_pagamento_fatura numeric(12) PRIMARY KEY
-);
 ALTER TABLE kavri_fin.pagamento_fatura
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12),
     ADD COLUMN IF NOT EXISTS data                    timestamp(0),
@@ -71,22 +68,9 @@ ALTER TABLE kavri_fin.pagamento_fatura
     ADD COLUMN IF NOT EXISTS valor_cotacao           numeric(15,6),
     ADD COLUMN IF NOT EXISTS observacao              varchar(500),
     ADD COLUMN IF NOT EXISTS origem_lancamento       varchar(5);
-ALTER TABLE kavri_ger.pagamento_fatura_wf
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12),
-    ADD COLUMN IF NOT EXISTS situacao                char(1),
-    ADD COLUMN IF NOT EXISTS data                    timestamp(0),
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa       integer,
-    ADD COLUMN IF NOT EXISTS usuario                 varchar(60),
-    ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0),
-    ADD COLUMN IF NOT EXISTS acrescimo1              numeric(15,2),
-    ADD COLUMN IF NOT EXISTS acrescimo2              numeric(15,2),
-    ADD COLUMN IF NOT EXISTS desconto1               numeric(15,2),
-    ADD COLUMN IF NOT EXISTS desconto2               numeric(15,2),
-    ADD COLUMN IF NOT EXISTS valor_liquido           numeric(15,2),
-    ADD COLUMN IF NOT EXISTS valor_bruto             numeric(15,2),
-    ADD COLUMN IF NOT EXISTS valor_cotacao           numeric(15,6),
-    ADD COLUMN IF NOT EXISTS observacao              varchar(500),
-    ADD COLUMN IF NOT EXISTS origem_lancamento       varchar(5);
+-- The workflow's settlements awaiting approval have the settlements' shape and a situation ('P' pending).
+CREATE TABLE IF NOT EXISTS kavri_ger.pagamento_fatura_wf (LIKE kavri_fin.pagamento_fatura INCLUDING ALL);
+ALTER TABLE kavri_ger.pagamento_fatura_wf ADD COLUMN IF NOT EXISTS situacao char(1);
 CREATE TABLE IF NOT EXISTS kavri_mat.nota_devolucao (
     id_nota_devolucao numeric(12) PRIMARY KEY
 );
