@@ -482,6 +482,8 @@ void TF_Titulo_Pagar_Detalhe::MontaPaineis() {
 // Show steps 2 to 14 and 16, 17: the panels' datasets for the shown title.
 void TF_Titulo_Pagar_Detalhe::AbrePaineis() {
     const db::Value chave = Chave();
+    formata(*MainTable, {"VALOR_TITULO", "VALOR_ATUALIZADO", "VALOR_TOTAL", "VALOR_ATUALIZADO_DOLAR", "VALOR_LIQUIDO_DOLAR"},
+            "##,###,##0.00");
     Q_Total.Close();
     Q_Total.ParamByName("CHAVE").SetValue(chave);
     Q_Total.Open();

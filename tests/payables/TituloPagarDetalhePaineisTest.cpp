@@ -88,6 +88,11 @@ TEST_F(Paineis, TwoForeignCurrenciesShowTwoLinesWithTheirSymbolsAndANationalTitl
     EXPECT_EQ(j.lbMoedaNacional->text(), "Moeda Nacional (R$) ");
     EXPECT_EQ(j.Q_Resumo.FieldByName("VALOR_LIQUIDADO1_E").AsMoney().ToString(), "10.00");
     EXPECT_EQ(j.Q_Resumo.FieldByName("VALOR_LIQUIDADO2_E").AsMoney().ToString(), "20.00");
+    if (qEnvironmentVariableIsSet("KAVRI_KEEP_PNG")) {
+        j.PageControl1->setCurrentWidget(j.TabSheet3);
+        j.resize(1000, 600);
+        j.grab().save(qEnvironmentVariable("KAVRI_KEEP_PNG"));
+    }
     // Shown again, each caption keeps one suffix; the close restores them.
     j.FormShow();
     EXPECT_EQ(j.LbEstrangeira1->text(), "Liquidado (US$) ");
