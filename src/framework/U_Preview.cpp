@@ -229,7 +229,8 @@ void TF_Preview::AdrockComboBox1Change() {
 }
 
 void TF_Preview::B_ImprimeClick() {
-    const auto printer = ui::dialogs().choosePrinter(windowTitle());
+    const report::Report* relatorio = ppViewer1->GetReport();
+    const auto printer = ui::dialogs().choosePrinter(windowTitle(), !relatorio || relatorio->printToFileAllowed);
     if (printer) ppViewer1->Print(*printer);
 }
 

@@ -46,7 +46,8 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
         SELECT 0, 'Aprovado', f.data, f.codigo_tipo_baixa, f.usuario, f.data_criacao, 0, NULL, NULL,
                '(' || e.codigo_especie || ') ' || t.numero_titulo, '(DEV-NF: ' || d.numero_nota_saida || ')',
                coalesce(f.acrescimo1, 0) + coalesce(f.acrescimo2, 0), coalesce(f.desconto1, 0) + coalesce(f.desconto2, 0),
-               f.valor_liquido, f.valor_bruto, NULL, i.cifra, f.valor_cotacao, f.observacao, f.origem_lancamento,
+               coalesce(f.valor_liquido, f.valor), coalesce(f.valor_bruto, f.valor), NULL, i.cifra, f.valor_cotacao,
+               f.observacao, f.origem_lancamento,
                CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END, f.sequencial_titulo_pagar
           FROM kavri_fin.pagamento_fatura f
           JOIN kavri_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
@@ -59,7 +60,8 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
         SELECT 0, 'Aguardando Aprovação', f.data, f.codigo_tipo_baixa, f.usuario, f.data_criacao, 0, NULL, NULL,
                '(' || e.codigo_especie || ') ' || t.numero_titulo, '(DEV-NF: ' || d.numero_nota_saida || ')',
                coalesce(f.acrescimo1, 0) + coalesce(f.acrescimo2, 0), coalesce(f.desconto1, 0) + coalesce(f.desconto2, 0),
-               f.valor_liquido, f.valor_bruto, NULL, i.cifra, f.valor_cotacao, f.observacao, f.origem_lancamento,
+               coalesce(f.valor_liquido, f.valor), coalesce(f.valor_bruto, f.valor), NULL, i.cifra, f.valor_cotacao,
+               f.observacao, f.origem_lancamento,
                CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END, f.sequencial_titulo_pagar
           FROM kavri_ger.pagamento_fatura_wf f
           JOIN kavri_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
@@ -69,7 +71,7 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
           LEFT JOIN kavri_mat.nota_devolucao d ON d.id_nota_devolucao = da.id_nota_devolucao
          WHERE f.sequencial_titulo_pagar = :sequencial AND f.situacao = 'P'
         UNION ALL
-        SELECT 0, 'Aprovado', m.data, et.codigo_tipo_baixa, m.usuario, m.data_criacao, a.codigo_banco,
+        SELECT 0, 'Aprovado', m.data, ep.codigo_tipo_baixa, m.usuario, m.data_criacao, a.codigo_banco,
                a.codigo_agencia, c.numero_conta, '(' || m.especie || ') ' || m.documento, NULL, 0, 0, et.valor,
                et.valor, CASE WHEN m.situacao = 'C' THEN '*' END, NULL, NULL, NULL, NULL, NULL,
                et.sequencial_titulo_pagar
@@ -80,13 +82,13 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
           LEFT JOIN kavri_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
          WHERE et.sequencial_titulo_pagar = :sequencial
         UNION ALL
-        SELECT 1, 'Aprovado', m.data, et.codigo_tipo_baixa, m.usuario, m.data_criacao, a.codigo_banco,
+        SELECT 1, 'Aprovado', m.data, ep.codigo_tipo_baixa, m.usuario, m.data_criacao, a.codigo_banco,
                a.codigo_agencia, c.numero_conta, '(' || m.especie || ') ' || m.documento, NULL, 0, 0, et.valor,
                et.valor, CASE WHEN m.situacao = 'C' THEN '*' END, NULL, NULL, NULL, NULL, NULL,
                et.sequencial_titulo_pagar
           FROM kavri_fin.estorno_pagamento ep
           JOIN kavri_fin.estorno_pagamento_titulo et ON et.id_estorno_pagamento = ep.id_estorno_pagamento
-          JOIN kavri_fin.movimento_bancario m ON m.sequencial_movimento = ep.sequencial_movimento_estorno
+          JOIN kavri_fin.movimento_bancario m ON m.sequencial_movimento = ep.sequencial_movimento_gerado
           LEFT JOIN kavri_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente
           LEFT JOIN kavri_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
          WHERE et.sequencial_titulo_pagar = :sequencial) b
@@ -117,7 +119,8 @@ WITH liquidado AS (
       FROM kavri_fin.pagamento_titulo p, kavri.config_kavri c
      WHERE p.sequencial_titulo_pagar = :sequencial
     UNION ALL
-    SELECT CASE WHEN t.codigo_indice = c.moeda_estrangeira1 THEN t.codigo_indice ELSE c.moeda_nacional END, f.valor_liquido
+    SELECT CASE WHEN t.codigo_indice = c.moeda_estrangeira1 THEN t.codigo_indice ELSE c.moeda_nacional END,
+           coalesce(f.valor_liquido, f.valor)
       FROM kavri_fin.pagamento_fatura f
       JOIN kavri_fin.titulo_pagar t ON t.sequencial_titulo_pagar = f.sequencial_titulo_pagar
      CROSS JOIN kavri.config_kavri c

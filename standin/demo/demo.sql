@@ -325,8 +325,10 @@ SELECT t.sequencial_titulo_pagar, p.dia, p.valor, p.valor, p.mov, p.moeda, sessi
   FROM kavri_fin.titulo_pagar t
   JOIN (VALUES (97001, 1, 100.00, current_date - 6), (97002, 2, 20.00, current_date - 5),
                (97003, 3, 10.00, current_date - 4)) p(mov, moeda, valor, dia) ON t.numero_titulo = 'DM-5004';
-INSERT INTO kavri_fin.estorno_pagamento VALUES (97001, 97001, 97004);
-INSERT INTO kavri_fin.estorno_pagamento_titulo SELECT 97001, sequencial_titulo_pagar, NULL, 100.00
+INSERT INTO kavri_fin.estorno_pagamento (id_estorno_pagamento, sequencial_movimento_estornado, sequencial_movimento_gerado)
+    VALUES (97001, 97001, 97004);
+INSERT INTO kavri_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, valor)
+SELECT 97001, sequencial_titulo_pagar, 100.00
   FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5004';
 INSERT INTO kavri_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor_liquido, valor_bruto,
                                         usuario, origem_lancamento)
@@ -380,3 +382,65 @@ VALUES (97811, 97801, 101, 'CT-2026-01', 2, 12000.00), (97812, 97801, NULL, 'CT-
     ON CONFLICT DO NOTHING;
 INSERT INTO kavri_ger.tabela_rateio VALUES (97901, 'RATEIO ADMINISTRATIVO') ON CONFLICT DO NOTHING;
 INSERT INTO kavri_ven.ordem_venda (id_ordem_venda, descricao) VALUES (97951, 'EXPORTAÇÃO DEMO') ON CONFLICT DO NOTHING;
+-- Title satellites: receipts in layout B, occurrence types of each complement kind kept to the demo user, and on DM-5001 a logistics occurrence and one of the fixed-day rule ("(CVF)"); a counting cheque payment of DM-5001.
+UPDATE kavri.config_kavri SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';
+INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento, campo_modificacao,
+                                        atualiza_titulo)
+VALUES (30, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, 0), (31, 'TROCA DE NÚMERO', 1, 'C', 'U', 0),
+       (32, 'AVISO GERAL', 1, 'C', 'G', 0), (33, 'VALOR DO TÍTULO', 1, 'V', NULL, 0),
+       (34, 'OBSERVAÇÃO LIVRE', 1, 'U', NULL, 0), (35, 'ABATIMENTO', 1, 'N', 'A', 1), (36, 'CONFERÊNCIA', 0, NULL, NULL, 0);
+INSERT INTO kavri_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario)
+SELECT id, session_user FROM generate_series(30, 36) id;
+INSERT INTO kavri_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data,
+                                            usuario, complemento, observacao, data_criacao, sequencial_nota_entrada, origem)
+SELECT nextval('kavri_fin.sq_historico_ocorrencia'), o.tipo, t.sequencial_titulo_pagar, current_date - o.dias, session_user,
+       o.complemento, o.observacao, now() - o.dias * interval '1 day', o.nota, o.origem
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES (36, '.', 'Conferência de recebimento pela logística', 3, NULL::numeric, NULL),
+               (30, '10052025', '(CVF) Vencimento ajustado ao dia fixo do fornecedor', 2, 9001, 'A')) o(tipo, complemento,
+                                                                                                       observacao, dias, nota, origem)
+ WHERE t.numero_titulo = 'DM-5001';
+INSERT INTO kavri_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia)
+SELECT 501, h.id_historico_ocorrencia FROM kavri_fin.historico_ocorrencia h WHERE h.observacao LIKE 'Conferência%';
+INSERT INTO kavri_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES (1, 'Cheque', 'C', 1)
+ON CONFLICT (codigo_tipo_baixa) DO UPDATE SET pagar = 1, tipo = 'C';
+INSERT INTO kavri_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor, codigo_tipo_baixa, observacao)
+SELECT sequencial_titulo_pagar, current_date - 1, 100.00, 1, 'Parcial por cheque' FROM kavri_fin.titulo_pagar
+ WHERE numero_titulo = 'DM-5001';
+
+-- Slip and utility bar codes: the registry's type 2 of payee bank 1 and a type 5 of bank 33 with both layouts, a
+-- second type 6 of bank 341 without rows; MOD-002 gains an Itaú slip row (kind "31", the registry's type 4) and a
+-- Santander utility row (kind "11"); the INSS payment parameters; a reader row for station DEMO on a port that is
+-- no device.
+INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES
+    (5, 'BOLETO SANTANDER', 33, 1), (6, 'CONVÊNIO ITAÚ', 341, 0)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.config_boleto (sequencial_config_boleto, ordem, codigo_banco, nome_campo, posicao, tamanho,
+                                     descricao, tipo, id_tipo_codbar)
+SELECT nextval('kavri_fin.sq_config_boleto'), o, b, n, p, t, d, k, i
+  FROM (VALUES (1, 0, 2), (1, 1, 2), (33, 0, 5), (33, 1, 5)) tipos(b, k, i)
+  JOIN (VALUES (0, 1, 'CODIGO_BANCO', 1, 3, 'BANCO'), (0, 2, 'DIGITO_CODIGO_BARRA', 5, 1, 'DIGITO VERIFICADOR'),
+               (0, 3, 'FATOR_VENCIMENTO', 6, 4, 'FATOR DE VENCIMENTO'), (0, 4, 'VALOR_DOCUMENTO', 10, 10, 'VALOR DO DOCUMENTO'),
+               (0, 5, 'CAMPO_LIVRE', 20, 25, 'CAMPO LIVRE'),
+               (1, 1, 'CODIGO_BANCO', 1, 3, 'BANCO'), (1, 2, 'DIGITO_CODIGO_BARRA', 33, 1, 'DIGITO VERIFICADOR'),
+               (1, 3, 'FATOR_VENCIMENTO', 34, 4, 'FATOR DE VENCIMENTO'), (1, 4, 'VALOR_DOCUMENTO', 38, 10, 'VALOR DO DOCUMENTO'),
+               (1, 5, 'CAMPO_LIVRE', 5, 5, 'CAMPO LIVRE'), (1, 6, 'CAMPO_LIVRE', 11, 10, 'CAMPO LIVRE'),
+               (1, 7, 'CAMPO_LIVRE', 22, 10, 'CAMPO LIVRE')) campos(k, o, n, p, t, d) USING (k);
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
+                                               descricao_modalidade, codigo_banco_modalidade, codigo_banco_fornecedor,
+                                               id_tipo_codbar, codigo_barra_boleto, linha_digitavel_boleto, codigo_indice)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, v, k, d, b, f, i, c, l, 1
+  FROM kavri_fin.titulo_pagar,
+       (VALUES (100.00, '31', 'Pagamento de Títulos de Outros Bancos', 341, 341, 4, NULL, NULL),
+               (123.45, '11', 'Pagamento de Contas e Tributos com Código de Barras', 33, 33, NULL,
+                '81640000001234500012025031500000000000000000', '816400000013234500012021503150000001000000000000'))
+           m(v, k, d, b, f, i, c, l)
+ WHERE numero_titulo = 'MOD-002';
+INSERT INTO kavri_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) VALUES
+    (1, 2100, 'Empresas em Geral CNPJ'), (2, 1007, 'Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP'),
+    (3, 2208, 'Empresas em Geral CEI')
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, bits_dados_leitor,
+                                         bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES
+    (1, 'DEMO', '/dev/kavri-leitor-demo', 9600, 8, 1, 'Nenhum', 'Nenhum')
+ON CONFLICT DO NOTHING;

@@ -54,6 +54,7 @@ CREATE TABLE IF NOT EXISTS kavri_fin.pagamento_fatura (
     id_pagamento_fatura numeric(12) PRIMARY KEY
 );
 ALTER TABLE kavri_fin.pagamento_fatura
+    ADD COLUMN IF NOT EXISTS id_pagamento_fatura     numeric(12),
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12),
     ADD COLUMN IF NOT EXISTS data                    timestamp(0),
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa       integer,
@@ -79,21 +80,6 @@ CREATE TABLE IF NOT EXISTS kavri_mat.nota_devolucao_abatimento (
     id_nota_devolucao   numeric(12) NOT NULL,
     id_pagamento_fatura numeric(12) NOT NULL
 );
-
--- A reversal of a payment movement by another movement, per title.
-CREATE TABLE IF NOT EXISTS kavri_fin.estorno_pagamento (
-    id_estorno_pagamento numeric(12) PRIMARY KEY
-);
-ALTER TABLE kavri_fin.estorno_pagamento
-    ADD COLUMN IF NOT EXISTS sequencial_movimento_estornado numeric(12),
-    ADD COLUMN IF NOT EXISTS sequencial_movimento_estorno   numeric(12);
-CREATE TABLE IF NOT EXISTS kavri_fin.estorno_pagamento_titulo (
-    id_estorno_pagamento    numeric(12) NOT NULL,
-    sequencial_titulo_pagar numeric(12) NOT NULL
-);
-ALTER TABLE kavri_fin.estorno_pagamento_titulo
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa integer,
-    ADD COLUMN IF NOT EXISTS valor             numeric(15,2);
 
 -- Entry invoices: categories, due-date rows paid, cattle settlements.
 CREATE TABLE IF NOT EXISTS kavri_mat.categoria_nota_entrada (

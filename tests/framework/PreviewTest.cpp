@@ -197,6 +197,22 @@ TEST_F(Preview, PrintsThroughThePrintDialogAndEscCloses) {
     EXPECT_TRUE(PdfPageText(arquivo, 2).contains(QStringLiteral("Página 2")));
 }
 
+// A report that is only printed on paper offers no print to a file.
+TEST_F(Preview, ThePrintDialogOffersAFileOnlyWhereTheReportAllowsIt) {
+    for (const bool permite : {true, false}) {
+        relatorio.printToFileAllowed = permite;
+        dialogs.clear();
+        Executa([&](TF_Preview& p) {
+            dialogs.answerPrinter(QString());
+            p.B_Imprime->click();
+        });
+        QList<bool> impressoes;
+        for (const ui::Ask& a : dialogs.asks())
+            if (a.kind == ui::AskKind::Print) impressoes << a.toFileAllowed;
+        EXPECT_EQ(impressoes, QList<bool>{permite});
+    }
+}
+
 TEST_F(Preview, TheButtonsAndHintsOfTheToolBar) {
     const std::vector<std::pair<QToolButton*, const char*>> botoes = {
         {preview.B_Sair, "Fechar a janela"},    {preview.B_Imprime, "Imprimir o relatório"},

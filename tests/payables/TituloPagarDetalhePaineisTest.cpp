@@ -51,7 +51,8 @@ TEST_F(Paineis, AReversalIsListedTwiceAndTheAmountWithoutModalityAddsOneAndSubtr
     pagamento(1, "300.00");
     pagamento(3, "50.00", "1", "77");
     hostExec("INSERT INTO kavri_fin.estorno_pagamento VALUES (1, 4, 2);"
-             "INSERT INTO kavri_fin.estorno_pagamento_titulo VALUES (1, 5001, 1, 100.00)");
+             "INSERT INTO kavri_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, valor)"
+             " VALUES (1, 5001, 100.00)");
     TF_Titulo_Pagar_Detalhe& j = mostra();
     EXPECT_EQ(coluna(j.Q_BaixaTitulo, "ESTORNO"), (std::vector<std::string>{"0", "0", "1", "0"}));
     EXPECT_TRUE(j.b_imprimir->isEnabled());

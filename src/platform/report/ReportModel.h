@@ -124,6 +124,8 @@ struct Report {
     Band pageFooter;
     bool pageHeaderOnFirstPage = true;
     bool pageFooterOnLastPage = true;
+    // The print dialog offers printing to a file.
+    bool printToFileAllowed = true;
     // Not owned; without data the detail band does not print.
     const ReportData* data = nullptr;
     // Runs before each print or preview lays the report out: the place to

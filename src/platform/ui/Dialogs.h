@@ -49,8 +49,9 @@ public:
     // Never asks about overwriting: the callers put that question themselves.
     virtual FileChoice saveFile(const FileDialogOptions& options) = 0;
     // The print dialog: the printer chosen, set up to print the document
-    // `documentName` whole; nullptr when the user cancelled.
-    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) = 0;
+    // `documentName` whole; nullptr when the user cancelled. Printing to a
+    // file is offered only when toFileAllowed.
+    virtual std::unique_ptr<QPrinter> choosePrinter(const QString& documentName, bool toFileAllowed = true) = 0;
     virtual void setClipboardText(const QString& text) = 0;
     // false when no program could be started for the file.
     virtual bool openWithAssociatedProgram(const QString& path) = 0;

@@ -84,12 +84,13 @@ FileChoice QtDialogs::openFile(const FileDialogOptions& options) { return runFil
 
 FileChoice QtDialogs::saveFile(const FileDialogOptions& options) { return runFileDialog(options, QFileDialog::AcceptSave); }
 
-std::unique_ptr<QPrinter> QtDialogs::choosePrinter(const QString& documentName) {
+std::unique_ptr<QPrinter> QtDialogs::choosePrinter(const QString& documentName, bool toFileAllowed) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);
     QPrintDialog dialog(printer.get(), parentWindow());
     // The reports print whole: no page range to offer.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, toFileAllowed);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return printer;
 }

@@ -11,7 +11,7 @@ public:
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial) override;
     FileChoice openFile(const FileDialogOptions& options) override;
     FileChoice saveFile(const FileDialogOptions& options) override;
-    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName, bool toFileAllowed) override;
     void setClipboardText(const QString& text) override;
     bool openWithAssociatedProgram(const QString& path) override;
     int execModal(QDialog& window) override;

@@ -76,9 +76,10 @@ FileChoice ScriptedDialogs::file(AskKind kind, const FileDialogOptions& options)
 FileChoice ScriptedDialogs::openFile(const FileDialogOptions& options) { return file(AskKind::OpenFile, options); }
 FileChoice ScriptedDialogs::saveFile(const FileDialogOptions& options) { return file(AskKind::SaveFile, options); }
 
-std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(const QString& documentName) {
+std::unique_ptr<QPrinter> ScriptedDialogs::choosePrinter(const QString& documentName, bool toFileAllowed) {
     const auto a = take<PrinterChoice>();
-    asks_ << Ask{AskKind::Print, MessageKind::Question, MessageButtons::Ok, documentName, a ? a->pdfFile : QString(), !a};
+    asks_ << Ask{AskKind::Print, MessageKind::Question, MessageButtons::Ok, documentName,
+                 a ? a->pdfFile : QString(), !a, toFileAllowed};
     if (!a || a->pdfFile.isEmpty()) return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setDocName(documentName);

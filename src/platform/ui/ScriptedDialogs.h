@@ -26,6 +26,7 @@ struct Ask {
     // the PDF file printed to, the window's object name, or the path opened
     QString text;
     bool unscripted = false;
+    bool toFileAllowed = true;  // print asks: whether the dialog offered printing to a file
 };
 
 class ScriptedDialogs final : public Dialogs {
@@ -54,7 +55,7 @@ public:
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial) override;
     FileChoice openFile(const FileDialogOptions& options) override;
     FileChoice saveFile(const FileDialogOptions& options) override;
-    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName) override;
+    std::unique_ptr<QPrinter> choosePrinter(const QString& documentName, bool toFileAllowed) override;
     void setClipboardText(const QString& text) override;
     bool openWithAssociatedProgram(const QString& path) override;
     int execModal(QDialog& window) override;
