@@ -97,6 +97,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     MontaEdicaoCusto();
     MontaAnexos();
     Conecta();
+    MontaPesquisas();
+    MontaOrigem();
+    MontaPaineis();
     // The satellites live with the window and wire their own buttons.
     new TF_GerarParcelasContasPagar(this);
     new OcorrenciasTitulo(this);
@@ -109,6 +112,7 @@ void TF_Titulo_Pagar_Detalhe::Conecta() {
 
 void TF_Titulo_Pagar_Detalhe::FormCreate() {
     TF_DetailGrid2::FormCreate();
+    LigaDesvinculoDeNotas();
     nao_gravou = false;
     MontaOrigens();
     RG_Origem->SetItemEnabled(2, false);
@@ -198,6 +202,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
     Label45->setVisible(cotacaoDia);
     DBText28->setVisible(cotacaoDia);
 
+    AbrePaineis();
     ReabreConsultasDoTitulo();
 
     if (Editando() && origem.isEmpty()) MainTable->FieldByName("ORIGEM").SetAsString("M");
@@ -236,6 +241,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
 
     RestringeOrigens(Origem());
     PassosDeOrigem(Origem());
+    AbrePaineisFinais();
     AtualizaPainelOrdemVenda();
 }
 
@@ -398,12 +404,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
             MainTable->FieldByName("COTACAO_HOJE").SetAsInteger(0);
     }
     if (aba == tbFavorecido) {
-        const std::string tipo = MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString();
-        lblCNPJ->setText(tipo == "J" ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        Q_Aux.Close();
-        Q_Aux.ParamByName("tipo_entidade").SetAsString(tipo);
-        Q_Aux.Open();
-        CGC_FAVORECIDO->setInputMask(QString::fromStdString(Q_Aux.FieldByName("MASCARA").AsString()));
+        MascaraFavorecido(MainTable->FieldByName("TIPO_PESSOA_FAVORECIDO_CCE").AsString());
     }
 }
 
@@ -445,6 +446,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
             return;
         }
     }
+    RestauraLegendas();
     for (QWidget* c : ControlesReabertos(*this)) c->setEnabled(true);
     if (Editando()) MainTable->Cancel();
 }

@@ -8,6 +8,7 @@
 // with it and shown once per opening.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
@@ -115,7 +116,7 @@ public:
     ui::DBEdit* DBEdit3;
     QGroupBox* pnlOrdemVenda;
     QLabel* lblOrdemVenda;
-    ui::DBEdit* edtOrdemVenda;
+    ui::DBEdit* edtOrdemExp;
     QTabWidget* pgcObservacao;
     ui::DBMemo* edmObservacao;
     ui::DBMemo* edmObservacaoPagEletronico;
@@ -253,6 +254,96 @@ public:
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
     void B_AnexosNotaEntradaClick();
 
+    // Header lookups and exits (U_Titulo_Pagar_Detalhe_Pesquisas.cpp).
+    ui::DBEdit* edtFavorecido;
+    QToolButton* btnFavorecido;
+    QToolButton* btnOrdemVenda;
+    QLineEdit* Edit2;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton5;
+    QLabel* Label44;
+    void DBEdit20Exit();
+    void DBEdit13Exit();
+    void DBEdit15Exit();
+    void DBEdit1Exit();
+    void DBEdit2Exit();
+    void DBEdit18Exit();
+    void DBEdit10Exit();
+    void DBDateEdit2Exit();
+    void DBDateEdit3Exit();
+    void dbMultaPercExit();
+    void dbMoraPercExit();
+    void DBEdit12Exit();
+    void DBEdit9Exit();
+    void AdrockDBCalcEdit4Exit();
+    void DBComboBox1Exit();
+    void DBEdit16Exit();
+    void DBEdit8Exit();
+    void dbEdtTaxaBoletoExit();
+    void edtFavorecidoExit();
+    void edtOrdemExpExit();
+    void SpeedButton5Click();
+    // "CNPJ" or "CPF" and the configuration's mask for the favoured party's person type.
+    void MascaraFavorecido(const std::string& tipo);
+    // The title number with the signs and accented vowels a bank file refuses folded.
+    static QString LimpaNumeroTitulo(const QString& numero);
+
+    // Origin, currency and the conversion tab (U_Titulo_Pagar_Detalhe_Origem.cpp).
+    db::Query Q_Cotacao;
+    db::Query Q_ConversaoOrigem;
+    db::Query Q_ConversaoDestino;
+    ui::DBGrid* dbg_Origem;
+    ui::DBGrid* dbg_Destino;
+    void RG_OrigemChange();
+    // The contract and document fields the origin shows.
+    void MostraCamposDaOrigem();
+    void RG_OrigemClick();
+    void RG_OrigemExit();
+    void DBEdit4Exit();
+    void DBEdit7Exit();
+    void Q_CotacaoBeforeOpen();
+    void AbreConversao();
+    // The origin's value as the group shows it.
+    QString ValorOrigem() const;
+
+    // Read-only panels (U_Titulo_Pagar_Detalhe_Paineis.cpp).
+    std::string sql_baixa;
+    db::Query Q_BaixaTitulo;
+    db::Query Q_ConfigKavri;
+    db::Query Q_Resumo;
+    db::Query Q_NotaEntrada;
+    db::Query Q_Total;
+    db::Query Q_TipoBaixa;
+    db::Query Q_TitulosAdiantamento;
+    db::Query Q_HistoricoCancelamentoPagFor;
+    db::Query Q_HistoricoCancelamento;
+    db::Query Q_HistoricoAprovacao;
+    db::Query Q_Parametros;
+    ui::DBGrid* DBGrid1;
+    ui::DBGrid* DBGrid5;
+    QToolButton* b_imprimir;
+    QAction* MenuItem6;
+    QToolButton* SpeedButton6;
+    QAction* Vencimentos1;
+    QLabel* lbMoedaNacional;
+    QLabel* LbNacional;
+    QLabel* LbEstrangeira1;
+    QLabel* LbEstrangeira2;
+    ui::DBText* DBTextLiquidadoN;
+    ui::DBText* DBTextLiquidado1;
+    ui::DBText* DBTextLiquidado2;
+    ui::DBText* DBText11;
+    void Q_BaixaAfterOpen(db::Query& q);
+    // The settled amount of payments without a payment modality; leaves Q_Baixa filtered.
+    db::Money ValorBaixadoSemModalidade();
+    void ReabreBaixa(const std::string& sql);
+    void LegendasDaMoeda();
+    void RestauraLegendas();
+    void b_imprimirClick();
+    void MenuItem6Click();
+    void SpeedButton6Click();
+    void Vencimentos1Click();
+
     // Positions of the origin options in the list in force.
     int PosicaoConversao() const;
     int PosicaoFolha() const;
@@ -277,6 +368,14 @@ private:
     void MontaAnexos();
     void ReabreAnexos();
     void GravaTituloNovo();
+    void MontaPesquisas();
+    void MontaOrigem();
+    void MontaPaineis();
+    void AbrePaineis();
+    void AbrePaineisFinais();
+    void DesvinculaNotas();
+    void LigaDesvinculoDeNotas();
+    bool EhOTituloMostrado(const ui::DBGrid& grade, int row) const;
 
     void PassosDeExibicao();
     void PassosDeIntegracao(bool metodoC);
@@ -305,6 +404,7 @@ private:
     TF_Titulo_Pagar* lista_;
     bool academico_ = false;
     bool gerandoCusto_ = false;
+    bool desvinculaNotas_ = false;  // the origin left the entry invoices: unlinked by the next save
     std::vector<int> posicoesBarra_;  // B_Novo, B_Grava, B_Sair, ToolButton1, b_parcela as built
 };
 

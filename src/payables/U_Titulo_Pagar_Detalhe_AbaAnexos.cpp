@@ -117,9 +117,6 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
     cxGridAnexos->setContextMenuPolicy(Qt::ActionsContextMenu);
     cxGridAnexos->addActions({AdicionaAnexo1, ModificaAnexo1, ExcluiAnexo1});
 
-    B_AnexosNotaEntrada = botao(TabSheet6, "B_AnexosNotaEntrada", QStringLiteral(" &Anexos"), QString());
-    TabSheet6->layout()->addWidget(B_AnexosNotaEntrada);
-
     F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos(this, DS_TituloPagarAnexos);
     Liga(B_AdicionaAnexos, this, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick);
     Liga(B_ModificaAnexos, this, &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick);
@@ -127,7 +124,6 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
     Liga(AdicionaAnexo1, this, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick);
     Liga(ModificaAnexo1, this, &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick);
     Liga(ExcluiAnexo1, this, &TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick);
-    Liga(B_AnexosNotaEntrada, this, &TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick);
     ui::connectGuarded(cxGridAnexos, &QAbstractItemView::doubleClicked, this, [this] { B_ModificaAnexosClick(); });
     ui::connectGuarded(cxGridAnexos, &QAbstractItemView::clicked, this, [this](const QModelIndex& celula) {
         if (celula.column() == cxGridAnexos->Model()->columnByField(QStringLiteral("NOME_ARQUIVO")))
@@ -233,7 +229,7 @@ void TF_Titulo_Pagar_Detalhe::cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick()
 void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick() {
     if (!B_AnexosNotaEntrada->isEnabled()) return;
     TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada janela(this);
-    janela.Abre(MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsValue());
+    janela.Abre(Q_NotaEntrada.FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsValue());
     if (janela.Q_NotaEntradaAnexos.IsEmpty()) {
         ui::dialogs().message(ui::MessageKind::Warning, kNotaSemAnexos);
         return;

@@ -59,6 +59,9 @@ std::vector<LinhaControle> TabelaDeControle(TF_Titulo_Pagar_Detalhe& j);
 void AplicaEfeito(TF_Titulo_Pagar_Detalhe& j, QObject* controle, Efeito efeito);
 void AplicaRegra(TF_Titulo_Pagar_Detalhe& j, const Regra& regra);
 
+// percentual / 100 × valor, rounded half away from zero to four decimals.
+db::Money PercentualDe(db::Money percentual, db::Money valor);
+
 // The background an edit field is painted with.
 void Pinta(QWidget* controle, const QColor& cor);
 

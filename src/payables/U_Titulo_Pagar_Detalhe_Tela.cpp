@@ -146,9 +146,9 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     auto* ordem = new QHBoxLayout(pnlOrdemVenda);
     lblOrdemVenda = novo<QLabel>(pnlOrdemVenda, "lblOrdemVenda");
     lblOrdemVenda->setText(QStringLiteral("Ordem de Venda"));
-    edtOrdemVenda = ligado<ui::DBEdit>(pnlOrdemVenda, "edtOrdemVenda", DS_TituloPagar, "ID_ORDEM_VENDA");
+    edtOrdemExp = ligado<ui::DBEdit>(pnlOrdemVenda, "edtOrdemExp", DS_TituloPagar, "ID_ORDEM_VENDA");
     ordem->addWidget(lblOrdemVenda);
-    ordem->addWidget(edtOrdemVenda);
+    ordem->addWidget(edtOrdemExp);
     g->addWidget(pnlFechamentoCambio, 13, 0, 1, 2);
     g->addWidget(pnlOrdemVenda, 14, 0, 1, 2);
 
@@ -233,7 +233,9 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     modalidade->addWidget(SpeedButton3);
     modalidade->addStretch();
 
-    auto* historico = new QHBoxLayout(TabSheet3);
+    auto* pagamentos = new QVBoxLayout(TabSheet3);
+    auto* historico = new QHBoxLayout;
+    pagamentos->addLayout(historico);
     for (auto [painel, nome] : {std::pair{&pLegenda, "pLegenda"}, {&pMoedaNacional, "pMoedaNacional"},
                                 {&pCotacao, "pCotacao"}, {&pMoedaEstrangeira, "pMoedaEstrangeira"}}) {
         *painel = novo<QFrame>(TabSheet3, nome);

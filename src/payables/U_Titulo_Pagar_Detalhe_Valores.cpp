@@ -78,17 +78,16 @@ db::Money positivo(const db::Field& f) {
     return m > db::Money{} ? m : db::Money{};
 }
 
-// percentual / 100 × valor, rounded half away from zero to four decimals.
-db::Money percentualDe(db::Money percentual, db::Money valor) {
+db::Date diaDe(const db::Field& f) { return f.AsDateTime().DatePart(); }
+
+}  // namespace
+
+db::Money PercentualDe(db::Money percentual, db::Money valor) {
     const __int128 produto = __int128(percentual.Scaled()) * valor.Scaled();
     const __int128 divisor = __int128(100) * db::Money::kScale;
     const __int128 metade = produto >= 0 ? divisor / 2 : -divisor / 2;
     return db::Money::FromScaled(std::int64_t((produto + metade) / divisor));
 }
-
-db::Date diaDe(const db::Field& f) { return f.AsDateTime().DatePart(); }
-
-}  // namespace
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick() {
     if (MainTable->FieldByName("NUMERO_TITULO").IsNull()) MostraEPara(ui::MessageKind::Error, kNumeroTitulo);
@@ -186,7 +185,7 @@ db::Money TF_Titulo_Pagar_Detalhe::CalculaValorAtualizado() {
     const db::Field& dataDesconto = t.FieldByName("DATA_DESCONTO");
     if (!dataDesconto.IsNull() && !(diaDe(dataDesconto) < hoje)) {
         const db::Money d = positivo(t.FieldByName("DESCONTO"));
-        desconto = t.FieldByName("DESC_TIPO_DESCONTO").AsString() == "%" ? percentualDe(d, valor) : d;
+        desconto = t.FieldByName("DESC_TIPO_DESCONTO").AsString() == "%" ? PercentualDe(d, valor) : d;
     }
     db::Money diario;
     if (!vencimento.IsNull() && diaDe(vencimento) > hoje)

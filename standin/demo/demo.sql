@@ -309,6 +309,79 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'),
        'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
   FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
  WHERE t.numero_titulo LIKE 'DM-50%';
+-- Title editor panels: settlements in three currencies with a reversal, invoice settlements, an advance, due dates, histories, lookups.
+UPDATE kavri_fin.indice SET cifra = CASE codigo_indice WHEN 1 THEN 'R$' ELSE 'US$' END WHERE cifra IS NULL;
+INSERT INTO kavri_fin.indice (codigo_indice, descricao, cifra) VALUES (3, 'EURO', 'EUR') ON CONFLICT DO NOTHING;
+UPDATE kavri.config_kavri SET moeda_estrangeira1 = 2, conta_moeda_internacional = 1,
+       mascara_cnpj = coalesce(mascara_cnpj, '99.999.999/9999-99;0'), mascara_cpf = coalesce(mascara_cpf, '999.999.999-99;0');
+INSERT INTO kavri_fin.cotacao_indice VALUES (2, current_date - 30, 5.25), (3, current_date - 30, 6.10)
+    ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.movimento_bancario (sequencial_movimento, especie, documento, data, usuario, situacao) VALUES
+    (97001, 'CH', '7001', current_date - 6, session_user, 'C'), (97002, 'TED', '7002', current_date - 5, session_user, NULL),
+    (97003, 'TED', '7003', current_date - 4, session_user, NULL), (97004, 'EST', '7004', current_date - 3, session_user, NULL);
+INSERT INTO kavri_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor, valor_liquido, sequencial_movimento,
+                                        moeda_pagamento, usuario, data_criacao)
+SELECT t.sequencial_titulo_pagar, p.dia, p.valor, p.valor, p.mov, p.moeda, session_user, p.dia
+  FROM kavri_fin.titulo_pagar t
+  JOIN (VALUES (97001, 1, 100.00, current_date - 6), (97002, 2, 20.00, current_date - 5),
+               (97003, 3, 10.00, current_date - 4)) p(mov, moeda, valor, dia) ON t.numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.estorno_pagamento (id_estorno_pagamento, sequencial_movimento_estornado, sequencial_movimento_gerado)
+    VALUES (97001, 97001, 97004);
+INSERT INTO kavri_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, valor)
+SELECT 97001, sequencial_titulo_pagar, 100.00
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.pagamento_fatura (id_pagamento_fatura, sequencial_titulo_pagar, data, valor_liquido, valor_bruto,
+                                        usuario, origem_lancamento)
+SELECT 97101, sequencial_titulo_pagar, current_date - 2, 300.00, 300.00, session_user, 'LTR'
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5002';
+INSERT INTO kavri_mat.nota_devolucao VALUES (97201, '88001');
+INSERT INTO kavri_mat.nota_devolucao_abatimento VALUES (97201, 97101);
+INSERT INTO kavri_ger.pagamento_fatura_wf (id_pagamento_fatura, sequencial_titulo_pagar, situacao, data, valor_liquido,
+                                           valor_bruto, usuario)
+SELECT 97102, sequencial_titulo_pagar, 'P', current_date - 1, 150.00, 150.00, session_user
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5002';
+-- An advance compensated by two invoices' due dates and reimbursed once.
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+                                    numero_titulo, sequencial_especie_titulo, origem, data_emissao,
+                                    data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+                                    situacao_aprovacao)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), 2, 2, 101, 'DM-ADT1', 1, 'A', current_date - 30, current_date - 20,
+       current_date - 20, 1000.00, 1, session_user, 'A';
+INSERT INTO kavri_ger.empenho (codigo_empenho, descricao) VALUES (97301, 'ADIANTAMENTOS') ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, valor)
+SELECT 97301, sequencial_titulo_pagar, 97301, valor FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-ADT1';
+INSERT INTO kavri_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, valor_total) VALUES (97401, 4801, 300.00),
+    (97402, 4802, 200.00);
+INSERT INTO kavri_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago, data_vencimento)
+SELECT n.nota, t.sequencial_titulo_pagar, n.valor, current_date + 5
+  FROM kavri_fin.titulo_pagar t, (VALUES (97401, 300.00), (97402, 200.00)) n(nota, valor)
+ WHERE t.numero_titulo IN ('DM-ADT1', 'DM-5001') AND (t.numero_titulo = 'DM-ADT1' OR n.nota = 97401);
+INSERT INTO kavri_fin.titulo_receber VALUES (97501, 150.00);
+INSERT INTO kavri_fin.recebimento_titulo VALUES (97501, current_date - 3, 150.00);
+INSERT INTO kavri_fin.adiantamento_fornecedor SELECT 97601, sequencial_titulo_pagar, 1000.00
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-ADT1';
+INSERT INTO kavri_fin.adiantamento_resarcimento VALUES (97601, 97501);
+-- A conversion of DM-5005 into DM-5006, cancellations and a second approval required in company 2.
+INSERT INTO kavri_fin.conversao_titulo_pagar VALUES (97701, current_date - 8, 2);
+INSERT INTO kavri_fin.item_conversao_pagar (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino, valor)
+SELECT 97701, o.sequencial_titulo_pagar, d.sequencial_titulo_pagar, o.valor
+  FROM kavri_fin.titulo_pagar o, kavri_fin.titulo_pagar d WHERE o.numero_titulo = 'DM-5005' AND d.numero_titulo = 'DM-5002';
+INSERT INTO kavri_fin.historico_cancelamento_pagfor (sequencial_titulo_pagar, sequencial_pagamento, data_pagamento, retorno,
+                                                     data_baixa, usuario, data)
+SELECT sequencial_titulo_pagar, 9501, current_date - 1, 'R', '1899-12-30', session_user, now()
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5004';
+INSERT INTO kavri_fin.historico_cancelamento_liquida (tipo, id_documento, data_criacao, data, usuario, valor)
+SELECT 'P', sequencial_titulo_pagar, now(), current_date - 6, session_user, 100.00
+  FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'DM-5004';
+UPDATE kavri_fin.parametros SET qtde_aprovacao_financeira = 2 WHERE codigo_empresa = 2;
+-- Lookups: contracts, a split table, sales orders.
+INSERT INTO kavri_fin.tipo_contrato (id_tipo_contrato, tipo, descricao) VALUES (97801, 'FO', 'FORNECIMENTO')
+    ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor, numero_contrato, codigo_empresa, valor)
+VALUES (97811, 97801, 101, 'CT-2026-01', 2, 12000.00), (97812, 97801, NULL, 'CT-2026-02', 2, 5000.00)
+    ON CONFLICT DO NOTHING;
+INSERT INTO kavri_ger.tabela_rateio VALUES (97901, 'RATEIO ADMINISTRATIVO') ON CONFLICT DO NOTHING;
+INSERT INTO kavri_ven.ordem_venda (id_ordem_venda, descricao) VALUES (97951, 'EXPORTAÇÃO DEMO') ON CONFLICT DO NOTHING;
 -- Title satellites: receipts in layout B, occurrence types of each complement kind kept to the demo user, and on DM-5001 a logistics occurrence and one of the fixed-day rule ("(CVF)"); a counting cheque payment of DM-5001.
 UPDATE kavri.config_kavri SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';
 INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento, campo_modificacao,

@@ -252,6 +252,11 @@ INSERT INTO kavri_pec.acerto_forma_pagamento VALUES (9, 5003), (9, 5004);
         anexo(9013, "c.pdf", "56", 5003);
         anexo(9014, "d.pdf", "57", 5004);
     }
+    // The title's invoices, as the window's show opens them (the button follows their rows).
+    void abreNotas() {
+        janela().Q_NotaEntrada.Close();
+        janela().Q_NotaEntrada.Open();
+    }
     QStringList anexosDaNota(int nota) {
         TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada w(nullptr);
         w.Abre(db::Value(std::int64_t(nota)));
@@ -287,6 +292,7 @@ TEST_F(AnexosNota, AnInvoiceWithoutAttachmentsIsReported) {
     hostExec("DELETE FROM kavri_fin.titulo_pagar_anexos WHERE sequencial_titulo_pagar = 5001");
     lista().Q_TituloPagar.Cancel();
     abre();
+    abreNotas();
     bool abriu = false;
     dialogs_.onModal = [&](QDialog&) {
         abriu = true;
@@ -298,6 +304,7 @@ TEST_F(AnexosNota, AnInvoiceWithoutAttachmentsIsReported) {
     hostExec("UPDATE kavri_fin.titulo_pagar SET sequencial_nota_entrada = 77 WHERE sequencial_titulo_pagar = 5001");
     lista().Q_TituloPagar.Cancel();
     abre();
+    abreNotas();
     janela().B_AnexosNotaEntrada->click();
     EXPECT_TRUE(abriu);
 }
