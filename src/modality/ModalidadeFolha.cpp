@@ -10,7 +10,10 @@ QWidget* Aba(QTabWidget* tabs, const QString& nome, const QString& legenda) {
 }
 
 Folha::Folha(QWidget* folha, ui::DataSource* dados)
-    : folha_(folha), dados_(dados), colunas_(new QVBoxLayout(folha)) {
+    : folha_(folha), dados_(dados), colunas_(qobject_cast<QVBoxLayout*>(folha->layout())) {
+    // A sheet built before goes on below its rows.
+    if (colunas_) return;
+    colunas_ = new QVBoxLayout(folha);
     colunas_->setContentsMargins(6, 6, 6, 6);
     colunas_->setSpacing(4);
     colunas_->addStretch(1);
@@ -57,9 +60,10 @@ QToolButton* Folha::Botao(const QString& nome, const QString& dica) {
     return b;
 }
 
-QLineEdit* Folha::Livre(const QString& nome, const QString& rotulo) {
+ui::DBEdit* Folha::Livre(const QString& nome, const QString& rotulo) {
     Rotulo(QString(), rotulo);
-    auto* e = Poe(new QLineEdit(folha_), nome);
+    // Unbound: a plain edit with its exit event.
+    auto* e = Poe(new ui::DBEdit(folha_), nome);
     e->setMinimumWidth(320);
     return e;
 }
@@ -161,8 +165,11 @@ void Boleto(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, 
 }
 
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome) {
-    return f.Escolha(nome, QStringLiteral(" Tipo Lay-Out "),
-                     {QStringLiteral("Código de Barras"), QStringLiteral("Linha Digitável")});
+    ui::RadioGroup* g = f.Escolha(nome, QStringLiteral(" Tipo Lay-Out "),
+                                  {QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
+    // On the bar code from the start: the first show's reset then runs no click step.
+    g->SetItemIndex(0);
+    return g;
 }
 
 void Pix(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> conta, Nomeado<ui::DBMemo> chave,

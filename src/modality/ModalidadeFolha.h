@@ -32,7 +32,7 @@ public:
     ui::DBEdit* Edit(const QString& nome, const QString& rotulo, const char* campo, int largura = 90);
     ui::DBText* Texto(const QString& nome, const char* campo);
     QToolButton* Botao(const QString& nome, const QString& dica);
-    QLineEdit* Livre(const QString& nome, const QString& rotulo);
+    ui::DBEdit* Livre(const QString& nome, const QString& rotulo);
     ui::DBMemo* Memo(const QString& nome, const QString& rotulo, const char* campo);
     ui::DBRadioGroup* Grupo(const QString& nome, const QString& legenda, const char* campo, const QStringList& itens,
                             const QStringList& valores);

@@ -110,6 +110,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaTabSofisa();
     MontaTabCitibank();
     MontaTbSSicoob();
+    MontaCodigosBoleto();
+    MontaCodigosTributo();
+    MontaLeitorCodBar();
     resize(900, 560);
 }
 
@@ -133,6 +136,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
     ConectaBancos();
     ConectaPix();
     ConectaRegras();
+    ConectaCodigosBoleto();
+    ConectaCodigosTributo();
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* pagina = PageControl1->widget(i);
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
@@ -175,12 +180,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     pnlPagadorItau->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
+    // 6.
+    Q_Grid.Close();
     // 7.
     const std::string modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     const bool pix = modalidade == "45" || modalidade == "47";
     if (!pix && !DBEdit19->text().isEmpty()) DBEdit19Exit();
     // 8.
-    for (QLineEdit* e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb, edtCodBarCtb,
+    for (ui::DBEdit* e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb, edtCodBarCtb,
                          edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
         e->clear();
     for (ui::RadioGroup* g : {rg_Linha_Barra, rgTipoLayoutHSBC, rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb,
@@ -237,6 +244,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
     const bool semFavorecido = favorecido.IsNull() || favorecido.AsFloat() == 0;
     B_AtualizaCadForn->setEnabled(semFavorecido);
+    // 14.
+    ConfiguraLeitorCodBar();
     // 15, 16, 17.
     if (origem_.v_nota_entrada_fechado() == 1) SomenteLeitura();
     if (!semFavorecido && favorecido.AsFloat() > 0) BloqueiaFavorecido();

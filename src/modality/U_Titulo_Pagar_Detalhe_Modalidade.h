@@ -10,18 +10,24 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "CodigoBarras.h"
+#include "ComLed.h"
 #include "OrigemModalidade.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
+#include "ui/DBCtrlGrid.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/DBText.h"
 #include "ui/DataSource.h"
+#include "serial/ComDataPacket.h"
 #include "ui/RadioGroup.h"
 
 namespace kavri {
@@ -80,7 +86,7 @@ public:
     QToolButton *SpeedButton5, *SpeedButton11, *SpeedButton31, *SpeedButton36, *SpeedButton35, *btnCadastraBancoSafra,
         *cadBanco, *SpeedButton15, *SpeedButton17, *SpeedButton19, *SpeedButton21, *SpeedButton14, *SpeedButton25;
     // Free bar-code edits and the bar code / typed line choices of the slip and tax sheets.
-    QLineEdit *ed_Codigo_Barra, *edtCodBarHSBC, *edtCodBarBB, *edtCodBarReal, *edtCodBarUnb, *edtCodBarCtb,
+    ui::DBEdit *ed_Codigo_Barra, *edtCodBarHSBC, *edtCodBarBB, *edtCodBarReal, *edtCodBarUnb, *edtCodBarCtb,
         *edtCodBarItau, *edtCodBarSantander, *edtCodBarBradesco;
     ui::RadioGroup *rg_Linha_Barra, *rgTipoLayoutHSBC, *rgTipoLayoutBB, *rgTipoLayoutReal, *rgTipoLayoutUnb,
         *rgTipoLayoutCtb, *rgTipoLayoutItau, *rgTipoLayoutSantander, *rgTipoLayoutBradesco, *RdGTipoLayoutSicoob,
@@ -165,6 +171,82 @@ public:
     void AdrockDBDateTimeEdit4Exit();
     void cxDBRadioGroup10Exit();
 
+    // Slip bar codes and typed lines (CodigoBarrasBoleto.cpp): the newer pages' code edits and layout choices,
+    // and on every slip page the bar-code type lookup and label, the slip-field grid with its value edit and the
+    // clear button.
+    ui::DBEdit *edtBanrisulCodBarraTT, *edtSafraCodBarraTT, *edtSofisaCodBarraTT, *EdtCodBarraSicoob;
+    ui::RadioGroup *rgpBanrisulTipoLayout, *rgpSafraTipoLayout, *rgpSofisaTipoLayout;
+    QToolButton *psqTipoCodBarBB, *psqTipoCodBarSantander, *btnBanrisulTipoCodigoBarra, *psqTipoCodBar,
+        *psqTipoCodBarbradesco, *psqTipoCodBarItau, *psqTipoCodBarReal, *psqTipoCodBarHSBC, *psqTipoCodBarUnb,
+        *btnSafraTipoCodigoBarra, *btnSofisaTipoCodigoBarra, *psqTipoCodBarCtb, *SpBTipoCodigoBarraSicoob;
+    QLabel *lblTipoCodBarBB, *lblTipoCodBarSantander, *LblTipoCodigoBarraBanrisul, *lblTipoCodBar,
+        *lblTipoCodBarBradesco, *lblTipoCodBarItau, *lblTipoCodBarReal, *lblTipoCodBarHSBC, *lblTipoCodBarUnb,
+        *LblTipoCodigoBarraSafra, *LblTipoCodigoBarraSofisa, *lblTipoCodBarCtb, *LblTipoCodigoBarraSicoob;
+    ui::DBEdit *dbeCampoBoletoBB, *dbeCampoBoletoSantander, *edtBanrisulCampoCodBarraTT, *dbeCampoBoletoBrd,
+        *DBEdit157, *dbeCampoBoletoItau, *dbeCampoBoletoReal, *dbeCampoBoletoHSBC, *dbeCampoBoletoUnb,
+        *edtSafraCampoCodBarraTT, *edtSofisaCampoCodBarraTT, *dbeCampoBoletouCtb, *DBEdit184;
+    QToolButton *btnApagaCodBarBB, *SpeedButton23, *btnBanrisulCodBarraLimpa, *SpeedButton1, *SpeedButton26,
+        *SpeedButton22, *SpeedButton16, *SpeedButton12, *SpeedButton18, *btnSafraCodBarraLimpa,
+        *btnSofisaCodBarraLimpa, *SpeedButton20, *SpBCodigoBarraSicoob;
+    db::Query Q_Grid{"Data_Base"};
+    ui::DataSource* DS_Grid;
+
+    void SetarCodBarraBoleto();
+    void CarregaGridCamposBoleto();
+    void SetaValorCampoBoleto(bool todosCampos);
+    double TipoCodBarPadrao(double banco);
+    // The slip page's payee-bank exit: its name and the default bar-code type.
+    void SaidaBancoBoleto(ui::DBEdit* edit);
+    void edBancoExit() { SaidaBancoBoleto(edBanco); }
+    void DBEdit13Exit() { SaidaBancoBoleto(DBEdit13); }
+
+    // Utility and tax bar codes on the five "Contas e Tributos com Código de Barras" sheets (CodigoBarrasTributos.cpp).
+    ui::RadioGroup *RdGTipoLayoutTributosBanrisul, *RdGTipoLayoutTributosSofisa;
+    ui::DBEdit *edtCodBarraBradescoCtaTriComCodigoBarra, *edtLinDig1BradescoCtaTriComCodigoBarra,
+        *edtLinDig2BradescoCtaTriComCodigoBarra, *edtLinDig3BradescoCtaTriComCodigoBarra,
+        *edtLinDig4BradescoCtaTriComCodigoBarra, *edtDataVencimentoCtaTriComCodigoBarra,
+        *edtDataPagamentoCtaTriComCodigoBarra, *edtValorCtaTriComCodigoBarra;
+    ui::DBEdit *edtCodBarraSantanderCtaTriComCodigoBarra, *edtLinDig1SantanderCtaTriComCodigoBarra,
+        *edtLinDig2SantanderCtaTriComCodigoBarra, *edtLinDig3SantanderCtaTriComCodigoBarra,
+        *edtLinDig4SantanderCtaTriComCodigoBarra, *edtDataVencimentoSantanderCtaTriComCodigoBarra,
+        *edtDataPagamentoSantanderCtaTriComCodigoBarra, *edtValorSantanderCtaTriComCodigoBarra;
+    ui::DBEdit *EdtCodBarraBanrisulCtaTriComCodigoBarra, *EdtLinDig1BanrisulCtaTriComCodigoBarra,
+        *edtLinDig2BanrisulCtaTriComCodigoBarra, *edtLinDig3BanrisulCtaTriComCodigoBarra,
+        *edtLinDig4BanrisulCtaTriComCodigoBarra, *edtDataVencimentoBanrisulCtaTriComCodigoBarra,
+        *edtDatapagamentoBanrisulCtaTriComCodigoBarra, *edtValorBanrisulCtaTriComCodigoBarra;
+    ui::DBEdit *EdtCodBarraSofisaCtaTriComCodigoBarra, *EdtLinDig1SofisaCtaTriComCodigoBarra,
+        *EdtLinDig2SofisaCtaTriComCodigoBarra, *EdtLinDig3SofisaCtaTriComCodigoBarra,
+        *EdtLinDig4SofisaCtaTriComCodigoBarra, *EdtDataVencimentoSofisaCtaTriComCodigoBarra, *cxDBDateEdit2,
+        *edtValorSofisaCtaTriComCodigoBarra;
+    ui::DBEdit *EdtCodBarraSicoobCtaTriComCodigoBarra, *EdtLinDig1SicoobCtaTriComCodigoBarra,
+        *EdtLinDig2SicoobCtaTriComCodigoBarra, *EdtLinDig3SicoobCtaTriComCodigoBarra,
+        *EdtLinDig4SicoobCtaTriComCodigoBarra, *EdtDataVencimentoSicoobCtaTriComCodigoBarra,
+        *EdtDataPagamentoSicoobCtaTriComCodigoBarra, *edtValorSicoobCtaTriComCodigoBarra;
+    QToolButton *SpeedButton27, *SpeedButton13, *SpeedButton24, *SpeedButton28, *SpeedButton39,
+        *btnBanrisulCodBrrasLimpaLinhaDigitavel, *btnCodBarraSofisaCtaTriComCodigoBarra,
+        *btnSofisaCodBrrasLimpaLinhaDigitavel, *SpeedButton30, *SpeedButton32;
+
+    // Aborts with its message on a code too long or a wrong general digit.
+    void DecodificaCodBarFEBRABAN(const QString& codigo, TCodBarFEBRABAN& resultado);
+    bool CodBarTemVencimento(const QString& codigo);
+    void ConfiguraLayoutTributo(const QString& layout);
+
+    // The serial bar-code reader (LeitorCodBarJanela.cpp): its port, packet splitter, station settings and the
+    // sixteen lights with their labels.
+    serial::ComPort ComPortLeitor;
+    serial::ComDataPacket* ComDataPacketLeitor;
+    db::Query Q_ParametroPerifericos{"Data_Base"};
+    TComLed *ComLed1, *ComLed2, *ComLed3, *ComLed4, *ComLed5, *ComLed6, *ComLed7, *ComLed8, *ComLed9, *ComLed10,
+        *ComLed11, *ComLed12, *ComLed13, *ComLed14, *ComLedSicoob, *ComLedCtoSicoob;
+    QLabel *lblCodBarBrd, *lblCodBarHSBC, *lblCodBarBrasil, *lblCodBarraReal, *lblCodBarraUnb, *lblCodBarraCtb,
+        *lblCodBarraItau, *lblCodBarraSantander, *Label235, *Label263, *Label269, *lblSofisaLeitorCodBarraDesativado,
+        *lblBanrisulLeitorCodBarraDesativado, *lblSafraLeitorCodBarraDesativado, *LblCodBarSicoob,
+        *LblCodBarCtoSicoob;
+
+    void ConfiguraLeitorCodBar();
+    void B_LeitorClick();
+    void ComDataPacketLeitorPacket(const QString& pacote);
+
 private:
     struct LugarPix {
         ui::DBRadioGroup* tipo;
@@ -206,6 +288,54 @@ private:
     void AtualizaPixFornecedor();
     // Runs the statement on the title's supplier in a transaction of its own; exactly one row must change.
     void GravaFornecedor(const char* sql, const std::vector<std::pair<const char*, db::Value>>& valores);
+
+    // The controls of one slip page, as the slicing, the grid and the reader find them.
+    struct PaginaBoleto {
+        int banco;
+        int cnab240;  // bank 237 only: 1 the CNAB 240 page, 0 the older one, -1 any
+        bool nova;
+        ui::DBEdit* codigo;
+        ui::RadioGroup* layout;
+        ui::DBEdit* tipo;
+        QToolButton* pesquisa;
+        QLabel* rotuloTipo;
+        ui::DBEdit* favorecido;
+        QToolButton* pesquisaFavorecido;
+        QLabel* nomeFavorecido;
+        ui::DBEdit* valor;
+        QToolButton* limpa;
+        ui::DBCtrlGrid* grade;
+        QStringList modalidades;  // kinds whose code is checked on exit
+    };
+    void MontaCodigosBoleto();
+    void ConectaCodigosBoleto();
+    const PaginaBoleto* PaginaAtual() const;
+    const PaginaBoleto* PaginaDe(const QWidget* controle) const;
+    void CodigoBoletoExit(const PaginaBoleto& p);
+    void CodigoBoletoEnter(const PaginaBoleto& p);
+    void TipoCodBarExit(const PaginaBoleto& p);
+    std::vector<PaginaBoleto> paginasBoleto_;
+    bool gravandoGrade_ = false;
+
+    // One utility and tax sheet.
+    struct PaginaTributo {
+        int banco;
+        ui::RadioGroup* layout;
+        ui::DBEdit* codigo;
+        std::array<ui::DBEdit*, 4> blocos;
+        ui::DBEdit *vencimento, *pagamento, *valor;
+        QToolButton *limpaCodigo, *limpaBlocos;
+        bool focoNoCodigo;  // an early later block sends the focus to the code edit
+    };
+    void MontaCodigosTributo();
+    void ConectaCodigosTributo();
+    const PaginaTributo* TributoAtual() const;
+    void CodigoTributoExit(const PaginaTributo& p);
+    void BlocoTributoExit(const PaginaTributo& p, int bloco);
+    std::optional<db::Date> EmissaoTitulo() const;
+    std::vector<PaginaTributo> paginasTributo_;
+
+    void MontaLeitorCodBar();
 
     TOrigemModalidade& origem_;
     std::vector<LugarPix> lugaresPix_;

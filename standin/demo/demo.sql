@@ -309,3 +309,40 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'),
        'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
   FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
  WHERE t.numero_titulo LIKE 'DM-50%';
+
+-- Slip and utility bar codes: the registry's type 2 of payee bank 1 and a type 5 of bank 33 with both layouts, a
+-- second type 6 of bank 341 without rows; MOD-002 gains an Itaú slip row (kind "31", the registry's type 4) and a
+-- Santander utility row (kind "11"); the INSS payment parameters; a reader row for station DEMO on a port that is
+-- no device.
+INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao) VALUES
+    (5, 'BOLETO SANTANDER', 33, 1), (6, 'CONVÊNIO ITAÚ', 341, 0)
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_fin.config_boleto (sequencial_config_boleto, ordem, codigo_banco, nome_campo, posicao, tamanho,
+                                     descricao, tipo, id_tipo_codbar)
+SELECT nextval('kavri_fin.sq_config_boleto'), o, b, n, p, t, d, k, i
+  FROM (VALUES (1, 0, 2), (1, 1, 2), (33, 0, 5), (33, 1, 5)) tipos(b, k, i)
+  JOIN (VALUES (0, 1, 'CODIGO_BANCO', 1, 3, 'BANCO'), (0, 2, 'DIGITO_CODIGO_BARRA', 5, 1, 'DIGITO VERIFICADOR'),
+               (0, 3, 'FATOR_VENCIMENTO', 6, 4, 'FATOR DE VENCIMENTO'), (0, 4, 'VALOR_DOCUMENTO', 10, 10, 'VALOR DO DOCUMENTO'),
+               (0, 5, 'CAMPO_LIVRE', 20, 25, 'CAMPO LIVRE'),
+               (1, 1, 'CODIGO_BANCO', 1, 3, 'BANCO'), (1, 2, 'DIGITO_CODIGO_BARRA', 33, 1, 'DIGITO VERIFICADOR'),
+               (1, 3, 'FATOR_VENCIMENTO', 34, 4, 'FATOR DE VENCIMENTO'), (1, 4, 'VALOR_DOCUMENTO', 38, 10, 'VALOR DO DOCUMENTO'),
+               (1, 5, 'CAMPO_LIVRE', 5, 5, 'CAMPO LIVRE'), (1, 6, 'CAMPO_LIVRE', 11, 10, 'CAMPO LIVRE'),
+               (1, 7, 'CAMPO_LIVRE', 22, 10, 'CAMPO LIVRE')) campos(k, o, n, p, t, d) USING (k);
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
+                                               descricao_modalidade, codigo_banco_modalidade, codigo_banco_fornecedor,
+                                               id_tipo_codbar, codigo_barra_boleto, linha_digitavel_boleto, codigo_indice)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, v, k, d, b, f, i, c, l, 1
+  FROM kavri_fin.titulo_pagar,
+       (VALUES (100.00, '31', 'Pagamento de Títulos de Outros Bancos', 341, 341, 4, NULL, NULL),
+               (123.45, '11', 'Pagamento de Contas e Tributos com Código de Barras', 33, 33, NULL,
+                '81640000001234500012025031500000000000000000', '816400000013234500012021503150000001000000000000'))
+           m(v, k, d, b, f, i, c, l)
+ WHERE numero_titulo = 'MOD-002';
+INSERT INTO kavri_rh.parametro_pagamento_inss (id_parametro_pagamento_inss, codigo, descricao) VALUES
+    (1, 2100, 'Empresas em Geral CNPJ'), (2, 1007, 'Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP'),
+    (3, 2208, 'Empresas em Geral CEI')
+ON CONFLICT DO NOTHING;
+INSERT INTO kavri_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, bits_dados_leitor,
+                                         bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES
+    (1, 'DEMO', '/dev/kavri-leitor-demo', 9600, 8, 1, 'Nenhum', 'Nenhum')
+ON CONFLICT DO NOTHING;

@@ -27,7 +27,14 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
        m.tipo_conta, m.tipo_documento, m.campo_livre, m.hora_consulta_saldo, m.codigo_compensacao, m.codigo_filial,
        m.comp_tipo_servico, m.finalidade_ted, m.finalidade_doc, m.codigo_banco_modalidade, m.id_tipo_codbar,
        m.moeda, m.digito_codigo_barra, m.reconhecimento_divida, m.codigo_motivo_alegacao, m.pix_qrcode,
-       m.razao_social_pagador, m.cnpj_cpf_pagador, m.codigo_indice
+       m.razao_social_pagador, m.cnpj_cpf_pagador, m.codigo_indice,
+       m.codigo_banco, m.carteira, m.nosso_numero, m.fator_vencimento, m.valor_documento, m.codigo_barra_boleto,
+       m.linha_digitavel_boleto, m.data_vencimento_boleto, m.data_pagamento_boleto, m.pagamento_fgts,
+       m.tipo_contribuinte, m.codigo_receita_tributo, m.id_parametro_pagamento_inss,
+       substr(m.linha_digitavel_boleto, 1, 12) as linha_digitavel_bloco1,
+       substr(m.linha_digitavel_boleto, 13, 12) as linha_digitavel_bloco2,
+       substr(m.linha_digitavel_boleto, 25, 12) as linha_digitavel_bloco3,
+       substr(m.linha_digitavel_boleto, 37, 12) as linha_digitavel_bloco4
   from kavri_fin.titulo_pagar_modalidade m
   join kavri_fin.titulo_pagar t on t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
@@ -49,7 +56,10 @@ constexpr const char* kColunas[] = {
     "tipo_conta", "tipo_documento", "campo_livre", "hora_consulta_saldo", "codigo_compensacao", "codigo_filial",
     "comp_tipo_servico", "finalidade_ted", "finalidade_doc", "codigo_banco_modalidade", "id_tipo_codbar", "moeda",
     "digito_codigo_barra", "reconhecimento_divida", "codigo_motivo_alegacao", "pix_qrcode", "razao_social_pagador",
-    "cnpj_cpf_pagador", "codigo_indice"};
+    "cnpj_cpf_pagador", "codigo_indice",
+    "codigo_banco", "carteira", "nosso_numero", "fator_vencimento", "valor_documento", "codigo_barra_boleto",
+    "linha_digitavel_boleto", "data_vencimento_boleto", "data_pagamento_boleto", "pagamento_fgts",
+    "tipo_contribuinte", "codigo_receita_tributo", "id_parametro_pagamento_inss"};
 
 }  // namespace
 

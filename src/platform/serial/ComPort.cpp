@@ -77,6 +77,9 @@ void ComPort::Open() {
 }
 
 void ComPort::Apply() {
+    // Linux has no one and a half stop bits; a device would otherwise run with some other setting.
+    if (Settings.stopBits == StopBits::OneAndHalf)
+        throw SerialError(QStringLiteral("%1: 1,5 stop bits").arg(Settings.port).toStdString());
     const bool applied = port_.setBaudRate(Settings.baudRate) &&
                          port_.setDataBits(static_cast<QSerialPort::DataBits>(Settings.dataBits)) &&
                          port_.setStopBits(toQt(Settings.stopBits)) && port_.setParity(toQt(Settings.parity)) &&

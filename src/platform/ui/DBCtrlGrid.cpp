@@ -108,9 +108,10 @@ QString DBCtrlGrid::SlotText(int slot, const QWidget* control) const {
         if (auto* e = qobject_cast<const QLineEdit*>(control)) return e->text();
         if (auto* c = qobject_cast<const QComboBox*>(control)) return c->currentText();
     }
-    if (auto* l = qobject_cast<const QLabel*>(control)) return l->text();
-    const db::Query* q = dataSet();
     const FieldDataLink* link = linkOf(control);
+    // A plain label reads the same in every slot; a data-aware one shows its slot's record.
+    if (auto* l = qobject_cast<const QLabel*>(control); l && !link) return l->text();
+    const db::Query* q = dataSet();
     const db::Field* f = link ? link->field() : nullptr;
     const int record = top_ + slot;
     if (!q || !f || record < 0 || record >= records()) return {};
