@@ -113,6 +113,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaCodigosBoleto();
     MontaCodigosTributo();
     MontaLeitorCodBar();
+    MontaTelaModalidade();
+    MontaTipos();
     resize(900, 560);
 }
 
@@ -138,6 +140,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
     ConectaRegras();
     ConectaCodigosBoleto();
     ConectaCodigosTributo();
+    ConectaTelaModalidade();
+    ConectaTipos();
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* pagina = PageControl1->widget(i);
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
@@ -200,6 +204,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         }
     // 10.
     pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
+    SetaModalidadeBrasil();
+    ConfiguraTelaModalidade();
     // 11: each supplier column on its own; one that fails leaves the others to run.
     if (Inserindo()) {
         const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
@@ -319,6 +325,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     }
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreConsultasBanco();
+    ConfiguraTelaModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {

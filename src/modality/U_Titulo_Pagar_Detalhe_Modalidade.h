@@ -22,6 +22,8 @@
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
 #include "ui/DBCtrlGrid.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
@@ -31,6 +33,15 @@
 #include "ui/RadioGroup.h"
 
 namespace kavri {
+
+namespace tela {
+struct Pagina;
+enum class Se;
+}  // namespace tela
+namespace tipos {
+struct Lista;
+struct Passo;
+}  // namespace tipos
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     Q_OBJECT
@@ -247,7 +258,33 @@ public:
     void B_LeitorClick();
     void ComDataPacketLeitorPacket(const QString& pacote);
 
+    // Screen configuration by bank and kind of payment (ModalidadeTela*.cpp) and the kinds per page
+    // (ModalidadeTipos.cpp).
+    ui::DBCheckBox *ckPagFGTSBB, *ckPagFGTSReal;
+    db::Query Q_EmpresaLocal{"Data_Base"};
+    void ConfiguraTelaModalidade();
+    void SetaModalidadeBrasil();
+    // The control named `nome`; a missing one is a fault of the tables.
+    QWidget* Controle(const QString& nome) const;
+
 private:
+    void MontaTelaModalidade();
+    void ConectaTelaModalidade();
+    void AplicaTela(const tela::Pagina& pagina);
+    bool Vale(tela::Se se) const;
+    void ConfiguraSantander();
+    void ConfiguraCitibank();
+    void FavorecidoPadrao();
+    void MontaTipos();
+    void ConectaTipos();
+    // A pick of position `posicao` (-1: none) in a fixed kind list.
+    void EscolheTipo(const tipos::Lista& lista, int posicao);
+    void Escreve(const std::vector<tipos::Passo>& passos);
+    void PixTipo(int banco, bool transferencia);
+    void BancoFavorecidoSantander();
+    // The Santander kind's caption while the screen is configured.
+    QString legendaTipo_;
+
     struct LugarPix {
         ui::DBRadioGroup* tipo;
         ui::DBMemo* chave;
