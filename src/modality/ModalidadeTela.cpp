@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+
+#include "framework/U_RotinasInterface.h"
 
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -56,6 +59,9 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::Vale(tela::Se se) const {
     const db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
     const bool outro = !banco.IsNull() && banco.AsInteger() != 237;
     switch (se) {
+        case tela::Se::ComBanco: return !banco.IsNull() && banco.AsInteger() > 0;
+        case tela::Se::SemBanco: return banco.IsNull();
+        case tela::Se::Banco399: return !banco.IsNull() && banco.AsInteger() == 399;
         case tela::Se::Sempre: return true;
         case tela::Se::Fgts1: return fgts1;
         case tela::Se::NaoFgts1: return !fgts1;
@@ -71,6 +77,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
     const QString tipo = QString::fromStdString(Campo("MODALIDADE_PAGAMENTO").AsString());
     const auto aplica = [this](const tela::Efeito& e) {
         if (!Vale(e.se)) return;
+        if (e.quando == (mostrando_ ? tela::Quando::Escolha : tela::Quando::Mostra)) return;
+        // The show lays the page out and writes nothing.
+        const bool escreve = Editando() && !mostrando_;
         switch (e.acao) {
             case Acao::Sozinha: {
                 QWidget* folha = Controle(e.alvo);
@@ -109,13 +118,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
             }
             case Acao::Escolhe: {
                 auto* g = qobject_cast<ui::DBRadioGroup*>(Controle(e.alvo));
-                if (Editando()) Campo(g->DataLink()->DataField().toLatin1().constData()).SetAsString(g->Values[e.opcao].toStdString());
+                if (escreve) Campo(g->DataLink()->DataField().toLatin1().constData()).SetAsString(g->Values[e.opcao].toStdString());
                 g->SetItemIndex(e.opcao);
                 break;
             }
             case Acao::Grava:
-                if (Editando()) Campo(e.alvo.toLatin1().constData()).SetAsString(e.texto.toStdString());
+                if (escreve) Campo(e.alvo.toLatin1().constData()).SetAsString(e.texto.toStdString());
                 break;
+            case Acao::Limpa:
+                if (escreve) Campo(e.alvo.toLatin1().constData()).Clear();
+                break;
+            case Acao::Editavel: {
+                QWidget* w = Controle(e.alvo);
+                if (auto* g = qobject_cast<ui::DBRadioGroup*>(w)) {
+                    g->setReadOnly(!e.sim);
+                } else {
+                    auto* edit = qobject_cast<QLineEdit*>(w);
+                    edit->setReadOnly(!e.sim);
+                    QPalette cor = edit->palette();
+                    cor.setColor(QPalette::Base, e.sim ? clWindow : clMenu);
+                    edit->setPalette(cor);
+                }
+                break;
+            }
+            case Acao::Passo: Passo(e.alvo); break;
             case Acao::CarregaGrid: CarregaGridCamposBoleto(); break;
             case Acao::LayoutTributo: ConfiguraLayoutTributo(QStringLiteral("B")); break;
         }
@@ -133,6 +159,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
             w->update();
         }
     }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Passo(const QString& nome) {
+    if (nome == QLatin1String("edBancoExit")) edBancoExit();
+    else if (nome == QLatin1String("DBEdit13Exit")) DBEdit13Exit();
+    else if (nome == QLatin1String("DBEdit6Exit")) SaidaBancoFavorecido(DBEdit6, SaidaBanco::QuietaDefinido);
+    else if (nome == QLatin1String("AdrockRadioGroup2Click")) AdrockRadioGroup2Click();
+    else throw std::logic_error("no step " + nome.toStdString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pagina) {
+    mostrando_ = true;
+    try {
+        AplicaTela(pagina);
+    } catch (...) {
+        mostrando_ = false;
+        throw;
+    }
+    mostrando_ = false;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {

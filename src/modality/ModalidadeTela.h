@@ -20,12 +20,18 @@ enum class Acao {
     Escolhe,     // a data-aware radio group set to an option
     Grava,       // a column of the row := text, in any state
     CarregaGrid, // the slip-field grid rebuilt
-    LayoutTributo  // the utilities-and-taxes layout "B"
+    LayoutTributo, // the utilities-and-taxes layout "B"
+    Editavel,    // an edit (window colour) or read-only (menu colour); a radio group read-only or not
+    Limpa,       // a column of the row cleared
+    Passo        // a step of the window by name: an exit step or a click step
 };
 
 // When an effect applies, beyond its row's kinds: PAGAMENTO_FGTS 1 or not (null reads as 0), the row being
 // inserted, a payee bank set and other than 237 or not.
-enum class Se { Sempre, Fgts1, NaoFgts1, Incluindo, BancoOutro, NaoBancoOutro };
+enum class Se { Sempre, Fgts1, NaoFgts1, Incluindo, BancoOutro, NaoBancoOutro, ComBanco, SemBanco, Banco399 };
+
+// On the two oldest pages one table serves the pick and the show: some effects belong to one of them only.
+enum class Quando { Sempre, Escolha, Mostra };
 
 struct Efeito {
     Acao acao;
@@ -34,6 +40,7 @@ struct Efeito {
     QString texto;
     int opcao = -1;
     Se se = Se::Sempre;
+    Quando quando = Quando::Sempre;
 };
 
 struct Linha {
@@ -63,6 +70,9 @@ const Pagina& BradescoAntigo();
 const Pagina& Santander();
 const Pagina& BradescoCNAB240();
 const Pagina& Itau();
+// The older Bradesco and HSBC pages by kind, for their own lists' picks and the window's show.
+const Pagina& BradescoAntigoLista();
+const Pagina& HSBCLista();
 
 // Exercise captions.
 QString Exercicio(const QString& formato);

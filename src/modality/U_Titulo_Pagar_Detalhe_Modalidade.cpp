@@ -115,6 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaLeitorCodBar();
     MontaTelaModalidade();
     MontaTipos();
+    MontaTiposAntigos();
     resize(900, 560);
 }
 
@@ -142,6 +143,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
     ConectaCodigosTributo();
     ConectaTelaModalidade();
     ConectaTipos();
+    ConectaTiposAntigos();
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* pagina = PageControl1->widget(i);
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
@@ -202,6 +204,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
             g->SetItemIndex(0);
             emit g->itemChosen(0);
         }
+    // 9.
+    MostraPaginasAntigas();
     // 10.
     pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
     SetaModalidadeBrasil();

@@ -261,6 +261,12 @@ public:
     // Screen configuration by bank and kind of payment (ModalidadeTela*.cpp) and the kinds per page
     // (ModalidadeTipos.cpp).
     ui::DBCheckBox *ckPagFGTSBB, *ckPagFGTSReal;
+    // The kind lists of the older Bradesco and HSBC pages: editable, every key refused.
+    ui::DBComboBox *DBComboBox1, *DBComboBox2;
+    void DBComboBox1Change();
+    void DBComboBox2Change();
+    // Show step: the older Bradesco or HSBC page, when shown, follows the stored kind.
+    void MostraPaginasAntigas();
     db::Query Q_EmpresaLocal{"Data_Base"};
     void ConfiguraTelaModalidade();
     void SetaModalidadeBrasil();
@@ -273,10 +279,17 @@ private:
     void AplicaTela(const tela::Pagina& pagina);
     bool Vale(tela::Se se) const;
     void ConfiguraSantander();
+    void Passo(const QString& nome);
+    // The older Bradesco or HSBC page laid out from the stored kind, writing nothing (the show).
+    void MostraTipoAntigo(const tela::Pagina& pagina);
+    bool mostrando_ = false;
     void ConfiguraCitibank();
     void FavorecidoPadrao();
     void MontaTipos();
     void ConectaTipos();
+    void MontaTiposAntigos();
+    void ConectaTiposAntigos();
+    void EscolheTipoAntigo(ui::DBComboBox* lista, const tela::Pagina& pagina);
     // A pick of position `posicao` (-1: none) in a fixed kind list.
     void EscolheTipo(const tipos::Lista& lista, int posicao);
     void Escreve(const std::vector<tipos::Passo>& passos);

@@ -196,5 +196,95 @@ TEST_F(Tipos, CitibankBranchStaysOnlyForTheCashiersCheque) {
     }
 }
 
+
+TEST_F(Tipos, OldListsRefuseEveryKey) {
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 400' WHERE codigo_banco = 237");
+    pagina(237, 1, 1);
+    for (const char* nome : {"DBComboBox1", "DBComboBox2"}) {
+        ui::DBComboBox* l = lista(nome);
+        escolhe(nome, 2);
+        const QString antes = l->currentText();
+        const std::string descricao = texto("DESCRICAO_MODALIDADE");
+        l->setFocus();
+        QTest::keyClicks(l, QStringLiteral("AB"));
+        QTest::keyClick(l, Qt::Key_Down);
+        QTest::keyClick(l->lineEdit(), Qt::Key_Backspace);
+        EXPECT_EQ(l->currentIndex(), 2) << nome;
+        EXPECT_EQ(l->currentText(), antes) << nome;
+        EXPECT_EQ(texto("DESCRICAO_MODALIDADE"), descricao) << nome;
+        EXPECT_EQ(texto("MODALIDADE_PAGAMENTO"), "03") << nome;
+    }
+}
+
+TEST_F(Tipos, OlderBradescoTedCipAndStr) {
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 400' WHERE codigo_banco = 237");
+    pagina(237, 1, 0);
+    escolhe("DBComboBox1", 4);
+    EXPECT_EQ(texto("MODALIDADE_PAGAMENTO"), "07");
+    EXPECT_EQ(texto("CAMPO_LIVRE"), "C");
+    EXPECT_TRUE(janela->DBEdit1->isReadOnly());
+    EXPECT_EQ(janela->PageControl2->tabText(janela->PageControl2->indexOf(janela->TabSheet_doc)), "TED CIP");
+    escolhe("DBComboBox1", 5);
+    EXPECT_EQ(texto("MODALIDADE_PAGAMENTO"), "08");
+    EXPECT_FALSE(janela->DBEdit1->isReadOnly());
+    EXPECT_EQ(janela->PageControl2->tabText(janela->PageControl2->indexOf(janela->TabSheet_doc)), "TED STR");
+}
+
+TEST_F(Tipos, HsbcPayeeBankByKind) {
+    pagina(399, 2, 0);  // supplier 102 has no bank of its own
+    campo("CODIGO_BANCO_FORNECEDOR").Clear();
+    campo("TIPO_CONTA").Clear();
+    escolhe("DBComboBox2", 0);
+    EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "399");
+    EXPECT_EQ(texto("TIPO_CONTA"), "1");
+    EXPECT_FALSE(janela->Controle(QStringLiteral("DBEdit11"))->isVisibleTo(janela->TabHSBC));
+    campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(237);
+    escolhe("DBComboBox2", 2);  // DOC keeps the bank
+    EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "237");
+    escolhe("DBComboBox2", 7);  // other banks' slips: only 399 is cleared
+    EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "237");
+    campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(399);
+    escolhe("DBComboBox2", 7);
+    EXPECT_TRUE(campo("CODIGO_BANCO_FORNECEDOR").IsNull());
+    EXPECT_EQ(texto("MODALIDADE_PAGAMENTO"), "31");
+    escolhe("DBComboBox2", 8);  // the blank item
+    EXPECT_EQ(texto("MODALIDADE_PAGAMENTO"), "31");
+    EXPECT_EQ(janela->PageControl3->currentWidget(), janela->TabSheet2);
+    janela.reset();
+
+    // On a changed row the account kind stays.
+    pagina(399, 2, 1);
+    campo("TIPO_CONTA").SetAsString("2");
+    escolhe("DBComboBox2", 0);
+    EXPECT_EQ(texto("TIPO_CONTA"), "2");
+    escolhe("DBComboBox2", 5);
+    EXPECT_TRUE(janela->Controle(QStringLiteral("DBEdit11"))->isVisibleTo(janela->TabHSBC));
+    EXPECT_TRUE(janela->DBEdit7->isReadOnly());
+    EXPECT_EQ(texto("FINALIDADE_DOC"), "95");
+}
+
+TEST_F(Tipos, TheShowLaysTheOldPagesOutFromTheStoredKindWritingNothing) {
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento, codigo_banco_fornecedor, tipo_conta",
+          "399, '31', 399, '2'");
+    abre(1);
+    altera(1, [&] {
+        EXPECT_EQ(janela->PageControl3->currentWidget(), janela->TabSheet2);
+        EXPECT_EQ(janela->PageControl3->tabText(janela->PageControl3->indexOf(janela->TabSheet2)),
+                  QStringLiteral("Liquidação de Títulos em Carteira em outros Bancos"));
+        EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "399");
+        EXPECT_EQ(texto("TIPO_CONTA"), "2");
+        EXPECT_FALSE(janela->PageControl3->isTabVisible(janela->PageControl3->indexOf(janela->TabSheet1)));
+    });
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 400' WHERE codigo_banco = 237");
+    linha(2, 1, "codigo_banco_modalidade, modalidade_pagamento", "237, '07'");
+    janela.reset();
+    abre(1);
+    altera(2, [&] {
+        EXPECT_EQ(janela->PageControl2->currentWidget(), janela->TabSheet_doc);
+        EXPECT_TRUE(janela->DBEdit1->isReadOnly());
+        EXPECT_TRUE(campo("CAMPO_LIVRE").IsNull());
+    });
+}
+
 }  // namespace
 }  // namespace kavri::test
