@@ -5,8 +5,6 @@
 namespace kavri {
 namespace {
 
-constexpr int kCodigoBarras = 44;
-
 // Characters [first, last], 1-based; shorter at the end of the text.
 QString Pos(const QString& texto, int first, int last) { return texto.mid(first - 1, last - first + 1); }
 
@@ -45,7 +43,7 @@ int ModuloFEBRABAN(QChar identificadorValor) {
 FalhaFEBRABAN DecodificaFEBRABAN(const QString& codigo, const std::optional<db::Date>& emissao,
                                  TCodBarFEBRABAN& resultado) {
     resultado = TCodBarFEBRABAN{};
-    if (codigo.size() > kCodigoBarras) return FalhaFEBRABAN::Tamanho;
+    if (codigo.size() > kTamanhoCodigoBarras) return FalhaFEBRABAN::Tamanho;
     resultado.codigoBarra = codigo;
     QString* blocos[] = {&resultado.linhaDigitavelBloco1, &resultado.linhaDigitavelBloco2,
                          &resultado.linhaDigitavelBloco3, &resultado.linhaDigitavelBloco4};
@@ -54,14 +52,14 @@ FalhaFEBRABAN DecodificaFEBRABAN(const QString& codigo, const std::optional<db::
     if (SoDigitos(valor)) resultado.Valor = db::Money::FromCents(valor.toLongLong());
     resultado.DataVencimento = Vencimento(codigo, emissao);
     const int modulo = ModuloFEBRABAN(Em(codigo, 3));
-    if (CalculaDigito(Pos(codigo, 1, 3) + Pos(codigo, 5, kCodigoBarras), modulo) != DigitoOuZero(Em(codigo, 4)))
+    if (CalculaDigito(Pos(codigo, 1, 3) + Pos(codigo, 5, kTamanhoCodigoBarras), modulo) != DigitoOuZero(Em(codigo, 4)))
         return FalhaFEBRABAN::Digito;
     for (QString* b : blocos) *b += QString::number(CalculaDigito(*b, modulo));
     return FalhaFEBRABAN::Nenhuma;
 }
 
 bool CodBarTemVencimento(const QString& codigo, const std::optional<db::Date>& emissao) {
-    return codigo.size() == kCodigoBarras && Vencimento(codigo, emissao).has_value();
+    return codigo.size() == kTamanhoCodigoBarras && Vencimento(codigo, emissao).has_value();
 }
 
 }  // namespace kavri

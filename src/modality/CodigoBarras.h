@@ -11,6 +11,11 @@
 
 namespace kavri {
 
+inline constexpr int kTamanhoCodigoBarras = 44;
+inline constexpr int kTamanhoLinhaDigitavel = 47;
+// A bar code past 44 characters, slip or collection.
+inline const QString kTamanhoCodigo = QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+
 // The 44-digit bar code of a 47-digit typed line; a shorter line gives a shorter code, unchecked.
 QString LinhaDigitavelParaCodBarra(const QString& linha);
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBloco = 12;
 
-const QString kTamanhoCodigo = QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
 const QString kDigitoCodigo = QStringLiteral("Atenção! Dígito Verificador não confere!");
 const QString kTamanhoBloco =
     QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");

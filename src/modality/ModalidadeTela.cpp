@@ -299,12 +299,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTelaModalidade() {
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (isVisible()) ConfiguraTelaModalidade();
     });
-    for (ui::DBCheckBox* c : {ckPagFGTSBB, ckPagFGTSReal})
-        ui::connectGuarded(c, &QCheckBox::clicked, this, [this, c] {
-            if (!Editando()) return;
-            if (c == ckPagFGTSBB && Inserindo() && Campo("PAGAMENTO_FGTS").AsInteger() == 1)
-                Campo("TIPO_CONTRIBUINTE").SetAsInteger(2);
-            ConfiguraTelaModalidade();
+    // The FGTS boxes' own step has run first.
+    for (ui::DBCheckBox* c : {ckPagFGTSBB, ckPagFGTSReal, CkBPgtoFGTSSicoob})
+        ui::connectGuarded(c, &QCheckBox::clicked, this, [this] {
+            if (Editando()) ConfiguraTelaModalidade();
         });
 }
 

@@ -7,7 +7,6 @@
 
 #include "ModalidadeFolha.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "ui/DBCheckBox.h"
 
 namespace kavri {
 namespace {
@@ -226,19 +225,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
         Colunas(folha)->addWidget(painel);
     }
 
-    // The FGTS boxes and the slip service-type groups of the slip sheets.
-    const auto fgts = [this](const char* folha, const char* nome) {
-        auto* c = new ui::DBCheckBox(Controle(QString::fromLatin1(folha)));
-        c->setObjectName(QString::fromLatin1(nome));
-        c->setText(QStringLiteral("Pagamento de FGTS"));
-        c->SetValues(QStringLiteral("1"), QStringLiteral("0"));
-        c->SetDataSource(DS_Titulo_Modalidade);
-        c->SetDataField(QStringLiteral("PAGAMENTO_FGTS"));
-        Colunas(Controle(QString::fromLatin1(folha)))->addWidget(c);
-        return c;
-    };
-    ckPagFGTSBB = fgts("TabDupBancariaBB", "ckPagFGTSBB");
-    ckPagFGTSReal = fgts("TabDupBancariaReal", "ckPagFGTSReal");
+    // The slip service-type groups of the slip sheets.
     const auto grupo = [this](const char* folha, const char* nome, const QString& legenda, const QStringList& itens,
                               const QStringList& valores) {
         Folha f(new QFrame(Controle(QString::fromLatin1(folha))), DS_Titulo_Modalidade);
@@ -277,15 +264,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
     }
     grupo("TabCreditoCCItau", "rgTipoServicoItau", cxDBRG_itau_pix->title(), cxDBRG_itau_pix->Items(),
           cxDBRG_itau_pix->Values);
-    {
-        QWidget* folha = Controle(QStringLiteral("TabTributoUnb"));
-        auto* b = new QToolButton(folha);
-        b->setObjectName(QStringLiteral("psqCodPagGPSUnb"));
-        b->setText(QStringLiteral("..."));
-        b->setToolTip(QStringLiteral("Código Pagamento GPS"));
-        Colunas(folha)->addWidget(b);
-    }
-
     // Panels around controls the pages already have.
     const auto envolve = [this](const char* primeiro, const char* ultimo, const char* nome) {
         QWidget* w = Controle(QString::fromLatin1(primeiro));

@@ -91,10 +91,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTiposAntigos() {
         f.Rotulo(QStringLiteral("lblHoraConsultaSaldoCC"), QStringLiteral("Hora Consulta Saldo"));
         f.Edit(QStringLiteral("AdrockDBDateTimeEdit1"), QString(), "HORA_CONSULTA_SALDO", 70);
     }
-    for (QLabel* l : TabSheet_doc->findChildren<QLabel*>())
-        if (l->text() == QLatin1String("Hora Consulta Saldo")) l->setObjectName(QStringLiteral("lblHoraConsultaSaldoDoc"));
+    const auto nomeia = [](QWidget* folha, const QString& texto, const QString& nome) {
+        for (QLabel* l : folha->findChildren<QLabel*>())
+            if (l->text() == texto && l->objectName().isEmpty()) l->setObjectName(nome);
+    };
+    nomeia(TabSheet_doc, QStringLiteral("Hora Consulta Saldo"), QStringLiteral("lblHoraConsultaSaldoDoc"));
+    nomeia(TabSheet1, QStringLiteral("Código Pagamento INSS"), QStringLiteral("lblInssHSBC"));
 
-    // The HSBC credit sheet's purpose group and social-security payment code.
+    // The HSBC credit sheet's purpose group.
     {
         auto* painel = new QFrame(TabSheet1);
         Colunas(TabSheet1)->insertWidget(Colunas(TabSheet1)->count() - 1, painel);
@@ -103,11 +107,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTiposAntigos() {
                 {QStringLiteral("Crédito em Conta (1)"), QStringLiteral("Fornecedores (20)"),
                  QStringLiteral("Tributos (95)")},
                 {QStringLiteral("1"), QStringLiteral("20"), QStringLiteral("95")});
-        f.Linha();
-        f.Rotulo(QStringLiteral("lblInssHSBC"), QStringLiteral("Código Pagamento INSS"));
-        f.Edit(QStringLiteral("DBEdit11"), QString(), "CODIGO_PARAMETRO_PAG_INSS", 60);
-        f.Botao(QStringLiteral("SpeedButton9"), QStringLiteral("Pesquisa Código Pagamento INSS"));
-        f.Texto(QStringLiteral("DBText4"), "DESCRICAO_PARAMETRO_PAG_INSS");
     }
 }
 

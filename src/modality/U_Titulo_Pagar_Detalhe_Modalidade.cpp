@@ -113,6 +113,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaCodigosBoleto();
     MontaCodigosTributo();
     MontaLeitorCodBar();
+    MontaTributos();
     MontaTelaModalidade();
     MontaTipos();
     MontaTiposAntigos();

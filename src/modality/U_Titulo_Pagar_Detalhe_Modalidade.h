@@ -21,8 +21,8 @@
 #include "OrigemModalidade.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid2.h"
-#include "ui/DBCtrlGrid.h"
 #include "ui/DBCheckBox.h"
+#include "ui/DBCtrlGrid.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -258,9 +258,24 @@ public:
     void B_LeitorClick();
     void ComDataPacketLeitorPacket(const QString& pacote);
 
+    // Tax payments without bar code (Tributos.cpp): the six INSS payment-code fields, the Unibanco GPS code and
+    // document type, the FGTS boxes.
+    ui::DBEdit *DBEdit11, *dbtCodigoPagamentoItau, *dbtCodigoPagamentoBradesco, *Edt_CodigoPagamentoSicoob,
+        *edtSofisaTributoCodPagamento, *edtBanrisulTributoCodPagamento;
+    QToolButton *SpeedButton9, *psqCodigoPagamentoItau, *psqCodigoPagamentoBradesco, *SpBCodigoPagamentoSicoob,
+        *btnSofisaTributoCodPagamento, *btnBanrisulTributoCodPagamento;
+    ui::DBText *DBText4, *lblCodigoPagamentoItau, *DBText22, *DBText25, *ettSofisaTributoCodPagamento,
+        *ettBanrisulTributoCodPagamento;
+    ui::DBEdit *dbeCodReceitaUnb, *dbeTipoDocUnb;
+    QToolButton *psqCodPagGPSUnb, *psqTipoDocUnb;
+    ui::DBCheckBox *CkBPgtoFGTSSicoob, *cxDBCheckBox1, *cxDBCheckBox2, *ckPagFGTSReal, *ckPagFGTSBB;
+
+    // The strict check (the tax sheets) and the lenient one (HSBC credit).
+    void CodigoPagamentoExit(bool estrito);
+    void CkBPgtoFGTSSicoobPropertiesChange();
+
     // Screen configuration by bank and kind of payment (ModalidadeTela*.cpp) and the kinds per page
     // (ModalidadeTipos.cpp).
-    ui::DBCheckBox *ckPagFGTSBB, *ckPagFGTSReal;
     // The kind lists of the older Bradesco and HSBC pages: editable, every key refused.
     ui::DBComboBox *DBComboBox1, *DBComboBox2;
     void DBComboBox1Change();
@@ -345,6 +360,7 @@ private:
         int cnab240;  // bank 237 only: 1 the CNAB 240 page, 0 the older one, -1 any
         bool nova;
         ui::DBEdit* codigo;
+        QLabel* rotuloCodigo;  // takes the layout chosen as caption
         ui::RadioGroup* layout;
         ui::DBEdit* tipo;
         QToolButton* pesquisa;
@@ -386,6 +402,7 @@ private:
     std::vector<PaginaTributo> paginasTributo_;
 
     void MontaLeitorCodBar();
+    void MontaTributos();
 
     TOrigemModalidade& origem_;
     std::vector<LugarPix> lugaresPix_;

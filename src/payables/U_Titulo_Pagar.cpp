@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "ReciboTitulos.h"
 #include "TituloPagarConsulta.h"
 #include "TituloPagarRelatorio.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -185,6 +186,7 @@ void TF_Titulo_Pagar::FormCreate() {
     vCapitalGiro = false;
     sql_titulo_pagar = Q_TituloPagar.SQL().Text();
     F_Titulo_Pagar_Detalhe = new TF_Titulo_Pagar_Detalhe(this);
+    new ReciboTitulos(this);  // "&Recibo" and the cheque request
     Q_BloqueiaAlteracaoTitulo.ParamByName("empresa").SetAsInteger(EmpresaAtual());
     Q_BloqueiaAlteracaoTitulo.Open();
 }

@@ -1,5 +1,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include "OcorrenciasTitulo.h"
+#include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe_Regras.h"
 #include "framework/Manipuladores.h"
@@ -93,6 +95,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     ConsultasDoTitulo[cpCusto] = {&Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR"};
     MontaTela();
     Conecta();
+    // The satellites live with the window and wire their own buttons.
+    new TF_GerarParcelasContasPagar(this);
+    new OcorrenciasTitulo(this);
     FormCreate();
 }
 

@@ -309,6 +309,31 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'),
        'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
   FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
  WHERE t.numero_titulo LIKE 'DM-50%';
+-- Title satellites: receipts in layout B, occurrence types of each complement kind kept to the demo user, and on DM-5001 a logistics occurrence and one of the fixed-day rule ("(CVF)"); a counting cheque payment of DM-5001.
+UPDATE kavri.config_kavri SET recibo_titulo_pagar = 1, imprime_recibo_pagar = 'LAYOUT_B';
+INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento, campo_modificacao,
+                                        atualiza_titulo)
+VALUES (30, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, 0), (31, 'TROCA DE NÚMERO', 1, 'C', 'U', 0),
+       (32, 'AVISO GERAL', 1, 'C', 'G', 0), (33, 'VALOR DO TÍTULO', 1, 'V', NULL, 0),
+       (34, 'OBSERVAÇÃO LIVRE', 1, 'U', NULL, 0), (35, 'ABATIMENTO', 1, 'N', 'A', 1), (36, 'CONFERÊNCIA', 0, NULL, NULL, 0);
+INSERT INTO kavri_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario)
+SELECT id, session_user FROM generate_series(30, 36) id;
+INSERT INTO kavri_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, data,
+                                            usuario, complemento, observacao, data_criacao, sequencial_nota_entrada, origem)
+SELECT nextval('kavri_fin.sq_historico_ocorrencia'), o.tipo, t.sequencial_titulo_pagar, current_date - o.dias, session_user,
+       o.complemento, o.observacao, now() - o.dias * interval '1 day', o.nota, o.origem
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES (36, '.', 'Conferência de recebimento pela logística', 3, NULL::numeric, NULL),
+               (30, '10052025', '(CVF) Vencimento ajustado ao dia fixo do fornecedor', 2, 9001, 'A')) o(tipo, complemento,
+                                                                                                       observacao, dias, nota, origem)
+ WHERE t.numero_titulo = 'DM-5001';
+INSERT INTO kavri_fin.ocorrencia_logistica (id_ocorrencia_logistica, id_historico_ocorrencia)
+SELECT 501, h.id_historico_ocorrencia FROM kavri_fin.historico_ocorrencia h WHERE h.observacao LIKE 'Conferência%';
+INSERT INTO kavri_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, pagar) VALUES (1, 'Cheque', 'C', 1)
+ON CONFLICT (codigo_tipo_baixa) DO UPDATE SET pagar = 1, tipo = 'C';
+INSERT INTO kavri_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor, codigo_tipo_baixa, observacao)
+SELECT sequencial_titulo_pagar, current_date - 1, 100.00, 1, 'Parcial por cheque' FROM kavri_fin.titulo_pagar
+ WHERE numero_titulo = 'DM-5001';
 
 -- Slip and utility bar codes: the registry's type 2 of payee bank 1 and a type 5 of bank 33 with both layouts, a
 -- second type 6 of bank 341 without rows; MOD-002 gains an Itaú slip row (kind "31", the registry's type 4) and a

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -360,9 +358,7 @@ class Demo : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        rows().clear();
-        std::ifstream in(sourcePath("standin/demo/demo.sql"));
-        execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
+        loadDemo();
     }
 };
 

@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Saida>& info) { return info.param.caso; });
 
 TEST_F(Boleto, EnterSlicesTheBarCodeWithoutTheCheck) {
-    itau("01");
+    // A slip kind: the screen configuration shows the slip sheet only for those.
+    itau("30");
     janela->pgFormaLancItau->setCurrentWidget(janela->edtCodBarItau->parentWidget());
     janela->edtCodBarItau->setFocus();
     QTest::keyClicks(janela->edtCodBarItau, kCodigo);
@@ -285,6 +286,50 @@ TEST_F(Boleto, TheTypedLineShowsItsFieldsOnEveryPage) {
         origem.reset();
         hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade");
     }
+}
+
+TEST_F(Boleto, OnBank1TheTypeLookupWantsThePayeeBankFirst) {
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento", "1, '31'");
+    mostra(1, 1);
+    janela->pgFormaLancBB->setCurrentWidget(janela->edtCodBarBB->parentWidget());
+    janela->dbtTipoCodBarBB->setFocus();  // the paying bank's exit, which brings the payee bank back, has run
+    campo("CODIGO_BANCO_FORNECEDOR").Clear();
+    bool aberto = false;
+    dialogs_.onModal = [&](QDialog&) {
+        aberto = true;
+        return int(QDialog::Rejected);
+    };
+    janela->psqTipoCodBarBB->click();
+    EXPECT_FALSE(aberto);
+    // The lookup says nothing; the type edit's exit, which the focus move runs, asks for the bank.
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
+    EXPECT_EQ(janela->focusWidget(), janela->dbtCodBancoFornBB);
+}
+
+// The older pages swallow a failed type lookup and keep the label; the newer ones report it.
+TEST_F(Boleto, AFailedTypeLookupIsSwallowedOnlyOnTheOlderPages) {
+    itau("31", 10);
+    janela->lblTipoCodBarItau->setText(QStringLiteral("ANTES"));
+    hostExec("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
+    sai(janela->dbtTipoCodBarItau);
+    EXPECT_EQ(janela->lblTipoCodBarItau->text(), QStringLiteral("ANTES"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    janela.reset();
+    origem.reset();
+    hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade");
+    linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento, id_tipo_codbar",
+          "41, 341, '30', 10");
+    mostra(1, 1);
+    sai(janela->edtBanrisulTipoCodBarraTT);
+    EXPECT_EQ(erros.size(), 1);
+}
+
+TEST_F(Boleto, TheLayoutChoiceCaptionsTheCodeLabel) {
+    itau();
+    janela->rgTipoLayoutItau->SetItemIndex(1);
+    emit janela->rgTipoLayoutItau->itemChosen(1);
+    EXPECT_EQ(janela->findChild<QLabel*>(QStringLiteral("lblCodBarItau"))->text(), QStringLiteral("Linha Digitável"));
+    EXPECT_EQ(grade(), (QStringList{"Nosso número= ", "Valor=0"}));
 }
 
 TEST_F(Boleto, BankWithoutASlipPageDoesNothing) {
@@ -355,6 +400,18 @@ TEST_F(Boleto, AnEmptyPayeeBankEndsInTheTypeCheckWarning) {
     sai(janela->dbtCodBancoFornItau);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
     EXPECT_EQ(dialogs_.lastAsk().caption, QStringLiteral(".:: Advertência ::."));
+}
+
+TEST_F(Boleto, ANewerPageWantsThePayeeBankBeforeTheCode) {
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento", "41, '30'");
+    mostra(1, 1);
+    janela->pgcBanrisulTipoDocumentos->setCurrentWidget(janela->edtBanrisulCodBarraTT->parentWidget());
+    janela->edtBanrisulCodBarraTT->setFocus();  // after the paying bank's exit
+    campo("CODIGO_BANCO_FORNECEDOR").Clear();
+    janela->edtBanrisulCodBarraTT->setText(kCodigo);
+    janela->edtBanrisulTipoCodBarraTT->setFocus();
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o banco do fornecedor/pagamento para continuar!"});
+    EXPECT_EQ(janela->focusWidget(), janela->edtBanrisulBancoFornecedorTT);
 }
 
 TEST_F(Boleto, TheTypeLookupListsThePayeeBanksTypes) {

@@ -123,6 +123,14 @@ TEST_F(Leitor, ACodeOverTheEditsLimitIsSetWhole) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return janela->edtCodBarItau->text().size() == 60; }, kEsperaMs));
 }
 
+TEST_F(Leitor, TwoCodesInOneBurstLeaveTheSecond) {
+    estacao(porta_.toStdString());
+    abre("409");
+    envia("111\r\n222\r\n");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return janela->edtCodBarUnb->text() == QLatin1String("222"); }, kEsperaMs))
+        << janela->edtCodBarUnb->text().toStdString();
+}
+
 TEST_F(Leitor, ABankWithoutAReaderEditDropsTheCode) {
     estacao(porta_.toStdString());
     for (const char* banco : {"422", "null"}) {

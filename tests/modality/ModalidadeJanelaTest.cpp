@@ -3,8 +3,6 @@
 // closed invoice, the save with the Banrisul PIX rules and a failed save, and
 // the window over the demo data set.
 #include <QPalette>
-#include <fstream>
-#include <iterator>
 
 #include "ModalidadeFixture.h"
 #include "ServerFailure.h"
@@ -268,9 +266,7 @@ class Demo : public ModalidadeFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        rows().clear();
-        std::ifstream in(sourcePath("standin/demo/demo.sql"));
-        execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
+        loadDemo();
     }
 };
 

@@ -69,7 +69,7 @@ TEST_F(Tela, BrasilUnlistedKindKeepsTheSheetsAndStillRunsTheEveryKindRules) {
     tipo("16");
     EXPECT_EQ(abasVisiveis("TabTributoBB"), QStringList{"TabTributoBB"});
     tipo("11");
-    EXPECT_TRUE(visivel("ckPagFGTSBB"));
+    EXPECT_TRUE(proprio("ckPagFGTSBB"));
     tipo("99");
     EXPECT_EQ(abasVisiveis("TabTributoBB"), (QStringList{"TabDupBancariaBB"}));
     EXPECT_FALSE(proprio("ckPagFGTSBB"));

@@ -37,11 +37,11 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
        m.tipo_pessoa_pagador, m.razao_social_sacador, m.tipo_pessoa_sacador, m.cnpj_cpf_sacador, m.id_contribuinte,
        m.valor_receita_bruta_acumulada, m.valor_outras_entidades, m.numero_parcela_notificacao, m.exercicio,
        m.numero_referencia_tributo, m.id_fgts, m.codigo_divida_ativa, m.inscricao_estadual, m.valor_honorario,
-       cast(null as varchar(10)) as codigo_parametro_pag_inss,
        substr(m.linha_digitavel_boleto, 1, 12) as linha_digitavel_bloco1,
        substr(m.linha_digitavel_boleto, 13, 12) as linha_digitavel_bloco2,
        substr(m.linha_digitavel_boleto, 25, 12) as linha_digitavel_bloco3,
-       substr(m.linha_digitavel_boleto, 37, 12) as linha_digitavel_bloco4
+       substr(m.linha_digitavel_boleto, 37, 12) as linha_digitavel_bloco4,
+       inss.codigo as codigo_parametro_pag_inss, substr(inss.descricao, 1, 250) as descricao_parametro_pag_inss
   from kavri_fin.titulo_pagar_modalidade m
   join kavri_fin.titulo_pagar t on t.sequencial_titulo_pagar = m.sequencial_titulo_pagar
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
@@ -52,6 +52,7 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
                       limit 1) c on true
   left join kavri_fin.banco bc on bc.codigo_banco = coalesce(m.codigo_banco_fornecedor, f.codigo_banco, c.codigo_banco)
   left join kavri_fin.banco bm on bm.codigo_banco = m.codigo_banco_modalidade
+  left join kavri_rh.parametro_pagamento_inss inss on inss.id_parametro_pagamento_inss = m.id_parametro_pagamento_inss
  where m.sequencial_titulo_pagar = :sequencial
  order by m.id_titulo_pagar_modalidade)";
 

@@ -1,5 +1,8 @@
 #include "HostTestSession.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "framework/LocalClock.h"
 
 namespace kavri::test {
@@ -16,5 +19,11 @@ void HostTestSession::hostExec(const std::string& sql) { execSql(host_.get(), sq
 std::string HostTestSession::hostValue(const std::string& sql) { return queryValue(host_.get(), sql); }
 
 std::string HostTestSession::committedValue(const std::string& sql) { return queryValue(sql); }
+
+void HostTestSession::loadDemo() {
+    rows().clear();
+    std::ifstream in(sourcePath("standin/demo/demo.sql"));
+    execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
+}
 
 }  // namespace kavri::test

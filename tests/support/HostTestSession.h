@@ -23,6 +23,8 @@ protected:
     // Read on a connection of its own: only what was committed.
     static std::string committedValue(const std::string& sql);
     HostRows rows() { return HostRows(host_.get()); }
+    // The demo data set (standin/demo/demo.sql) in place of the base rows, as the demo's set-up loads it.
+    void loadDemo();
 
     PgConnPtr host_;
     ui::ScriptedDialogs dialogs_;

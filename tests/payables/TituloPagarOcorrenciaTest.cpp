@@ -1,0 +1,211 @@
+// Occurrences of a title: the editor's type exit per complement kind, the
+// store checks, the delete checks in their order and the title re-read.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "TituloPagarDetalheFixture.h"
+#include "payables/OcorrenciasTitulo.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "payables/U_Titulo_Pagar_Ocorrencia.h"
+#include "ui/EventGuard.h"
+#include "ui/FieldText.h"
+#include "ui/ScriptedDialogs.h"
+
+namespace kavri::test {
+namespace {
+
+class Ocorrencias : public TituloPagarDetalheFixture {
+protected:
+    void SetUp() override {
+        TituloPagarDetalheFixture::SetUp();
+        titulo();
+        hostExec("INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
+                 " campo_modificacao, atualiza_titulo) VALUES"
+                 " (10, 'PRORROGAÇÃO', 1, 'D', NULL, 0), (11, 'NÚMERO', 1, 'C', 'U', 0), (12, 'GERAL', 1, 'C', 'G', 0),"
+                 " (13, 'VALOR', 1, 'V', NULL, 0), (14, 'AVISO', 0, NULL, NULL, 0), (15, 'RESTRITA', 1, 'U', NULL, 0),"
+                 " (20, 'ABATIMENTO', 0, NULL, NULL, 1), (21, 'DESCONTO', 0, NULL, NULL, 1);"
+                 "INSERT INTO kavri_fin.ocorrencia_pagar_usuario VALUES (15, 'OUTRO_USUARIO')");
+        abre();
+        aba().Q_HistoricoOcorrencia.ParamByName("sequencial_titulo_pagar").SetAsInteger(5001);
+        aba().Q_HistoricoOcorrencia.Open();
+    }
+    OcorrenciasTitulo& aba() { return *janela().findChild<OcorrenciasTitulo*>(); }
+    TF_Titulo_Pagar_Detalhe_Ocorrencia& editor() { return *aba().F_Titulo_Pagar_Detalhe_Ocorrencia; }
+    // An occurrence written by the host, created `segundos` after a fixed moment.
+    void ocorrencia(int id, int tipo, int segundos, const std::string& extra = "NULL, NULL, 'obs'") {
+        hostExec("INSERT INTO kavri_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar,"
+                 " sequencial_titulo_pagar, data, usuario, complemento, data_criacao, sequencial_nota_entrada, origem,"
+                 " observacao) VALUES (" +
+                 std::to_string(id) + ", " + std::to_string(tipo) +
+                 ", 5001, '2025-03-01', session_user, '.', timestamp '2025-03-01 10:00:00' + interval '" +
+                 std::to_string(segundos) + " seconds', " + extra + ")");
+    }
+    void reabre() {
+        aba().Q_HistoricoOcorrencia.Close();
+        aba().Q_HistoricoOcorrencia.Open();
+    }
+    void exclui(int id, ui::Answer resposta = ui::Answer::Yes) {
+        reabre();
+        ASSERT_TRUE(aba().Q_HistoricoOcorrencia.Locate("ID_HISTORICO_OCORRENCIA", {db::Value(std::int64_t(id))}));
+        dialogs_.answer(resposta);
+        ui::guarded(nullptr, [&] { janela().b_del_ocorrencia->click(); });
+    }
+    static std::string ids() {
+        return committedValue("SELECT coalesce(string_agg(id_historico_ocorrencia::text, ',' ORDER BY 1), '-')"
+                              " FROM kavri_fin.historico_ocorrencia");
+    }
+    // Adds an occurrence of the type, typing `texto` into the complement when given.
+    void adiciona(const QString& tipo, const QString& texto, std::function<void()> depois = {}) {
+        dirige([&] {
+            TF_Titulo_Pagar_Detalhe_Ocorrencia& e = editor();
+            e.DBEdit1->setFocus();
+            QTest::keyClicks(e.DBEdit1, tipo);
+            e.DBMemo1->setFocus();
+            if (!texto.isEmpty()) {
+                e.AdrockMaskEdit1->setFocus();
+                e.AdrockMaskEdit1->setCursorPosition(0);
+                QTest::keyClicks(e.AdrockMaskEdit1, texto);
+            }
+            if (depois) depois();
+            e.B_Grava->click();
+        });
+        ui::guarded(nullptr, [&] { janela().b_add_ocorrencia->click(); });
+    }
+};
+
+TEST_F(Ocorrencias, TheTypeDecidesTheComplement) {
+    const struct {
+        const char* tipo;
+        const char* digitado;
+        const char* guardado;
+        bool editavel;
+    } casos[] = {{"10", "05032025", "05032025", true}, {"11", "", "NF-5001", true}, {"12", "", ".", false},
+                 {"13", "", ".", false},               {"14", "", ".", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        bool editavel = !c.editavel;
+        adiciona(QString::fromLatin1(c.tipo), QString::fromLatin1(c.digitado),
+                 [&] { editavel = editor().AdrockMaskEdit1->isEnabled(); });
+        EXPECT_EQ(editavel, c.editavel);
+        EXPECT_EQ(committedValue("SELECT complemento || '|' || usuario || '|' || (data = current_date)::text"
+                                 " FROM kavri_fin.historico_ocorrencia WHERE id_ocorrencia_pagar = " +
+                                 std::string(c.tipo)),
+                  std::string(c.guardado) + "|" + committedValue("SELECT session_user") + "|true");
+    }
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "");
+    EXPECT_EQ(aba().Q_HistoricoOcorrencia.RecordCount(), 5);
+    EXPECT_EQ(lista().Q_TituloPagar.State(), db::DataSetState::Edit);
+    EXPECT_EQ(lista().Log.rfind("Chave: 5001; Emissao: ", 0), 0u) << lista().Log;
+    EXPECT_NE(lista().Log.find("; Valor: 1.000,00; Baixa: ; Valor Pago: 0,00; Local de cobrança: 1"), std::string::npos)
+        << lista().Log;
+}
+
+TEST_F(Ocorrencias, ATypeTheUserMayNotUseAndAMissingComplementAreRefused) {
+    adiciona(QStringLiteral("15"), {});
+    EXPECT_EQ(dialogs_.messageTexts().value(0).toStdString(),
+              "Operação não permitida! Usuário: \"" + committedValue("SELECT session_user") +
+                  "\", não tem permissão na oocorrencia a pagar: \"RESTRITA\".  Por favor, verifique!");
+    dialogs_.clear();
+    adiciona(QStringLiteral("10"), {});
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "Por Favor informe o Complemento!");
+    EXPECT_EQ(ids(), "-");
+}
+
+TEST_F(Ocorrencias, DeleteChecksRefuseInTheirOrderAndDeleteNothing) {
+    const struct {
+        const char* caso;
+        std::function<void()> prepara;
+        int id;
+        const char* mensagem;
+    } casos[] = {
+        {"O1", [this] { rows().employee(EmployeeRights{.permiteExcluirOcorrencia = 0}); }, 1,
+         "Usuário não possui permissão para excluir a Ocorrência !"},
+        {"O3", [this] { hostExec("INSERT INTO kavri_fin.ocorrencia_logistica VALUES (77, 1)"); }, 1,
+         "Operação não permitida! A Ocorrência pertence a Ocorrência de Logística (77). Por favor, efetue a exclusão pela "
+         "tela de Ocorrência de Logística."},
+        {"O4", [] {}, 3,
+         "Operação não Permitida. A Ocorrência foi gerada automaticamente conforme Regra de Vencimento em dias Fixo. Por "
+         "favor verifique."},
+        {"O5", [] {}, 4,
+         "Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+         "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída."}};
+    ocorrencia(1, 14, 0);
+    hostExec("INSERT INTO kavri_mat.nota_entrada (sequencial_nota_entrada) VALUES (9)");
+    ocorrencia(3, 14, 1, "9, 'A', '(CVF) vencimento em dia fixo'");
+    ocorrencia(4, 20, 2);
+    ocorrencia(5, 21, 3);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        dialogs_.clear();
+        c.prepara();
+        exclui(c.id);
+        EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString().find(c.mensagem) != std::string::npos, true)
+            << dialogs_.messageTexts().join(u'|').toStdString();
+        EXPECT_EQ(ids(), "1,3,4,5");
+        rows().employee(EmployeeRights{});
+        hostExec("DELETE FROM kavri_fin.ocorrencia_logistica");
+    }
+}
+
+TEST_F(Ocorrencias, ARestrictedTypeCannotBeDeleted) {
+    ocorrencia(1, 15, 0);
+    exclui(1);
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(),
+              "Operação não permitida! Usuário: \"" + committedValue("SELECT session_user") +
+                  "\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!");
+    EXPECT_EQ(ids(), "1");
+}
+
+TEST_F(Ocorrencias, TitleChangingInstructionsGoNewestFirst) {
+    ocorrencia(4, 20, 0);
+    ocorrencia(5, 21, 1);
+    exclui(5);
+    EXPECT_EQ(ids(), "4");
+    exclui(4);
+    EXPECT_EQ(ids(), "-");
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "Deseja excluir registro?|Deseja excluir registro?");
+}
+
+TEST_F(Ocorrencias, AnsweringNoStillReadsTheTitleAgain) {
+    ocorrencia(1, 14, 0);
+    hostExec("UPDATE kavri_fin.titulo_pagar SET observacao = 'mudou no banco' WHERE sequencial_titulo_pagar = 5001");
+    exclui(1, ui::Answer::No);
+    EXPECT_EQ(ids(), "1");
+    EXPECT_EQ(lista().Q_TituloPagar.FieldByName("OBSERVACAO").AsString(), "mudou no banco");
+    EXPECT_EQ(lista().Q_TituloPagar.State(), db::DataSetState::Edit);
+}
+
+TEST_F(Ocorrencias, TheDetailWindowsShowListsTheTitlesOccurrences) {
+    ocorrencia(1, 14, 0);
+    ocorrencia(2, 10, 1);
+    aba().Q_HistoricoOcorrencia.Close();
+    int linhas = -1;
+    QString descricao;
+    dirige([&] {
+        linhas = aba().Q_HistoricoOcorrencia.RecordCount();
+        descricao = ui::toQ(aba().Q_HistoricoOcorrencia.FieldByName("DESCRICAO_OCORRENCIA").AsString());
+        janela().B_Sair->click();
+    });
+    janela().AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(descricao, QStringLiteral("AVISO"));
+}
+
+TEST_F(Ocorrencias, AClickedRowShowsItsObservationCutTo250Characters) {
+    ocorrencia(1, 14, 0, "NULL, NULL, repeat('x', 300)");
+    reabre();
+    QString mostrada;
+    dialogs_.onModal = [&](QDialog& w) {
+        auto* janela = qobject_cast<TF_Titulo_Pagar_Ocorrencia*>(&w);
+        if (janela) mostrada = janela->mObservacao->toPlainText();
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Observação"));
+        return 1;
+    };
+    const QModelIndex celula = aba().DBGrid4->model()->index(0, 6);
+    emit aba().DBGrid4->clicked(celula);
+    EXPECT_EQ(mostrada, QString(250, QLatin1Char('x')));
+}
+
+}  // namespace
+}  // namespace kavri::test
