@@ -56,6 +56,14 @@ QVBoxLayout* Colunas(QWidget* folha) {
     return qobject_cast<QVBoxLayout*>(folha->layout());
 }
 
+// A new row of a sheet, above the stretch that the sheet's rows end with.
+void Poe(QWidget* folha, QWidget* w) {
+    QVBoxLayout* colunas = Colunas(folha);
+    const int n = colunas->count();
+    const bool esticado = n > 0 && colunas->itemAt(n - 1)->spacerItem();
+    colunas->insertWidget(esticado ? n - 1 : n, w);
+}
+
 struct Bloco {
     const char* nome;        // the favoured name edit
     const char* bloco;
@@ -134,7 +142,6 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoBradesco", "pnlIeTributoBradesco", nullptr, "Inscrição Estadual", "dbeIeTributoBradesco", "INSCRICAO_ESTADUAL"},
     {"TabTributoBradesco", "pnlDividaAtivaTributoBradesco", nullptr, "Dívida Ativa", "dbeDividaAtivaBradesco", "CODIGO_DIVIDA_ATIVA"},
     {"TabTributoBradesco", "pnlHonorarioBradesco", nullptr, "Honorários", "dbeHonorarioBradesco", "VALOR_HONORARIO"},
-    {"TabTributoBradesco", "pnlCodigoPagamentoBradesco", nullptr, "Código Pagamento", "dbeCodigoPagamentoBradesco", "CODIGO_PARAMETRO_PAG_INSS"},
     {"TabTributoBradesco", "pnlTipoServicoTributoBradesco", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoBradesco", "FINALIDADE_DOC"},
     {"TabTributoBradesco", "pnlNumReferenciaBradesco", nullptr, "Nº Referência", "dbeNumReferenciaBradesco", "NUMERO_REFERENCIA_TRIBUTO"},
     {"TabTributoItau", "pnlDataExercicioItau", "lblExercicioItau", "Exercício", "dbeExercicioItau", "EXERCICIO"},
@@ -144,7 +151,6 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoItau", "pnlIeTributoItau", nullptr, "Inscrição Estadual", "dbeIeTributoItau", "INSCRICAO_ESTADUAL"},
     {"TabTributoItau", "pnlDividaAtivaTributoItau", nullptr, "Dívida Ativa", "dbeDividaAtivaItau", "CODIGO_DIVIDA_ATIVA"},
     {"TabTributoItau", "pnlHonorarioItau", nullptr, "Honorários", "dbeHonorarioItau", "VALOR_HONORARIO"},
-    {"TabTributoItau", "pnlCodigoPagamento", nullptr, "Código Pagamento", "dbeCodigoPagamentoItau", "CODIGO_PARAMETRO_PAG_INSS"},
     {"TabTributoItau", "pnlTipoServicoTributoItau", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoItau", "FINALIDADE_DOC"},
     {"TabTributoItau", "pnlNumReferenciaItau", nullptr, "Nº Referência", "dbeNumReferenciaItau", "NUMERO_REFERENCIA_TRIBUTO"},
 };
@@ -222,14 +228,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
         edit->SetDataField(QString::fromLatin1(p.coluna));
         painel->layout()->addWidget(rotulo);
         painel->layout()->addWidget(edit);
-        Colunas(folha)->addWidget(painel);
+        Poe(folha, painel);
     }
 
     // The slip service-type groups of the slip sheets.
     const auto grupo = [this](const char* folha, const char* nome, const QString& legenda, const QStringList& itens,
                               const QStringList& valores) {
         Folha f(new QFrame(Controle(QString::fromLatin1(folha))), DS_Titulo_Modalidade);
-        Colunas(Controle(QString::fromLatin1(folha)))->addWidget(f.widget());
+        Poe(Controle(QString::fromLatin1(folha)), f.widget());
         return f.Grupo(QString::fromLatin1(nome), legenda, "FINALIDADE_DOC", itens, valores);
     };
     for (const char* folha : {"TabDupBancariaBB", "TabDupBancariaReal", "TabDupBancariaBradesco", "TabDupBancariaItau"}) {
@@ -241,7 +247,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
     {
         auto* painel = new QFrame(Controle(QStringLiteral("TabCreditoCCBB")));
         painel->setObjectName(QStringLiteral("pnlTipoServPagBB"));
-        Colunas(Controle(QStringLiteral("TabCreditoCCBB")))->addWidget(painel);
+        Poe(Controle(QStringLiteral("TabCreditoCCBB")), painel);
         Folha f(painel, DS_Titulo_Modalidade);
         f.Grupo(QStringLiteral("rgTipoServicoBB"), QStringLiteral("Tipo de Serviço"), "FINALIDADE_DOC",
                 {QStringLiteral("Pagamento a Fornecedores"), QStringLiteral("Pagamento de Salários"),
@@ -258,7 +264,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
           {"1", "2", "3", "4", "7", "8"});
     {
         Folha f(new QFrame(Controle(QStringLiteral("TabCreditoCCBradesco"))), DS_Titulo_Modalidade);
-        Colunas(Controle(QStringLiteral("TabCreditoCCBradesco")))->addWidget(f.widget());
+        Poe(Controle(QStringLiteral("TabCreditoCCBradesco")), f.widget());
         f.widget()->setObjectName(QStringLiteral("pnlTipoServicoBradesco"));
         TipoPagamentoPix(f, QStringLiteral("rgTipoServicoBradesco"));
     }
@@ -277,6 +283,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
     envolve("edtObservacaoPagFor", "edtObservacaoPagFor", "pnlObservacao");
     envolve("rgCamaraCompensacaoSantander", "rgCamaraCompensacaoSantander", "pnlCamaraCompensacaoSantander");
     envolve("dbeFilialCitiBank", nullptr, "pnlFilialCCCtb");
+    envolve("dbtCodigoPagamentoBradesco", nullptr, "pnlCodigoPagamentoBradesco");
+    envolve("dbtCodigoPagamentoItau", nullptr, "pnlCodigoPagamento");
 }
 
 }  // namespace kavri

@@ -373,5 +373,17 @@ TEST_F(Tela, ItauSlipPayerPanelTaxesSalaryCardAndPix) {
     EXPECT_TRUE(janela->memoQRCode->isEnabled());
 }
 
+// The Itaú tax sheet with its favoured block, rendered for a look.
+TEST_F(Tela, ItauTaxSheetRenders) {
+    banco(341);
+    tipo("16");
+    janela->resize(900, 620);
+    QApplication::processEvents();
+    const QString arquivo = QStringLiteral("modalidade_tela_itau.png");
+    ASSERT_TRUE(janela->grab().save(arquivo));
+    EXPECT_TRUE(visivel("pnlNumReferenciaItau"));
+    EXPECT_TRUE(visivel("pnlFavorecidoItau"));
+}
+
 }  // namespace
 }  // namespace kavri::test
