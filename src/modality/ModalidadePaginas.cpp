@@ -9,19 +9,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBrasil() {
     Folha pagina(TabBrasil, DS_Titulo_Modalidade);
     pgFormaLancBB = pagina.Abas(QStringLiteral("pgFormaLancBB"));
 
-    Folha credito(Aba(pgFormaLancBB, QStringLiteral("tsCreditoBB"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(pgFormaLancBB, QStringLiteral("TabCreditoCCBB"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoBB"), QStringLiteral("BB"));
     rgTipoPessoaBB = TipoPessoa(credito, QStringLiteral("rgTipoPessoaBB"));
     Conta(credito, NOMEADO(dbeCodBancoForn), NOMEADO(psqBancoBB1), QStringLiteral("BB"));
 
-    Folha boleto(Aba(pgFormaLancBB, QStringLiteral("tsBoletoBB"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgFormaLancBB, QStringLiteral("TabDupBancariaBB"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornBB), NOMEADO(psqBancoBB), NOMEADO(lblBancoForn), NOMEADO(dbtTipoCodBarBB),
                    NOMEADO(cadBanco));
     boleto.Linha();
     rgTipoLayoutBB = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBB"));
     edtCodBarBB = boleto.Livre(QStringLiteral("edtCodBarBB"), QStringLiteral("Código de Barras"));
 
-    Aba(pgFormaLancBB, QStringLiteral("tsTributoBB"), QStringLiteral("Tributo"));
+    Aba(pgFormaLancBB, QStringLiteral("TabTributoBB"), QStringLiteral("Tributo"));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
@@ -35,7 +35,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
     edtObservacaoPagFor->SetUpperCase(true);
     pgFormaLancSantander = pagina.Abas(QStringLiteral("pgFormaLancSantander"));
 
-    Folha credito(Aba(pgFormaLancSantander, QStringLiteral("tsCreditoSantander"), kLegendaCredito),
+    Folha credito(Aba(pgFormaLancSantander, QStringLiteral("TabCreditoCCSantander"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoSantander"), QStringLiteral("Santander"));
     Conta(credito, NOMEADO(dbeCodBancoFornSantander), NOMEADO(psqBancoSantander1), QStringLiteral("Santander"));
@@ -46,7 +46,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
                       "CODIGO_COMPENSACAO", {QStringLiteral("DOC"), QStringLiteral("TED")},
                       {QStringLiteral("700"), QStringLiteral("018")});
 
-    Folha boleto(Aba(pgFormaLancSantander, QStringLiteral("tsBoletoSantander"), kLegendaBoleto),
+    Folha boleto(Aba(pgFormaLancSantander, QStringLiteral("TabDupBancariaSantander"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornSantander), NOMEADO(psqBancoSantander), NOMEADO(lblBancoFornSantander),
                    NOMEADO(dbtTipoCodBarSantander), NOMEADO(SpeedButton14));
@@ -54,9 +54,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
     rgTipoLayoutSantander = TipoLayout(boleto, QStringLiteral("rgTipoLayoutSantander"));
     edtCodBarSantander = boleto.Livre(QStringLiteral("edtCodBarSantander"), QStringLiteral("Código de Barras"));
 
-    Aba(pgFormaLancSantander, QStringLiteral("tsTributoSantander"), QStringLiteral("Tributo "));
-    Aba(pgFormaLancSantander, QStringLiteral("tsIpvaSantander"), QStringLiteral("Ipva"));
-    Folha contas(Aba(pgFormaLancSantander, QStringLiteral("tsCtaTriComCodigoBarraSantander"), kLegendaContasTributos),
+    Aba(pgFormaLancSantander, QStringLiteral("TabTributoSantander"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancSantander, QStringLiteral("TabIpvaSantander"), QStringLiteral("Ipva"));
+    Folha contas(Aba(pgFormaLancSantander, QStringLiteral("TabContasTributosComCodigoBarrasSantander"), kLegendaContasTributos),
                  DS_Titulo_Modalidade);
     rgTipoLayoutSantanderCtaTriComCodigoBarra =
         TipoLayout(contas, QStringLiteral("rgTipoLayoutSantanderCtaTriComCodigoBarra"));
@@ -195,20 +195,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradescoCNAB240() {
     Folha pagina(TabBradescoCNAB240, DS_Titulo_Modalidade);
     pgFormaLancBradesco = pagina.Abas(QStringLiteral("pgFormaLancBradesco"));
 
-    Folha credito(Aba(pgFormaLancBradesco, QStringLiteral("tsCreditoBradesco"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(pgFormaLancBradesco, QStringLiteral("TabCreditoCCBradesco"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoBradesco"), QStringLiteral("Bradesco240"));
     Conta(credito, NOMEADO(dbeCodBancoFornBradesco), NOMEADO(psqBancoBradesco), QStringLiteral("Bradesco240"));
 
-    Folha boleto(Aba(pgFormaLancBradesco, QStringLiteral("tsBoletoBradesco"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgFormaLancBradesco, QStringLiteral("TabDupBancariaBradesco"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornBradesco), NOMEADO(psqBancoBradesco1), NOMEADO(lblBancoFornBradesco),
                    NOMEADO(dbtTipoCodBarBradesco), NOMEADO(SpeedButton25));
     boleto.Linha();
     rgTipoLayoutBradesco = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBradesco"));
     edtCodBarBradesco = boleto.Livre(QStringLiteral("edtCodBarBradesco"), QStringLiteral("Código de Barras"));
 
-    Aba(pgFormaLancBradesco, QStringLiteral("tsTributoBradesco"), QStringLiteral("Tributo "));
-    Aba(pgFormaLancBradesco, QStringLiteral("tsIpvaBradesco"), QStringLiteral("Ipva"));
-    Folha contas(Aba(pgFormaLancBradesco, QStringLiteral("tsCtaTriComCodigoBarraBradesco"), kLegendaContasTributos),
+    Aba(pgFormaLancBradesco, QStringLiteral("TabTributoBradesco"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancBradesco, QStringLiteral("TabIpvaBradeco"), QStringLiteral("Ipva"));
+    Folha contas(Aba(pgFormaLancBradesco, QStringLiteral("TabContasTributosComCodigoBarras"), kLegendaContasTributos),
                  DS_Titulo_Modalidade);
     rgTipoLayoutBradescoCtaTriComCodigoBarra =
         TipoLayout(contas, QStringLiteral("rgTipoLayoutBradescoCtaTriComCodigoBarra"));
@@ -229,19 +229,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabItau() {
     pagador.Edit(QStringLiteral("dbeCnpjCpfPagadorItau"), QStringLiteral("CNPJ/CPF"), "CNPJ_CPF_PAGADOR", 130);
     pgFormaLancItau = pagina.Abas(QStringLiteral("pgFormaLancItau"));
 
-    Folha credito(Aba(pgFormaLancItau, QStringLiteral("tsCreditoItau"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(pgFormaLancItau, QStringLiteral("TabCreditoCCItau"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoItau"), QStringLiteral("Itau"));
     Conta(credito, NOMEADO(dbeCodBancoFornItau), NOMEADO(psqBancoItau1), QStringLiteral("Itau"));
 
-    Folha boleto(Aba(pgFormaLancItau, QStringLiteral("tsBoletoItau"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgFormaLancItau, QStringLiteral("TabDupBancariaItau"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornItau), NOMEADO(psqBancoItau), NOMEADO(lblBancoFornItau),
                    NOMEADO(dbtTipoCodBarItau), NOMEADO(SpeedButton21));
     boleto.Linha();
     rgTipoLayoutItau = TipoLayout(boleto, QStringLiteral("rgTipoLayoutItau"));
     edtCodBarItau = boleto.Livre(QStringLiteral("edtCodBarItau"), QStringLiteral("Código de Barras"));
 
-    Aba(pgFormaLancItau, QStringLiteral("tsTributoItau"), QStringLiteral("Tributo "));
-    Aba(pgFormaLancItau, QStringLiteral("tsIpvaItau"), QStringLiteral("Ipva"));
+    Aba(pgFormaLancItau, QStringLiteral("TabTributoItau"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancItau, QStringLiteral("TabIpvaItau"), QStringLiteral("Ipva"));
 
     tbPIX = Aba(pgFormaLancItau, QStringLiteral("tbPIX"), QStringLiteral("Pix"));
     Folha pix(tbPIX, DS_Titulo_Modalidade);
@@ -262,7 +262,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabReal() {
     Folha pagina(TabReal, DS_Titulo_Modalidade);
     pgFormaLancReal = pagina.Abas(QStringLiteral("pgFormaLancReal"));
 
-    Folha credito(Aba(pgFormaLancReal, QStringLiteral("tsCreditoReal"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(pgFormaLancReal, QStringLiteral("TabCreditoCCReal"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoReal"), QStringLiteral("Real"));
     rgTipoPessoaReal = TipoPessoa(credito, QStringLiteral("rgTipoPessoaReal"));
     Conta(credito, NOMEADO(dbeCodBancoFornReal), NOMEADO(psqBancoReal1), QStringLiteral("Real"));
@@ -275,15 +275,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabReal() {
                                       "COMP_TIPO_SERVICO", {QStringLiteral("Fornecedores"), QStringLiteral("Diversos")},
                                       {QStringLiteral("20"), QStringLiteral("98")});
 
-    Folha boleto(Aba(pgFormaLancReal, QStringLiteral("tsBoletoReal"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgFormaLancReal, QStringLiteral("TabDupBancariaReal"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornReal), NOMEADO(psqBancoReal), NOMEADO(lblBancoFornReal),
                    NOMEADO(dbtTipoCodBarReal), NOMEADO(SpeedButton15));
     boleto.Linha();
     rgTipoLayoutReal = TipoLayout(boleto, QStringLiteral("rgTipoLayoutReal"));
     edtCodBarReal = boleto.Livre(QStringLiteral("edtCodBarReal"), QStringLiteral("Código de Barras"));
 
-    Aba(pgFormaLancReal, QStringLiteral("tsTributoReal"), QStringLiteral("Tributo "));
-    Aba(pgFormaLancReal, QStringLiteral("tsIpvaReal"), QStringLiteral("Ipva"));
+    Aba(pgFormaLancReal, QStringLiteral("TabTributoReal"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancReal, QStringLiteral("TabIpvaReal"), QStringLiteral("Ipva"));
 }
 
 }  // namespace kavri

@@ -44,18 +44,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabUnibanco() {
     Folha pagina(TabUnibanco, DS_Titulo_Modalidade);
     pgFormaLancUnb = pagina.Abas(QStringLiteral("pgFormaLancUnb"));
 
-    Folha credito(Aba(pgFormaLancUnb, QStringLiteral("tsCreditoUnb"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(pgFormaLancUnb, QStringLiteral("TabCreditoCCUnb"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoUnb"), QStringLiteral("Unb"));
     Conta(credito, NOMEADO(dbeCodBancoFornUnb), NOMEADO(psqBancoUnb1), QStringLiteral("Unb"));
 
-    Folha boleto(Aba(pgFormaLancUnb, QStringLiteral("tsBoletoUnb"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgFormaLancUnb, QStringLiteral("TabDupBancariaUnb"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornUnb), NOMEADO(psqBancoUnb), NOMEADO(lblBancoFornUnb),
                    NOMEADO(dbtTipoCodBarUnb), NOMEADO(SpeedButton17));
     boleto.Linha();
     rgTipoLayoutUnb = TipoLayout(boleto, QStringLiteral("rgTipoLayoutUnb"));
     edtCodBarUnb = boleto.Livre(QStringLiteral("edtCodBarUnb"), QStringLiteral("Código de Barras"));
 
-    Aba(pgFormaLancUnb, QStringLiteral("tsTributoUnb"), QStringLiteral("Tributo "));
+    Aba(pgFormaLancUnb, QStringLiteral("TabTributoUnb"), QStringLiteral("Tributo "));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
@@ -116,7 +116,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabCitibank() {
     Folha pagina(TabCitibank, DS_Titulo_Modalidade);
     pgFormaLancCtb = pagina.Abas(QStringLiteral("pgFormaLancCtb"));
 
-    Folha credito(Aba(pgFormaLancCtb, QStringLiteral("tsCreditoCtb"), kLegendaCredito), DS_Titulo_Modalidade);
+    Folha credito(Aba(pgFormaLancCtb, QStringLiteral("TabCreditoCCCtb"), kLegendaCredito), DS_Titulo_Modalidade);
     credito.Linha();
     dbeFilialCitiBank = credito.Edit(QStringLiteral("dbeFilialCitiBank"), QStringLiteral("Filial"), "CODIGO_FILIAL", 40);
     psqFilialCitiBank = credito.Botao(QStringLiteral("psqFilialCitiBank"), QStringLiteral("Pesquisa Filial"));
@@ -125,7 +125,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabCitibank() {
     Favorecido(credito, QStringLiteral("dbeFavorecidoCtb"), QStringLiteral("Ctb"));
     Conta(credito, NOMEADO(dbeCodBancoFornCtb), NOMEADO(psqBancoCtb1), QStringLiteral("Ctb"));
 
-    Folha boleto(Aba(pgFormaLancCtb, QStringLiteral("tsBoletoCtb"), kLegendaBoleto), DS_Titulo_Modalidade);
+    Folha boleto(Aba(pgFormaLancCtb, QStringLiteral("TabDupBancariaCtb"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornCtb), NOMEADO(psqBancoCtb), NOMEADO(lblBancoFornCtb),
                    NOMEADO(dbtTipoCodBarCtb), NOMEADO(SpeedButton19));
     boleto.Linha();

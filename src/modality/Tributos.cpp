@@ -52,8 +52,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
 #define N(m) &m, #m
     const Codigo codigos[] = {
         {TabSheet1, N(DBEdit11), N(SpeedButton9), N(DBText4), false},
-        {folha("tsTributoItau"), N(dbtCodigoPagamentoItau), N(psqCodigoPagamentoItau), N(lblCodigoPagamentoItau), true},
-        {folha("tsTributoBradesco"), N(dbtCodigoPagamentoBradesco), N(psqCodigoPagamentoBradesco), N(DBText22), true},
+        {folha("TabTributoItau"), N(dbtCodigoPagamentoItau), N(psqCodigoPagamentoItau), N(lblCodigoPagamentoItau), true},
+        {folha("TabTributoBradesco"), N(dbtCodigoPagamentoBradesco), N(psqCodigoPagamentoBradesco), N(DBText22), true},
         {folha("TbSTributoSicoob"), N(Edt_CodigoPagamentoSicoob), N(SpBCodigoPagamentoSicoob), N(DBText25), true},
         {folha("tabSofisaTributo"), N(edtSofisaTributoCodPagamento), N(btnSofisaTributoCodPagamento),
          N(ettSofisaTributoCodPagamento), true},
@@ -77,7 +77,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
 #undef N
 
     // The GPS list is built at creation, after the controls: each click reads it then.
-    Folha unb(folha("tsTributoUnb"), DS_Titulo_Modalidade);
+    Folha unb(folha("TabTributoUnb"), DS_Titulo_Modalidade);
     unb.Linha();
     dbeCodReceitaUnb = unb.Edit(QStringLiteral("dbeCodReceitaUnb"), QStringLiteral("Código Receita (Tributo)"),
                                 "CODIGO_RECEITA_TRIBUTO", 60);
@@ -100,7 +100,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
     cxDBCheckBox2 = Fgts(folha("tabBanrisulContasTributosComCodigoBarras"), "cxDBCheckBox2", DS_Titulo_Modalidade);
     // Unticked it keeps the toolkit's false, which the number column takes as 0.
     ckPagFGTSReal = Fgts(edtCodBarReal->parentWidget(), "ckPagFGTSReal", DS_Titulo_Modalidade);
-    ckPagFGTSBB = Fgts(folha("tsTributoBB"), "ckPagFGTSBB", DS_Titulo_Modalidade);
+    ckPagFGTSBB = Fgts(folha("TabTributoBB"), "ckPagFGTSBB", DS_Titulo_Modalidade);
     for (ui::DBCheckBox* c : {CkBPgtoFGTSSicoob, cxDBCheckBox1, cxDBCheckBox2, ckPagFGTSReal, ckPagFGTSBB})
         ui::connectGuarded(c, &QAbstractButton::clicked, this, [this] { CkBPgtoFGTSSicoobPropertiesChange(); });
 }

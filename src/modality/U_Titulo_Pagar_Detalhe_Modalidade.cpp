@@ -114,6 +114,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaCodigosTributo();
     MontaLeitorCodBar();
     MontaTributos();
+    MontaTelaModalidade();
+    MontaTipos();
+    MontaTiposAntigos();
     resize(900, 560);
 }
 
@@ -139,6 +142,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
     ConectaRegras();
     ConectaCodigosBoleto();
     ConectaCodigosTributo();
+    ConectaTelaModalidade();
+    ConectaTipos();
+    ConectaTiposAntigos();
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
         QWidget* pagina = PageControl1->widget(i);
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
@@ -199,8 +205,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
             g->SetItemIndex(0);
             emit g->itemChosen(0);
         }
+    // 9.
+    MostraPaginasAntigas();
     // 10.
     pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
+    SetaModalidadeBrasil();
+    ConfiguraTelaModalidade();
     // 11: each supplier column on its own; one that fails leaves the others to run.
     if (Inserindo()) {
         const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
@@ -320,6 +330,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     }
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreConsultasBanco();
+    ConfiguraTelaModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreConsultasBanco() {

@@ -23,6 +23,7 @@
 #include "framework/C_DetailGrid2.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBCtrlGrid.h"
+#include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
@@ -32,6 +33,15 @@
 #include "ui/RadioGroup.h"
 
 namespace kavri {
+
+namespace tela {
+struct Pagina;
+enum class Se;
+}  // namespace tela
+namespace tipos {
+struct Lista;
+struct Passo;
+}  // namespace tipos
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     Q_OBJECT
@@ -264,7 +274,45 @@ public:
     void CodigoPagamentoExit(bool estrito);
     void CkBPgtoFGTSSicoobPropertiesChange();
 
+    // Screen configuration by bank and kind of payment (ModalidadeTela*.cpp) and the kinds per page
+    // (ModalidadeTipos.cpp).
+    // The kind lists of the older Bradesco and HSBC pages: editable, every key refused.
+    ui::DBComboBox *DBComboBox1, *DBComboBox2;
+    void DBComboBox1Change();
+    void DBComboBox2Change();
+    // Show step: the older Bradesco or HSBC page, when shown, follows the stored kind.
+    void MostraPaginasAntigas();
+    db::Query Q_EmpresaLocal{"Data_Base"};
+    void ConfiguraTelaModalidade();
+    void SetaModalidadeBrasil();
+    // The control named `nome`; a missing one is a fault of the tables.
+    QWidget* Controle(const QString& nome) const;
+
 private:
+    void MontaTelaModalidade();
+    void ConectaTelaModalidade();
+    void AplicaTela(const tela::Pagina& pagina);
+    bool Vale(tela::Se se) const;
+    void ConfiguraSantander();
+    void Passo(const QString& nome);
+    // The older Bradesco or HSBC page laid out from the stored kind, writing nothing (the show).
+    void MostraTipoAntigo(const tela::Pagina& pagina);
+    bool mostrando_ = false;
+    void ConfiguraCitibank();
+    void FavorecidoPadrao();
+    void MontaTipos();
+    void ConectaTipos();
+    void MontaTiposAntigos();
+    void ConectaTiposAntigos();
+    void EscolheTipoAntigo(ui::DBComboBox* lista, const tela::Pagina& pagina);
+    // A pick of position `posicao` (-1: none) in a fixed kind list.
+    void EscolheTipo(const tipos::Lista& lista, int posicao);
+    void Escreve(const std::vector<tipos::Passo>& passos);
+    void PixTipo(int banco, bool transferencia);
+    void BancoFavorecidoSantander();
+    // The Santander kind's caption while the screen is configured.
+    QString legendaTipo_;
+
     struct LugarPix {
         ui::DBRadioGroup* tipo;
         ui::DBMemo* chave;

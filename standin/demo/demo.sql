@@ -474,3 +474,24 @@ SELECT nextval('kavri_fin.sq_titulo_pagar_anexos'), t.sequencial_titulo_pagar, a
 INSERT INTO kavri_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo,
                                            arquivo)
 VALUES (1, 9001, 'DANFE', 'danfe 4711.pdf', decode('255044462d312e340a2525454f460a', 'hex'));
+-- Screen configuration: title MOD-004 (with an electronic-payment observation) has one modality row on each bank page,
+-- each of a typical kind; company 1's CNPJ is the Itaú payer's.
+UPDATE kavri_fis.empresa SET cgc = '11222333000181', tipo_pessoa = 'J' WHERE codigo_empresa = 1;
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+                                    numero_titulo, sequencial_especie_titulo, origem, data_emissao,
+                                    data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao,
+                                    observacao_pagfor)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, 201, 'MOD-004', 1, 'D', current_date - 1, current_date + 20,
+       current_date + 20, 13000.00, 1, session_user, 'ENVIAR COMPROVANTE AO FORNECEDOR';
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
+                                               descricao_modalidade, codigo_banco_modalidade, pagamento_fgts, codigo_indice)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_pagar, 1000.00, m.k, m.d, m.b, 0, 1
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES (1, 1, '16', 'Tributo - DARF Normal'), (2, 33, '03', 'Transferências para outros bancos (DOC, TED CIP e TED STR)'),
+               (3, 41, '01', 'Crédito em Conta Corrente'), (4, 237, '22', 'Tributo - GARE-SP ICMS' || chr(9)),
+               (5, 341, '30', 'PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ'), (6, 356, '25', 'Tributo - IPVA SP'),
+               (7, 399, '34', 'Arrecadação de Tributos Federais'), (8, 409, '06', 'Tributo - DARF Normal'),
+               (9, 422, 'CC', 'Crédito em Conta Corrente'), (10, 637, '03', 'DOC'), (11, 745, '073', 'Cheque administrativo'),
+               (12, 756, '01', 'Crédito em Conta Corrente'), (13, 237, '07', 'TED CIP')) m(o, b, k, d)
+ WHERE t.numero_titulo = 'MOD-004'
+ ORDER BY m.o;

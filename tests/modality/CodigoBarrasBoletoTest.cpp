@@ -236,7 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Saida>& info) { return info.param.caso; });
 
 TEST_F(Boleto, EnterSlicesTheBarCodeWithoutTheCheck) {
-    itau("01");
+    // A slip kind: the screen configuration shows the slip sheet only for those.
+    itau("30");
     janela->pgFormaLancItau->setCurrentWidget(janela->edtCodBarItau->parentWidget());
     janela->edtCodBarItau->setFocus();
     QTest::keyClicks(janela->edtCodBarItau, kCodigo);

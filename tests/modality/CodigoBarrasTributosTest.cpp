@@ -79,6 +79,8 @@ TEST_F(Tributo, AWrongCodeLeavesOnlyTheTypedCode) {
 TEST_F(Tributo, TheFourBlocksMakeTheCodeOnlyWhenComplete) {
     abreBanco(237);
     ASSERT_EQ(paginasVisiveis(), QStringList{"TabBradescoCNAB240"});
+    // Leaving the paying bank configures the screen again, which sets the bar-code layout: leave it first.
+    janela->edtDataPagamentoCtaTriComCodigoBarra->setFocus();
     janela->rgTipoLayoutBradescoCtaTriComCodigoBarra->SetItemIndex(1);
     emit janela->rgTipoLayoutBradescoCtaTriComCodigoBarra->itemChosen(1);
     EXPECT_TRUE(janela->edtCodBarraBradescoCtaTriComCodigoBarra->isReadOnly());

@@ -216,8 +216,9 @@ TEST_F(Banco, F3OpensTheLookupOfItsEditWhileItsButtonIsEnabled) {
     EXPECT_TRUE(p.linhas.contains(QStringLiteral("BANCO ITAU S.A.")));
     Pesquisa real;
     responde(real);
-    janela->psqBancoReal1->setEnabled(false);
+    // Leaving the paying bank configures the screen again, which enables the button: disabled afterwards.
     janela->dbeCodBancoFornReal->setFocus();
+    janela->psqBancoReal1->setEnabled(false);
     QTest::keyClick(janela->dbeCodBancoFornReal, Qt::Key_F3);
     EXPECT_TRUE(real.linhas.isEmpty());
     janela->psqBancoReal1->setEnabled(true);

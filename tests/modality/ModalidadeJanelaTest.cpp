@@ -97,7 +97,9 @@ TEST_F(Janela, PixKindsLoseTheirPayeeBankAndTheOtherKindOfPixDataAtShow) {
         EXPECT_EQ(texto("CHAVE_PIX"), "A@B.COM");
         EXPECT_EQ(texto("TIPO_CHAVE"), "02");
         EXPECT_EQ(paginasVisiveis(), QStringList{"TabBradescoCNAB240"});
-        EXPECT_FALSE(janela->pgFormaLancBradesco->isTabVisible(janela->pgFormaLancBradesco->indexOf(janela->TabPix)));
+        // The screen configuration shows the PIX sheet's tab alone for a PIX kind.
+        EXPECT_TRUE(janela->pgFormaLancBradesco->isTabVisible(janela->pgFormaLancBradesco->indexOf(janela->TabPix)));
+        EXPECT_FALSE(janela->pgFormaLancBradesco->isTabVisible(0));
     });
     altera(2, [&] {
         for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "TIPO_CHAVE", "CHAVE_PIX"})

@@ -8,7 +8,10 @@ namespace {
 constexpr const char* kSqlTitulo = R"(select t.sequencial_titulo_pagar, t.codigo_fornecedor, f.razao_social as razao_social_fornecedor,
        f.tipo_pessoa as tipo_pessoa_fornecedor, f.cgc as cgc_fornecedor, t.codigo_favorecido,
        fav.cgc as cgc_favorecido, fav.razao_social as razao_favorecido, t.codigo_empresa_local, t.data_emissao,
-       t.observacao_pagfor, cast(null as varchar(5)) as finalidade_doc
+       t.observacao_pagfor, cast(null as varchar(5)) as finalidade_doc,
+       fav.codigo_banco as codigo_banco_favorecido_cce, cast(fav.codigo_agencia as varchar) as agencia_favorecido_cce,
+       cast(fav.conta_corrente_fornecedor as varchar) as conta_favorecido_cce, fav.digito_agencia as digito_agencia_cce,
+       fav.digito_conta_corrente as digito_conta_favorecido_cce
   from kavri_fin.titulo_pagar t
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
   left join kavri_mat.fornecedor fav on fav.codigo_fornecedor = t.codigo_favorecido
@@ -31,6 +34,9 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
        m.codigo_banco, m.carteira, m.nosso_numero, m.fator_vencimento, m.valor_documento, m.codigo_barra_boleto,
        m.linha_digitavel_boleto, m.data_vencimento_boleto, m.data_pagamento_boleto, m.pagamento_fgts,
        m.tipo_contribuinte, m.codigo_receita_tributo, m.id_parametro_pagamento_inss,
+       m.tipo_pessoa_pagador, m.razao_social_sacador, m.tipo_pessoa_sacador, m.cnpj_cpf_sacador, m.id_contribuinte,
+       m.valor_receita_bruta_acumulada, m.valor_outras_entidades, m.numero_parcela_notificacao, m.exercicio,
+       m.numero_referencia_tributo, m.id_fgts, m.codigo_divida_ativa, m.inscricao_estadual, m.valor_honorario,
        substr(m.linha_digitavel_boleto, 1, 12) as linha_digitavel_bloco1,
        substr(m.linha_digitavel_boleto, 13, 12) as linha_digitavel_bloco2,
        substr(m.linha_digitavel_boleto, 25, 12) as linha_digitavel_bloco3,
@@ -61,7 +67,10 @@ constexpr const char* kColunas[] = {
     "cnpj_cpf_pagador", "codigo_indice",
     "codigo_banco", "carteira", "nosso_numero", "fator_vencimento", "valor_documento", "codigo_barra_boleto",
     "linha_digitavel_boleto", "data_vencimento_boleto", "data_pagamento_boleto", "pagamento_fgts",
-    "tipo_contribuinte", "codigo_receita_tributo", "id_parametro_pagamento_inss"};
+    "tipo_contribuinte", "codigo_receita_tributo", "id_parametro_pagamento_inss",
+    "tipo_pessoa_pagador", "razao_social_sacador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "id_contribuinte",
+    "valor_receita_bruta_acumulada", "valor_outras_entidades", "numero_parcela_notificacao", "exercicio",
+    "numero_referencia_tributo", "id_fgts", "codigo_divida_ativa", "inscricao_estadual", "valor_honorario"};
 
 }  // namespace
 

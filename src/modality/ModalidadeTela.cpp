@@ -1,0 +1,309 @@
+// ConfiguraTelaModalidade: the screen from the row's paying bank and kind of
+// payment. The tables are in ModalidadeTelaTabelas.cpp; this is the engine that
+// applies them, the per-bank steps the tables cannot hold and the favoured
+// party, payer and drawer defaults that run after every bank.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "framework/U_RotinasInterface.h"
+
+#include "ModalidadeTela.h"
+#include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ui/EventGuard.h"
+
+namespace kavri {
+namespace {
+
+QTabWidget* AbasDe(QWidget* folha) {
+    for (QWidget* p = folha->parentWidget(); p; p = p->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(p); t && t->indexOf(folha) >= 0) return t;
+    throw std::logic_error("no page control holds " + folha->objectName().toStdString());
+}
+
+bool Vazio(const db::Field& f) { return f.IsNull() || f.AsString().empty(); }
+
+constexpr const char* kSqlEmpresaLocal =
+    "select cgc, razao_social, tipo_pessoa from kavri_fis.empresa where codigo_empresa = :codigo_empresa";
+
+// The control of each bank whose visibility keeps the favoured name (first) and identity (second) of a new row;
+// a name starting with "Tab" is a bank page whose tab is tested.
+struct Guarda {
+    int banco;
+    int cnab240;  // bank 237: 1 the CNAB 240 page, 0 the older one; -1 any
+    const char* nome;
+    const char* identidade;
+};
+constexpr Guarda kGuardas[] = {
+    {1, -1, "pnlFavorecidoBB", "pnlDadosFavorecidoBB"},
+    {33, -1, "pnlFavorecidoSantander", "pnlDadosFavorecidoSantander"},
+    {41, -1, "PnlBanrisulFavorecido", "PnlBanrisulFavorecido"},
+    {237, 0, "TabBradesco", "TabBradesco"},
+    {237, 1, "pnlDadosFavorecidoBradesco", "pnlDadosFavorecidoBradesco"},
+    {341, -1, "pnlFavorecidoItau", "pnlDadosFavorecidoItau"},
+    {356, -1, "pnlFavorecidoReal", "pnlDadosFavorecidoReal"},
+    {399, -1, "TabHSBC", "TabHSBC"},
+    {409, -1, "pnlFavorecidoUnb", "pnlDadosFavorecidoUnb"},
+    {422, -1, "PnlSafraFavorecido", "PnlSafraFavorecido"},
+    {637, -1, "pnlSofisaFavorecido", "pnlSofisaFavorecido"},
+    {745, -1, "pnlFavorecidoCtb", "pnlDadosFavorecidoCtb"},
+    {756, -1, "PnlFavorecidoCPF_CNPJSicoob", "PnlFavorecidoCPF_CNPJSicoob"},
+};
+
+}  // namespace
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Vale(tela::Se se) const {
+    const db::Field& fgts = Campo("PAGAMENTO_FGTS");
+    const bool fgts1 = !fgts.IsNull() && fgts.AsInteger() == 1;
+    const db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    const bool outro = !banco.IsNull() && banco.AsInteger() != 237;
+    switch (se) {
+        case tela::Se::ComBanco: return !banco.IsNull() && banco.AsInteger() > 0;
+        case tela::Se::SemBanco: return banco.IsNull();
+        case tela::Se::Banco399: return !banco.IsNull() && banco.AsInteger() == 399;
+        case tela::Se::Sempre: return true;
+        case tela::Se::Fgts1: return fgts1;
+        case tela::Se::NaoFgts1: return !fgts1;
+        case tela::Se::Incluindo: return Inserindo();
+        case tela::Se::BancoOutro: return outro;
+        case tela::Se::NaoBancoOutro: return !outro;
+    }
+    return false;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) {
+    using tela::Acao;
+    const QString tipo = QString::fromStdString(Campo("MODALIDADE_PAGAMENTO").AsString());
+    const auto aplica = [this](const tela::Efeito& e) {
+        if (!Vale(e.se)) return;
+        if (e.quando == (mostrando_ ? tela::Quando::Escolha : tela::Quando::Mostra)) return;
+        // The show lays the page out and writes nothing.
+        const bool escreve = Editando() && !mostrando_;
+        switch (e.acao) {
+            case Acao::Sozinha: {
+                QWidget* folha = Controle(e.alvo);
+                QTabWidget* abas = AbasDe(folha);
+                const int i = abas->indexOf(folha);
+                abas->setTabVisible(i, true);
+                abas->setCurrentIndex(i);
+                for (int j = 0; j < abas->count(); ++j)
+                    if (j != i) abas->setTabVisible(j, false);
+                break;
+            }
+            case Acao::Ativa: {
+                QWidget* folha = Controle(e.alvo);
+                AbasDe(folha)->setCurrentWidget(folha);
+                break;
+            }
+            case Acao::Aba: {
+                QWidget* folha = Controle(e.alvo);
+                QTabWidget* abas = AbasDe(folha);
+                abas->setTabVisible(abas->indexOf(folha), e.sim);
+                break;
+            }
+            case Acao::Visivel: Controle(e.alvo)->setVisible(e.sim); break;
+            case Acao::Habilita: Controle(e.alvo)->setEnabled(e.sim); break;
+            case Acao::Legenda: {
+                const QString texto = e.texto.contains(QLatin1String("%1")) ? e.texto.arg(legendaTipo_) : e.texto;
+                QWidget* w = Controle(e.alvo);
+                if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(texto);
+                else AbasDe(w)->setTabText(AbasDe(w)->indexOf(w), texto);
+                break;
+            }
+            case Acao::Opcao: {
+                auto* g = qobject_cast<ui::CustomRadioGroup*>(Controle(e.alvo));
+                g->SetItemEnabled(e.opcao, e.sim);
+                break;
+            }
+            case Acao::Escolhe: {
+                auto* g = qobject_cast<ui::DBRadioGroup*>(Controle(e.alvo));
+                if (escreve) Campo(g->DataLink()->DataField().toLatin1().constData()).SetAsString(g->Values[e.opcao].toStdString());
+                g->SetItemIndex(e.opcao);
+                break;
+            }
+            case Acao::Grava:
+                if (escreve) Campo(e.alvo.toLatin1().constData()).SetAsString(e.texto.toStdString());
+                break;
+            case Acao::Limpa:
+                if (escreve) Campo(e.alvo.toLatin1().constData()).Clear();
+                break;
+            case Acao::Editavel: {
+                QWidget* w = Controle(e.alvo);
+                if (auto* g = qobject_cast<ui::DBRadioGroup*>(w)) {
+                    g->setReadOnly(!e.sim);
+                } else {
+                    auto* edit = qobject_cast<QLineEdit*>(w);
+                    edit->setReadOnly(!e.sim);
+                    QPalette cor = edit->palette();
+                    cor.setColor(QPalette::Base, e.sim ? clWindow : clMenu);
+                    edit->setPalette(cor);
+                }
+                break;
+            }
+            case Acao::Passo: Passo(e.alvo); break;
+            case Acao::CarregaGrid: CarregaGridCamposBoleto(); break;
+            case Acao::LayoutTributo: ConfiguraLayoutTributo(QStringLiteral("B")); break;
+        }
+    };
+    for (const tela::Linha& linha : pagina.linhas)
+        if (linha.tipos.contains(tipo))
+            for (const tela::Efeito& e : linha.efeitos) aplica(e);
+    for (const tela::TodoTipo& t : pagina.todos) {
+        const bool sim = t.tipos.contains(tipo) == t.dentro;
+        QWidget* w = Controle(t.alvo);
+        if (t.acao == Acao::Visivel) w->setVisible(sim);
+        else if (t.acao == Acao::Habilita) w->setEnabled(sim);
+        else {
+            qobject_cast<ui::CustomRadioGroup*>(w)->SetItemEnabled(t.opcao, sim);
+            w->update();
+        }
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Passo(const QString& nome) {
+    if (nome == QLatin1String("edBancoExit")) edBancoExit();
+    else if (nome == QLatin1String("DBEdit13Exit")) DBEdit13Exit();
+    else if (nome == QLatin1String("DBEdit6Exit")) SaidaBancoFavorecido(DBEdit6, SaidaBanco::QuietaDefinido);
+    else if (nome == QLatin1String("AdrockRadioGroup2Click")) AdrockRadioGroup2Click();
+    else throw std::logic_error("no step " + nome.toStdString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pagina) {
+    mostrando_ = true;
+    try {
+        AplicaTela(pagina);
+    } catch (...) {
+        mostrando_ = false;
+        throw;
+    }
+    mostrando_ = false;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
+    if (!MainTable || !MainTable->Active()) return;
+    // 1.
+    pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
+    Controle(QStringLiteral("pnlObservacao"))->setVisible(false);
+    // 2, 3.
+    const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
+    if (banco == 1) AplicaTela(tela::Brasil());
+    else if (banco == 33) ConfiguraSantander();
+    else if (banco == 341) AplicaTela(tela::Itau());
+    else if (banco == 356) AplicaTela(tela::Real());
+    else if (banco == 409) AplicaTela(tela::Unibanco());
+    else if (banco == 237 && !cnab240) AplicaTela(tela::BradescoAntigo());
+    else if (banco == 237) AplicaTela(tela::BradescoCNAB240());
+    else if (banco == 745) ConfiguraCitibank();
+    // 4.
+    FavorecidoPadrao();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSantander() {
+    const auto* lista = findChild<QComboBox*>(QStringLiteral("dbFormaLancamentoSantander"));
+    legendaTipo_ = lista ? lista->currentText() : QString();
+    if (legendaTipo_.isEmpty()) legendaTipo_ = QString::fromStdString(Campo("DESCRICAO_MODALIDADE").AsString());
+    PageControl1->setCurrentWidget(TabSantander);
+    AplicaTela(tela::Santander());
+    const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
+    const bool proprio = favorecido.IsNull() || favorecido.AsFloat() == 0;
+    const bool banco = Campo("MODALIDADE_PAGAMENTO").AsString() != "01" && proprio;
+    dbeCodBancoFornSantander->setEnabled(banco);
+    psqBancoSantander1->setEnabled(banco);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCitibank() {
+    AplicaTela(tela::Citibank());
+    if (pgFormaLancCtb->isTabVisible(pgFormaLancCtb->indexOf(Controle(QStringLiteral("TabCreditoCCCtb")))))
+        dbeFilialCitiBankExit();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
+    if (!Editando()) return;
+    const bool novo = Inserindo();
+    const auto visivel = [this](const char* nome) {
+        QWidget* w = Controle(QString::fromLatin1(nome));
+        if (w->parentWidget() && w->parentWidget()->parentWidget() == PageControl1)
+            return PageControl1->isTabVisible(PageControl1->indexOf(w));
+        return !w->isHidden();
+    };
+    const auto algum = [&](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            if (visivel(n)) return true;
+        return false;
+    };
+    const auto copia = [this](const char* coluna, const char* doTitulo) {
+        Campo(coluna).SetValue(CampoTitulo(doTitulo).AsValue());
+    };
+    const bool itau = visivel("pnlFavorecidoItau");
+    // 1.
+    if (novo && Vazio(Campo("RAZAO_SOCIAL_FAVORECIDO")) &&
+        algum({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander",
+               "pnlFavorecidoUnb", "pnlFavorecidoCtb", "PnlFavorecidoSicoob", "TabBradesco", "TabBradescoCNAB240",
+               "TabHSBC"}))
+        copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_SOCIAL_FORNECEDOR");
+    // 2.
+    if (itau) {
+        Q_EmpresaLocal.Close();
+        Q_EmpresaLocal.ParamByName("codigo_empresa").SetValue(CampoTitulo("CODIGO_EMPRESA_LOCAL").AsValue());
+        Q_EmpresaLocal.Open();
+        if (Vazio(Campo("RAZAO_SOCIAL_SACADOR")))
+            Campo("RAZAO_SOCIAL_SACADOR").SetValue(Campo("RAZAO_SOCIAL_FAVORECIDO").AsValue());
+        if (!Q_EmpresaLocal.IsEmpty() && Vazio(Campo("RAZAO_SOCIAL_PAGADOR"))) {
+            Campo("RAZAO_SOCIAL_PAGADOR").SetValue(Q_EmpresaLocal.FieldByName("razao_social").AsValue());
+            Campo("TIPO_PESSOA_PAGADOR").SetValue(Q_EmpresaLocal.FieldByName("tipo_pessoa").AsValue());
+            Campo("CNPJ_CPF_PAGADOR").SetValue(Q_EmpresaLocal.FieldByName("cgc").AsValue());
+        }
+    }
+    // 3.
+    if (novo && Vazio(Campo("CNPJ_CPF_FAVORECIDO")) &&
+        algum({"TabHSBC", "TabBradesco", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb",
+               "pnlDadosFavorecidoCtb", "pnlFavorecidoSantander", "pnlFavorecidoBradesco", "PnlFavorecidoSicoob"})) {
+        copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
+        copia("CNPJ_CPF_FAVORECIDO", "CGC_FORNECEDOR");
+    }
+    // 4.
+    if (itau && Vazio(Campo("CNPJ_CPF_SACADOR"))) {
+        Campo("TIPO_PESSOA_SACADOR").SetValue(Campo("TIPO_PESSOA_FAVORECIDO").AsValue());
+        Campo("CNPJ_CPF_SACADOR").SetValue(Campo("CNPJ_CPF_FAVORECIDO").AsValue());
+    }
+    // 5.
+    const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
+    if (novo && !favorecido.IsNull() && favorecido.AsFloat() != 0) {
+        copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
+        Campo("CNPJ_CPF_FAVORECIDO").SetAsString(CampoTitulo("CGC_FAVORECIDO").AsString());
+        copia("CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO_FAVORECIDO_CCE");
+        copia("CODIGO_AGENCIA_FORNECEDOR", "AGENCIA_FAVORECIDO_CCE");
+        copia("CONTA_CORRENTE_FORNECEDOR", "CONTA_FAVORECIDO_CCE");
+        copia("DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_CCE");
+        copia("DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_FAVORECIDO_CCE");
+        copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO");
+    }
+    // 6, 7.
+    if (!novo) return;
+    const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    const int cnab240 = leiaute_pagfor == QLatin1String("CNAB 240") ? 1 : 0;
+    for (const Guarda& g : kGuardas) {
+        if (g.banco != banco || (g.cnab240 >= 0 && g.cnab240 != cnab240)) continue;
+        if (!Campo("RAZAO_SOCIAL_FAVORECIDO").IsNull() && !visivel(g.nome)) Campo("RAZAO_SOCIAL_FAVORECIDO").SetAsString("");
+        if (!Campo("CNPJ_CPF_FAVORECIDO").IsNull() && !visivel(g.identidade)) {
+            Campo("TIPO_PESSOA_FAVORECIDO").SetAsString("");
+            Campo("CNPJ_CPF_FAVORECIDO").SetAsString("");
+        }
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTelaModalidade() {
+    Q_EmpresaLocal.SQL().SetText(kSqlEmpresaLocal);
+    ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
+        if (isVisible()) ConfiguraTelaModalidade();
+    });
+    // The FGTS boxes' own step has run first.
+    for (ui::DBCheckBox* c : {ckPagFGTSBB, ckPagFGTSReal, CkBPgtoFGTSSicoob})
+        ui::connectGuarded(c, &QCheckBox::clicked, this, [this] {
+            if (Editando()) ConfiguraTelaModalidade();
+        });
+}
+
+}  // namespace kavri
