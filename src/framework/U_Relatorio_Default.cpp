@@ -79,4 +79,14 @@ void TF_Relatorio_Default::Preview() {
     preview.Execute(*this);
 }
 
+void TF_Relatorio_Default::DefineMargens(const QMarginsF& margens) {
+    const double antes = page.BandWidth();
+    page.margins = margens;
+    const double a = page.BandWidth() - antes;
+    QRLabel1->rect.setWidth(QRLabel1->rect.width() + a);
+    LinhaCabecalho->line.setP2(LinhaCabecalho->line.p2() + QPointF(a, 0));
+    LinhaRodape->line.setP2(LinhaRodape->line.p2() + QPointF(a, 0));
+    for (report::TextItem* item : {QRLabel5, QRSysData1, QRLabel6, QRSysData2}) item->rect.translate(a, 0);
+}
+
 }  // namespace kavri

@@ -31,6 +31,8 @@ public:
     void CarregaLogotipo();
     // Shows the report in the preview window.
     void Preview();
+    // Other margins, the page frame's title, lines and right-hand texts following the band width.
+    void DefineMargens(const QMarginsF& margens);
 
 protected:
     explicit TF_Relatorio_Default(const QString& nomeSistema);

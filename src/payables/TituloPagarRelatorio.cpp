@@ -2,19 +2,13 @@
 
 #include <array>
 
+#include "RelatorioColunas.h"
 #include "ui/FieldText.h"
 #include "ui/Formats.h"
 
 namespace kavri {
 namespace {
 
-struct ColunaRelatorio {
-    const char* titulo;
-    const char* campo;
-    double x;
-    double largura;
-    bool valor;
-};
 constexpr std::array<ColunaRelatorio, 11> kColunas = {{
     {"Emp.", "CODIGO_EMPRESA", 0, 26, false},
     {"Chave", "SEQUENCIAL_TITULO_PAGAR", 28, 46, false},
@@ -29,21 +23,6 @@ constexpr std::array<ColunaRelatorio, 11> kColunas = {{
     {"Vr.Pago", "VALOR_PAGO", 682, 62, true},
 }};
 
-QFont Fonte(int pontos, bool negrito = false) {
-    QFont f(QStringLiteral("Arial"), pontos);
-    f.setBold(negrito);
-    return f;
-}
-
-report::TextItem Texto(QRectF rect, const QString& texto, bool negrito = false, bool direita = false) {
-    report::TextItem item;
-    item.rect = rect;
-    item.text = texto;
-    item.font = Fonte(7, negrito);
-    item.alignment = (direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    return item;
-}
-
 QString Marca(bool marcado, const QString& rotulo) {
     return (marcado ? QStringLiteral("[X] ") : QStringLiteral("[  ] ")) + rotulo;
 }
@@ -51,44 +30,31 @@ QString Marca(bool marcado, const QString& rotulo) {
 }  // namespace
 
 TR_Titulo_Pagar::TR_Titulo_Pagar(const db::Query& titulos, const FiltroRelatorioTitulos& filtro) : linhas_(titulos) {
-    // 6,35 mm margins: the page's frame is widened to the wider band.
-    const double antes = page.BandWidth();
-    page.margins = QMarginsF(24, 24, 24, 24);
-    const double a = page.BandWidth() - antes;
-    QRLabel1->rect.setWidth(QRLabel1->rect.width() + a);
-    LinhaCabecalho->line.setP2(LinhaCabecalho->line.p2() + QPointF(a, 0));
-    LinhaRodape->line.setP2(LinhaRodape->line.p2() + QPointF(a, 0));
-    for (report::TextItem* item : {QRLabel5, QRSysData1, QRLabel6, QRSysData2}) item->rect.translate(a, 0);
+    DefineMargens(QMarginsF(24, 24, 24, 24));  // 6,35 mm
     QRLabel1->text = QStringLiteral("Listagem de Títulos a Pagar");
     QRSysData2->text = QString(report::kPagePlaceholder) + QLatin1Char('/') + QString(report::kPageCountPlaceholder);
 
     title.height = 36;
-    title.items = {Texto({0, 2, 80, 14}, Marca(filtro.abertos, QStringLiteral("Abertos"))),
-                   Texto({84, 2, 80, 14}, Marca(filtro.liquidados, QStringLiteral("Liquidados"))),
-                   Texto({168, 2, 80, 14}, Marca(filtro.vencidos, QStringLiteral("Vencidos"))),
-                   Texto({252, 2, 80, 14}, Marca(filtro.pagFor, QStringLiteral("PagFor"))),
-                   Texto({0, 18, 44, 14}, QStringLiteral("Empresa:"), true),
-                   Texto({46, 18, 400, 14}, filtro.empresa),
-                   Texto({480, 18, 264, 14}, QStringLiteral("Usuário: ") + filtro.usuario, false, true)};
+    title.items = {TextoRelatorio({0, 2, 80, 14}, Marca(filtro.abertos, QStringLiteral("Abertos"))),
+                   TextoRelatorio({84, 2, 80, 14}, Marca(filtro.liquidados, QStringLiteral("Liquidados"))),
+                   TextoRelatorio({168, 2, 80, 14}, Marca(filtro.vencidos, QStringLiteral("Vencidos"))),
+                   TextoRelatorio({252, 2, 80, 14}, Marca(filtro.pagFor, QStringLiteral("PagFor"))),
+                   TextoRelatorio({0, 18, 44, 14}, QStringLiteral("Empresa:"), true),
+                   TextoRelatorio({46, 18, 400, 14}, filtro.empresa),
+                   TextoRelatorio({480, 18, 264, 14}, QStringLiteral("Usuário: ") + filtro.usuario, false, true)};
 
-    columnHeader.height = 16;
-    detail.height = 14;
+    MontaColunas(*this, kColunas);
     summary.height = 18;
     for (std::size_t i = 0; i < kColunas.size(); ++i) {
         const ColunaRelatorio& c = kColunas[i];
-        columnHeader.items.push_back(Texto({c.x, 1, c.largura, 14}, QString::fromUtf8(c.titulo), true, c.valor));
-        report::TextItem dado = Texto({c.x, 0, c.largura, 14}, {}, false, c.valor);
-        dado.column = static_cast<int>(i);
-        detail.items.push_back(dado);
         if (!c.valor) continue;
-        report::TextItem total = Texto({c.x, 3, c.largura, 14}, {}, true, true);
+        report::TextItem total = TextoRelatorio({c.x, 3, c.largura, 14}, {}, true, true);
         total.column = static_cast<int>(i);
         total.total = true;
         summary.items.push_back(total);
     }
-    columnHeader.items.push_back(report::LineItem{{0, 15, page.BandWidth(), 15}});
     summary.items.push_back(report::LineItem{{0, 1, page.BandWidth(), 1}});
-    summary.items.push_back(Texto({352, 3, 100, 14}, QStringLiteral("Total"), true));
+    summary.items.push_back(TextoRelatorio({352, 3, 100, 14}, QStringLiteral("Total"), true));
     data = &linhas_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "RelatorioColunas.h"
 #include "ui/FieldText.h"
 #include "ui/Formats.h"
 
@@ -11,14 +12,7 @@ namespace {
 constexpr double kMm = 3.78;  // report units per millimetre
 const QString kFormatoValor = QStringLiteral("#,0.00;-#,0.00");
 
-struct ColunaBaixa {
-    const char* titulo;
-    const char* campo;
-    double x;
-    double largura;
-    bool valor;
-};
-constexpr std::array<ColunaBaixa, 13> kColunas = {{
+constexpr std::array<ColunaRelatorio, 13> kColunas = {{
     {"Conc.", "CONCILIADO", 0, 24, false},
     {"Data", "DATA", 26, 50, false},
     {"Tipo", "CODIGO_TIPO_BAIXA", 78, 26, false},
@@ -34,16 +28,6 @@ constexpr std::array<ColunaBaixa, 13> kColunas = {{
     {"Usuário", "USUARIO", 640, 92, false},
 }};
 
-report::TextItem texto(QRectF rect, const QString& t, bool negrito = false, bool direita = false) {
-    report::TextItem item;
-    item.rect = rect;
-    item.text = t;
-    item.font = QFont(QStringLiteral("Arial"), 7);
-    item.font.setBold(negrito);
-    item.alignment = (direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    return item;
-}
-
 QString textoDe(const db::Query& q, const char* campo, bool valor) {
     if (!q.Active() || q.IsEmpty()) return {};
     const db::Field* f = q.FindField(campo);
@@ -58,22 +42,15 @@ QString textoDe(const db::Query& q, const char* campo, bool valor) {
 TR_HistoricoPagamento::TR_HistoricoPagamento(const db::Query& titulo, const db::Query& baixas, const db::Query& resumo,
                                              const ResumoHistorico& tela)
     : TF_Relatorio_Default(QStringLiteral("KAVRI - Sistemas Corporativos (RB)")), linhas_(baixas) {
-    // 6,35 mm margins: the page's frame is widened to the wider band.
-    const double antes = page.BandWidth();
-    page.margins = QMarginsF(24, 24, 24, 24);
-    const double a = page.BandWidth() - antes;
-    QRLabel1->rect.setWidth(QRLabel1->rect.width() + a);
-    LinhaCabecalho->line.setP2(LinhaCabecalho->line.p2() + QPointF(a, 0));
-    LinhaRodape->line.setP2(LinhaRodape->line.p2() + QPointF(a, 0));
-    for (report::TextItem* item : {QRLabel5, QRSysData1, QRLabel6, QRSysData2}) item->rect.translate(a, 0);
+    DefineMargens(QMarginsF(24, 24, 24, 24));  // 6,35 mm
     QRLabel1->text = QStringLiteral("Histórico Pagamento");
     QRLabel5->text = QStringLiteral("Emissão :");
     QRSysData2->text = QString(report::kPagePlaceholder) + QLatin1Char('/') + QString(report::kPageCountPlaceholder);
 
     title.height = 48;
     const auto rotulo = [&](double x, double y, const char* r, const char* campo, bool valor = false) {
-        title.items.push_back(texto({x, y, 60, 14}, QString::fromUtf8(r), true));
-        title.items.push_back(texto({x + 62, y, 300, 14}, textoDe(titulo, campo, valor)));
+        title.items.push_back(TextoRelatorio({x, y, 60, 14}, QString::fromUtf8(r), true));
+        title.items.push_back(TextoRelatorio({x + 62, y, 300, 14}, textoDe(titulo, campo, valor)));
     };
     rotulo(0, 2, "Empresa:", "RAZAO_SOCIAL_EMPRESA");
     rotulo(380, 2, "Fornecedor:", "RAZAO_SOCIAL_FORNECEDOR");
@@ -81,16 +58,7 @@ TR_HistoricoPagamento::TR_HistoricoPagamento(const db::Query& titulo, const db::
     rotulo(200, 18, "Vencimento:", "DATA_VENCIMENTO");
     rotulo(400, 18, "Valor:", "VALOR", true);
 
-    columnHeader.height = 16;
-    detail.height = 14;
-    for (std::size_t i = 0; i < kColunas.size(); ++i) {
-        const ColunaBaixa& c = kColunas[i];
-        columnHeader.items.push_back(texto({c.x, 1, c.largura, 14}, QString::fromUtf8(c.titulo), true, c.valor));
-        report::TextItem dado = texto({c.x, 0, c.largura, 14}, {}, false, c.valor);
-        dado.column = static_cast<int>(i);
-        detail.items.push_back(dado);
-    }
-    columnHeader.items.push_back(report::LineItem{{0, 15, page.BandWidth(), 15}});
+    MontaColunas(*this, kColunas);
 
     // The five lines at their millimetres; without the screen's foreign line the second "Liquidado" goes
     // and "Em Aberto" takes its place.
@@ -113,8 +81,8 @@ TR_HistoricoPagamento::TR_HistoricoPagamento(const db::Query& titulo, const db::
     }
     summary.items.push_back(report::LineItem{{0, 1, page.BandWidth(), 1}});
     for (const Linha& l : resumoLinhas) {
-        summary.items.push_back(texto({500, l.mm * kMm, 120, 14}, l.rotulo, true));
-        summary.items.push_back(texto({622, l.mm * kMm, 110, 14}, l.valor, false, true));
+        summary.items.push_back(TextoRelatorio({500, l.mm * kMm, 120, 14}, l.rotulo, true));
+        summary.items.push_back(TextoRelatorio({622, l.mm * kMm, 110, 14}, l.valor, false, true));
     }
     data = &linhas_;
 }
@@ -122,7 +90,7 @@ TR_HistoricoPagamento::TR_HistoricoPagamento(const db::Query& titulo, const db::
 int TR_HistoricoPagamento::Linhas::RowCount() const { return baixas_.Active() ? baixas_.RecordCount() : 0; }
 
 QString TR_HistoricoPagamento::Linhas::Text(int row, int column) const {
-    const ColunaBaixa& c = kColunas[static_cast<std::size_t>(column)];
+    const ColunaRelatorio& c = kColunas[static_cast<std::size_t>(column)];
     const db::Field* f = baixas_.FindField(c.campo);
     if (!f) return {};
     const db::Value& v = baixas_.ValueAt(row, f->Index());
