@@ -38,13 +38,7 @@ ALTER TABLE kavri_fin.cliente
     ADD COLUMN IF NOT EXISTS fone     varchar(20);
 
 -- Settlement types: a payment counts for a receipt when pagar is 1 and tipo 'B', 'C' or 'D'.
-CREATE TABLE IF NOT EXISTS kavri_fin.tipo_baixa (
-    codigo_tipo_baixa integer PRIMARY KEY
-);
-ALTER TABLE kavri_fin.tipo_baixa
-    ADD COLUMN IF NOT EXISTS descricao varchar(60),
-    ADD COLUMN IF NOT EXISTS tipo      varchar(2),
-    ADD COLUMN IF NOT EXISTS pagar     numeric(1);
+ALTER TABLE kavri_fin.tipo_baixa ADD COLUMN IF NOT EXISTS pagar numeric(1);
 
 -- A payment row's value is its net value.
 ALTER TABLE kavri_fin.pagamento_titulo

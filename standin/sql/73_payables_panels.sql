@@ -50,9 +50,6 @@ ALTER TABLE kavri.config_kavri
     ADD COLUMN IF NOT EXISTS conta_moeda_internacional numeric(1) DEFAULT 0;
 
 -- Invoice settlements, approved and awaiting approval, and the return invoices that rebate them.
-CREATE TABLE IF NOT EXISTS kavri_fin.pagamento_fatura (
-    id_pagamento_fatura numeric(12) PRIMARY KEY
-);
 ALTER TABLE kavri_fin.pagamento_fatura
     ADD COLUMN IF NOT EXISTS id_pagamento_fatura     numeric(12),
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12),

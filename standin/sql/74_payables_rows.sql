@@ -52,15 +52,3 @@ ALTER TABLE kavri_mat.nota_entrada_anexos
     ADD COLUMN IF NOT EXISTS nome_arquivo            varchar(500),
     ADD COLUMN IF NOT EXISTS arquivo                 bytea;
 
--- Settlements that group entry invoices and pay them with titles.
-CREATE TABLE IF NOT EXISTS kavri_pec.acerto (
-    id_acerto numeric(12) PRIMARY KEY
-);
-CREATE TABLE IF NOT EXISTS kavri_pec.acerto_nota_fiscal (
-    id_acerto               numeric(12) NOT NULL,
-    sequencial_nota_entrada numeric(12) NOT NULL
-);
-CREATE TABLE IF NOT EXISTS kavri_pec.acerto_forma_pagamento (
-    id_acerto               numeric(12) NOT NULL,
-    sequencial_titulo_pagar numeric(12)
-);
