@@ -149,7 +149,7 @@ void TF_BancoCopiaConfigBoleto::B_OkClick() {
         q->ParamByName("tipo").SetAsInteger(tipo);
     }
     copia.ParamByName("origem").SetAsInteger(origem_);
-    copia.GetDatabase()->RunAtomically([&] {
+    copia.RequireDatabase()->RunAtomically([&] {
         if (regrava) apaga.ExecSQL();
         copia.ExecSQL();
     });

@@ -499,9 +499,7 @@ void TF_IntegracaoDDA::ImportaDDABradescoCNAB240() { Importa(dda::LeiauteDda::Br
 void TF_IntegracaoDDA::ImportaDDASantander() { Importa(dda::LeiauteDda::Santander240); }
 
 void TF_IntegracaoDDA::Importa(dda::LeiauteDda leiaute) {
-    db::Database* banco = Q_IntegracaoDDA.GetDatabase();
-    if (!banco) throw db::DatabaseError("Q_IntegracaoDDA: banco de dados \"Data_Base\" não encontrado");
-    dda::ImportacaoDDA importacao(*banco, ui::dialogs());
+    dda::ImportacaoDDA importacao(*Q_IntegracaoDDA.RequireDatabase(), ui::dialogs());
     importacao.AposPrimeiraLeitura = [this] { repaint(); };
     importacao.Importa(leiaute, QFile::encodeName(OpenDialog1FileName).toStdString(), EmpresaTela(),
                        &Q_IntegracaoDDA);

@@ -166,10 +166,8 @@ void TF_IntegracaoDDA::Q_IntegracaoDDABeforePost(db::Query& q) {
 
 void TF_IntegracaoDDA::Q_IntegracaoDDAAfterPost(db::Query& q) {
     if (passosSuspensos_) return;
-    db::Database* banco = q.GetDatabase();
-    if (!banco) throw db::DatabaseError("Q_IntegracaoDDA: banco de dados \"Data_Base\" não encontrado");
     try {
-        banco->RunAtomically([this] { GravaItem(); });
+        q.RequireDatabase()->RunAtomically([this] { GravaItem(); });
     } catch (const FalhaOcorrencia& falha) {
         q.CancelUpdates();
         ui::dialogs().message(ui::MessageKind::Error, QString::fromStdString(falha.mensagem));

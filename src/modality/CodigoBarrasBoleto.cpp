@@ -276,7 +276,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(const PaginaBoleto& p) {
         p.rotuloTipo->setText(q.IsEmpty() ? QString() : ui::toQ(q.FieldAt(0).AsString()));
     };
     if (p.nova) rotulo();
-    else MainTable->GetDatabase()->IgnoreErrors(rotulo);
+    else MainTable->RequireDatabase()->IgnoreErrors(rotulo);
     CarregaGridCamposBoleto();
 }
 
@@ -288,7 +288,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoBoleto(ui::DBEdit* edit) {
             ui::toQ(db::ToText(BuscaValor("kavri_fin.banco", "nome", "codigo_banco", "", banco.AsValue()))));
     };
     if (p->nova) nome();
-    else MainTable->GetDatabase()->IgnoreErrors(nome);
+    else MainTable->RequireDatabase()->IgnoreErrors(nome);
     if (p->banco == 237 && p->cnab240 == 1 && p->nomeFavorecido->text().isEmpty() && !banco.AsString().empty()) {
         ui::dialogs().message(ui::MessageKind::Error, kBancoNaoEncontrado);
         edit->setFocus();

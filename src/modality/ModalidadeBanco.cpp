@@ -144,7 +144,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFavorecido(ui::DBEdit* edit, 
     case SaidaBanco::QuietaDefinido:
     case SaidaBanco::QuietaDDA:
         if (saida == SaidaBanco::QuietaDefinido && (!digitado || banco.AsFloat() == 0)) break;
-        MainTable->GetDatabase()->IgnoreErrors([&] { nome.SetAsString(ToText(NomeBanco(banco.AsValue()))); });
+        MainTable->RequireDatabase()->IgnoreErrors([&] { nome.SetAsString(ToText(NomeBanco(banco.AsValue()))); });
         if (saida == SaidaBanco::QuietaDDA) Panel14->setVisible(digitado && banco.AsInteger() != 237);
         break;
     case SaidaBanco::Aviso:

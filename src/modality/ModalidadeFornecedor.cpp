@@ -75,7 +75,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::GravaFornecedor(
     atualiza.SQL().SetText(sql);
     for (const auto& [nome, valor] : valores) atualiza.ParamByName(nome).SetValue(valor);
     atualiza.ParamByName("codigo_fornecedor").SetValue(CampoTitulo("CODIGO_FORNECEDOR").AsValue());
-    atualiza.GetDatabase()->RunAtomically([&] {
+    atualiza.RequireDatabase()->RunAtomically([&] {
         atualiza.ExecSQL();
         if (atualiza.RowsAffected() != 1) throw FornecedorNaoAtualizado();
     });

@@ -110,7 +110,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(bool estrito) {
     if (codigo.IsNull() || codigo.AsInteger() == 0) return;
     db::Field& id = Campo("ID_PARAMETRO_PAGAMENTO_INSS");
     db::Field& descricao = Campo("DESCRICAO_PARAMETRO_PAG_INSS");
-    db::Database& banco = *MainTable->GetDatabase();
+    db::Database& banco = *MainTable->RequireDatabase();
     if (!estrito) {
         // A code that does not exist empties the description and leaves the stored key as it was.
         banco.IgnoreErrors([&] {

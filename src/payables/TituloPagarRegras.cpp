@@ -342,7 +342,7 @@ void TF_Titulo_Pagar::Registra_Log_Kavri(std::string& log, const std::string& ac
     insere.ParamByName("action").SetAsString(action);
     insere.ParamByName("observacao").SetAsString(log);
     // The audit line never stops the user: its failure is ignored.
-    insere.GetDatabase()->IgnoreErrors([&insere] { insere.ExecSQL(); });
+    insere.RequireDatabase()->IgnoreErrors([&insere] { insere.ExecSQL(); });
     log.clear();
 }
 

@@ -407,7 +407,7 @@ void TF_GerarParcelasContasPagar::GeraParcela(int i, int quantidade, const QDate
 
     // The instalment and its cost copy are stored together or not at all.
     try {
-        titulo.GetDatabase()->RunAtomically([&] {
+        titulo.RequireDatabase()->RunAtomically([&] {
             db::Query insere(kDataBase);
             insere.Name = "Q_InsereParcela";
             insere.SQL().SetText(std::string(kSqlInsere));

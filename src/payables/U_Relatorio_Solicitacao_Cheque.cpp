@@ -108,7 +108,7 @@ void SolicitaCheque(db::Query& titulos, const QList<db::Bookmark>& selecionados)
     titulos.EnableControls();
     if (chaves.isEmpty()) return;
 
-    db::Database& banco = *titulos.GetDatabase();
+    db::Database& banco = *titulos.RequireDatabase();
     // The marks used to be written whatever the print did: now they follow a finished print, in its transaction.
     banco.RunAtomically([&] {
         LimpaClausulaIn(0);

@@ -167,7 +167,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
         // the save's own apply then finds it written, and its rollback makes it pending again.
         MainTable->ApplyUpdates();
     }
-    db::Database& db = *MainTable->GetDatabase();
+    db::Database& db = *MainTable->RequireDatabase();
     db.RunAtomically([&] {
         db::Query q(kDataBase);
         q.SQL().SetText(kSqlGeraCusto);

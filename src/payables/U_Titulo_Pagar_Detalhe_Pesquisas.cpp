@@ -500,7 +500,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click() {
                               ui::MessageButtons::YesNo) != ui::Answer::Yes)
         return;
     const db::Value tabela = inteiro(Edit2->text());
-    db::Database& base = *t.GetDatabase();
+    db::Database& base = *t.RequireDatabase();
     const bool propria = !base.InTransaction();
     if (propria) base.StartTransaction();
     try {

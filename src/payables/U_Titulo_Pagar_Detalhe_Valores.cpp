@@ -254,7 +254,7 @@ QString TF_Titulo_Pagar_Detalhe::CifraMoeda(const db::Value& moeda) {
 
 void TF_Titulo_Pagar_Detalhe::AtualizaPainelFechamentoCambio() {
     bool visivel = pnlFechamentoCambio->isVisibleTo(this);
-    const bool lido = MainTable->GetDatabase()->IgnoreErrors([&] {
+    const bool lido = MainTable->RequireDatabase()->IgnoreErrors([&] {
         db::Query q(kDataBase);
         q.SQL().SetText(kSqlMoedaNacional);
         q.Open();

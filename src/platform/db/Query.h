@@ -99,6 +99,8 @@ public:
     const std::string& DatabaseName() const { return alias_; }
     // The database bound directly, or the one the alias names now; nullptr if none.
     Database* GetDatabase() const;
+    // The same, connected; raises naming the query and the alias when there is none.
+    Database* RequireDatabase() const;
 
     // --- SQL and parameters -------------------------------------------------
     SqlLines& SQL() { return sql_; }
@@ -265,7 +267,6 @@ private:
     // A row's written mark may belong to a transaction the connection lost.
     void CheckWrittenMarks();
 
-    Database* RequireDatabase() const;
     void SqlChanged();
     void DetachDatabase();
     Row& CurrentRow();
