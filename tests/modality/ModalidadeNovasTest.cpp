@@ -13,7 +13,14 @@ protected:
         ModalidadeFixture::SetUp();
         hostExec("INSERT INTO kavri_fin.tipo_codbar (id_tipo_codbar, descricao, codigo_banco, codigo_barra_padrao)"
                  " VALUES (10, 'BOLETO ITAU', 341, 1)");
+        ui::setErrorHandler([this](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
     }
+    void TearDown() override {
+        ui::setErrorHandler({});
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+        ModalidadeFixture::TearDown();
+    }
+    QStringList erros;
     // Row 1 of title 1 on `banco` with the columns given, shown in edit.
     void alterada(int banco, const std::string& colunas = {}, const std::string& valores = {}) {
         linha(1, 1, "codigo_banco_modalidade" + (colunas.empty() ? "" : ", " + colunas),
@@ -43,6 +50,19 @@ protected:
         return !t->isVisibleTo(pagina(t));
     }
 };
+
+TEST_F(Novas, EveryControlThePagesNameExists) {
+    alterada(41);
+    for (const tela::PaginaNova* p : {&tela::Banrisul(), &tela::Safra(), &tela::Sofisa(), &tela::Sicoob()}) {
+        std::vector<const char*> nomes{p->abas,          p->conta,           p->boleto,     p->contas,
+                                       p->tributo,       p->pix,             p->favorecido, p->camara,
+                                       p->bancoFornecedor, p->bancoFornecedorTT, p->layout, p->rotuloExercicio,
+                                       p->exercicio,     p->codigoBarraTT,   p->rotuloBanco, p->rotuloTipo};
+        nomes.insert(nomes.end(), p->referencia.begin(), p->referencia.end());
+        for (const char* n : nomes)
+            if (n) EXPECT_NE(janela->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
+    }
+}
 
 TEST_F(Novas, BanrisulChannelsOfAChangedRow) {
     struct Caso {
@@ -319,6 +339,22 @@ TEST_F(Novas, SofisaPixSheet) {
     EXPECT_EQ(janela->V_ModalidadePagamento, QStringLiteral("03"));
 }
 
+TEST_F(Novas, AViewOnlyRowIsConfiguredItsWritesCancelledOnReturn) {
+    linha(1, 1, "codigo_banco_modalidade, modalidade_pagamento, codigo_compensacao", "41, '03', '999'");
+    abre(1);
+    origem->notaFechada = 1;
+    std::string canal;
+    bool grupo = true;
+    altera(1, [&] {
+        canal = texto("CODIGO_COMPENSACAO");
+        grupo = janela->rgpBanrisulCamaraCompensacao->isEnabled();
+    });
+    EXPECT_EQ(canal, "700");
+    EXPECT_FALSE(grupo);
+    EXPECT_EQ(texto("CODIGO_COMPENSACAO"), "999");
+    EXPECT_EQ(hostValue("SELECT codigo_compensacao FROM kavri_fin.titulo_pagar_modalidade"), "999");
+}
+
 TEST_F(Novas, ThePickWritesTheDescriptionWhileTheRowIsEdited) {
     hostExec("INSERT INTO kavri_fin.modalidade_pagto_banco (codigo_banco, modalidade_pagamento, descricao_modalidade)"
              " VALUES (41, '01', 'Crédito em Conta Corrente'), (41, '30', 'Títulos do Banrisul'),"
@@ -347,12 +383,12 @@ TEST_F(Novas, ThePickWritesTheDescriptionWhileTheRowIsEdited) {
         fim();
     }
     // In browse state the description stays; the screen is still configured.
-    alterada(41, "modalidade_pagamento, descricao_modalidade", "'30', 'ANTES'");
+    alterada(41, "modalidade_pagamento, descricao_modalidade", "'16', 'ANTES'");
     origem->Q_Titulo_Modalidade().Cancel();
     janela->cmbBanrisulModalidade->setCurrentIndex(0);
     ui::guarded(janela.get(), [&] { janela->cmbBanrisulModalidadeChange(); });
     EXPECT_EQ(texto("DESCRICAO_MODALIDADE"), "ANTES");
-    EXPECT_EQ(abasVisiveis("tabBanrisulTT"), QStringList{"tabBanrisulTT"});
+    EXPECT_EQ(abasVisiveis("tabBanrisulTributo"), QStringList{"tabBanrisulTributo"});
 }
 
 }  // namespace
