@@ -19,12 +19,8 @@ constexpr const char* kTributo[] = {"ID_FGTS",          "NUMERO_LACRE_CONECT_SOC
 constexpr const char* kInss[] = {"CODIGO_PARAMETRO_PAG_INSS", "DESCRICAO_PARAMETRO_PAG_INSS",
                                  "ID_PARAMETRO_PAGAMENTO_INSS"};
 constexpr const char* kCanal[] = {"CODIGO_COMPENSACAO", "COMP_TIPO_SERVICO", "FINALIDADE_TED"};
-constexpr const char* kPixBoleto[] = {"PIX_QRCODE",
-                                      "LINHA_DIGITAVEL_BLOCO1",
-                                      "LINHA_DIGITAVEL_BLOCO2",
-                                      "LINHA_DIGITAVEL_BLOCO3",
-                                      "LINHA_DIGITAVEL_BLOCO4",
-                                      "DATA_VENCIMENTO_BOLETO",
+constexpr const char* kPixBoleto[] = {"PIX_QRCODE",             "LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO2",
+                                      "LINHA_DIGITAVEL_BLOCO3", "LINHA_DIGITAVEL_BLOCO4", "DATA_VENCIMENTO_BOLETO",
                                       "DATA_PAGAMENTO_BOLETO"};
 
 bool VazioOuBrancos(const db::Field& f) { return QString::fromStdString(f.AsString()).trimmed().isEmpty(); }
