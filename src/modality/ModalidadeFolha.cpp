@@ -164,6 +164,20 @@ void Boleto(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, 
     tipo.controle = f.Edit(tipo.nome, QStringLiteral("Tipo Cód. Barra"), "ID_TIPO_CODBAR", 50);
 }
 
+ui::DBRadioGroup* CamaraDocTed(Folha& f, const QString& nome) {
+    f.Linha();
+    return f.Grupo(nome, QStringLiteral("Câmara de Compensação"), "CODIGO_COMPENSACAO",
+                   {QStringLiteral("DOC"), QStringLiteral("TED")}, {QStringLiteral("700"), QStringLiteral("018")});
+}
+
+void DocumentoSafra(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> ocorrencia) {
+    f.Linha();
+    tipo.controle = f.Grupo(tipo.nome, QStringLiteral("Tipo de Documento"), "TIPO_DOCUMENTO", {QStringLiteral("Outros")},
+                            {QStringLiteral("OUT")});
+    ocorrencia.controle = f.Grupo(ocorrencia.nome, QStringLiteral("Código de Ocorrência"), "INDICATIVO_FORMA_PAGAMENTO",
+                                  {QStringLiteral("Inclusão")}, {QStringLiteral("01")});
+}
+
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome) {
     ui::RadioGroup* g = f.Escolha(nome, QStringLiteral(" Tipo Lay-Out "),
                                   {QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});

@@ -85,6 +85,11 @@ void Conta(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, c
 // The payee bank of a slip sheet: bank edit, lookup button, name label, bar-code type edit and "Cadastrar Bancos".
 void Boleto(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, Nomeado<QLabel> nome,
             Nomeado<ui::DBEdit> tipo, Nomeado<QToolButton> cadastra);
+// The clearing house of a credit sheet with DOC and TED only.
+ui::DBRadioGroup* CamaraDocTed(Folha& f, const QString& nome);
+// The Safra document type and occurrence of a sheet.
+void DocumentoSafra(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> ocorrencia);
+
 // The bar code or typed line choice.
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome);
 

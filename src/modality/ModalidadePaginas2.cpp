@@ -71,15 +71,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
                   DS_Titulo_Modalidade);
     edtSafraFavorecido = Favorecido(credito, QStringLiteral("edtSafraFavorecido"), QStringLiteral("Safra"));
     Conta(credito, NOMEADO(edtSafraBancoFornecedor), NOMEADO(btnSafraBancoFornecedor), QStringLiteral("Safra"));
-    credito.Linha();
-    rgpSafraCamaraCompensacao = credito.Grupo(
+    pnlSafraCamaraCompensacao = credito.Painel(QStringLiteral("pnlSafraCamaraCompensacao"));
+    Folha camara(pnlSafraCamaraCompensacao, DS_Titulo_Modalidade);
+    rgpSafraCamaraCompensacao = camara.Grupo(
         QStringLiteral("rgpSafraCamaraCompensacao"), QStringLiteral("Câmara de Compensação"), "CODIGO_COMPENSACAO",
         {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("CC")},
         {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("03")});
+    DocumentoSafra(credito, NOMEADO(rgSafraTipoDocumento), NOMEADO(rgSafraCodigoOcorrencia));
 
     Folha boleto(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraTitulo"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(edtSafraBancoFornecedorTT), NOMEADO(btnSafraBancoTT), NOMEADO(LblBancoFornSafra),
                    NOMEADO(edtSafraTipoCodBarraTT), NOMEADO(btnCadastraBancoSafra));
+    DocumentoSafra(boleto, NOMEADO(rgSafraTipoDocumentoTT), NOMEADO(rgSafraCodigoOcorrenciaTT));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
@@ -95,6 +98,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
                   DS_Titulo_Modalidade);
     edtSofisaFavorecido = Favorecido(credito, QStringLiteral("edtSofisaFavorecido"), QStringLiteral("Sofisa"));
     Conta(credito, NOMEADO(edtSofisaBancoFornecedor), NOMEADO(btnSofisaBancoFornecedor), QStringLiteral("Sofisa"));
+    rgpSofisaCamaraCompensacao = CamaraDocTed(credito, QStringLiteral("rgpSofisaCamaraCompensacao"));
 
     Folha boleto(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaTT"), kLegendaBoleto),
                  DS_Titulo_Modalidade);
@@ -145,6 +149,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTbSSicoob() {
     Folha credito(Aba(PgCSicoob, QStringLiteral("TbSCreditoCCSicoob"), kLegendaCredito), DS_Titulo_Modalidade);
     Favorecido(credito, QStringLiteral("dbeFavorecidoSicoob"), QStringLiteral("Sicoob"));
     Conta(credito, NOMEADO(DBEdit156), NOMEADO(SpeedButton29), QStringLiteral("Sicoob"));
+    cxDBRadioGroup28 = CamaraDocTed(credito, QStringLiteral("cxDBRadioGroup28"));
 
     Folha boleto(Aba(PgCSicoob, QStringLiteral("TbSDupBancariaSicoob"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(DBEdtCodBancoFornSicoob), NOMEADO(SpBBancoFornSicoob), NOMEADO(LblBancoFornSicoob),

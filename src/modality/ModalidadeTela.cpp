@@ -195,7 +195,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     else if (banco == 409) AplicaTela(tela::Unibanco());
     else if (banco == 237 && !cnab240) AplicaTela(tela::BradescoAntigo());
     else if (banco == 237) AplicaTela(tela::BradescoCNAB240());
-    else if (banco == 745) ConfiguraCitibank();
+    else if (banco == 41) {
+        ConfiguraTabBanrisul();
+        LimpaCamposBanrisul();
+    } else if (banco == 422) {
+        ConfiguraTabSafra();
+        LimpaCamposSafra();
+    } else if (banco == 637) {
+        ConfiguraTabSofisa();
+        LimpaCamposSofisa();
+    } else if (banco == 745) {
+        ConfiguraCitibank();
+    } else if (banco == 756) {
+        ConfiguraTabSicoob();
+        LimpaCamposSicoob();
+    }
     // 4.
     FavorecidoPadrao();
 }

@@ -74,6 +74,44 @@ const Pagina& Itau();
 const Pagina& BradescoAntigoLista();
 const Pagina& HSBCLista();
 
+// One of the four pages whose kinds come from the host's table: its sheets and controls by name, and its kind
+// groups as list texts. A kind belongs to a group when it occurs inside the group's text; an empty kind never does.
+struct PaginaNova {
+    int banco;
+    const char* abas;
+    const char* conta;
+    const char* boleto;
+    const char* contas;  // utilities and taxes with bar code
+    const char* tributo;
+    const char* pix;
+    const char* favorecido;
+    const char* camara;
+    const char* bancoFornecedor;
+    const char* bancoFornecedorTT;
+    const char* layout;  // bar code or typed line of the utilities-and-taxes sheet
+    std::vector<const char*> referencia;  // reference and payment-code controls of the tax sheet
+    const char* rotuloExercicio;
+    const char* exercicio;
+    const char* codigoBarraTT;
+    const char* rotuloBanco;
+    const char* rotuloTipo;
+    // Groups.
+    const char* contasConfigura;
+    const char* contasLimpa;
+    const char* anteriores;  // kinds last cleared that keep the bar-code type; nullptr: not tested
+    const char* boletos;
+    const char* codigoBarra;
+    const char* tributos;
+    const char* pixes;
+    const char* canais;  // account kinds whose channel is fixed ("700" for "03", "018" for the others)
+};
+
+const PaginaNova& Banrisul();
+const PaginaNova& Safra();
+const PaginaNova& Sofisa();
+const PaginaNova& Sicoob();
+bool NaLista(const char* lista, const QString& tipo);
+
 // Exercise captions.
 QString Exercicio(const QString& formato);
 QString ExercicioAspas(const QString& formato);

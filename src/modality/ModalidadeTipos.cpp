@@ -58,6 +58,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTipos() {
             ConfiguraTelaModalidade();
         });
     }
+    // The list has written the code by then: its own step runs first.
+    const std::pair<ui::DBLookupComboBox*, void (TF_Titulo_Pagar_Detalhe_Modalidade::*)()> tabelas[] = {
+        {cmbBanrisulModalidade, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbBanrisulModalidadeChange},
+        {cmbSafraModalidade, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbSafraModalidadeChange},
+        {cmbSofisaModalidade, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbSofisaModalidadeChange},
+        {DBLkC_ModalidadeSicoob, &TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange}};
+    for (const auto& [lista, passo] : tabelas)
+        ui::connectGuarded(lista, &QComboBox::activated, this, [this, passo = passo](int) { (this->*passo)(); });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipoTabela(ui::DBLookupComboBox* lista) {
+    if (Editando()) Campo("DESCRICAO_MODALIDADE").SetAsString(lista->currentText().toStdString());
+    ConfiguraTelaModalidade();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBrasil() {
@@ -128,18 +141,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipo(const tipos::Lista& l, int 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PixTipo(int banco, bool transferencia) {
-    if (transferencia) {
-        const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
-        if (Campo("CHAVE_PIX").AsString().empty())
-            Campo("CHAVE_PIX").SetValue(BuscaValor("kavri_mat.fornecedor", "chave_pix", "codigo_fornecedor", "", fornecedor));
-        if (Campo("TIPO_CHAVE").AsString().empty())
-            Campo("TIPO_CHAVE").SetValue(BuscaValor("kavri_mat.fornecedor", "tipo_chave", "codigo_fornecedor", "", fornecedor));
-    }
+    if (transferencia) ChavePixDoFornecedor();
     QTabWidget* abas = banco == 341 ? pgFormaLancItau : pgFormaLancBradesco;
     abas->setCurrentWidget(banco == 341 ? tbPIX : TabPix);
-    for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
-                          "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-        Campo(c).Clear();
+    LimpaContaFavorecido();
     if (transferencia) {
         Campo("PIX_QRCODE").Clear();
     } else {
@@ -147,6 +152,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PixTipo(int banco, bool transferencia) 
         Campo("CHAVE_PIX").Clear();
     }
     if (banco == 341) Campo("FINALIDADE_DOC").SetAsString(cxDBRG_itau_pix->Values[2].toStdString());
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixDoFornecedor() {
+    const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
+    if (Campo("CHAVE_PIX").AsString().empty())
+        Campo("CHAVE_PIX").SetValue(BuscaValor("kavri_mat.fornecedor", "chave_pix", "codigo_fornecedor", "", fornecedor));
+    if (Campo("TIPO_CHAVE").AsString().empty())
+        Campo("TIPO_CHAVE").SetValue(BuscaValor("kavri_mat.fornecedor", "tipo_chave", "codigo_fornecedor", "", fornecedor));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContaFavorecido() {
+    for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
+                          "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+        Campo(c).Clear();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoSantander() {

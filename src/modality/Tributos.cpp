@@ -1,5 +1,7 @@
 // Tax payments without bar code: the INSS payment code looked up on six
 // sheets, the Unibanco GPS code and document type, and the FGTS boxes.
+#include <array>
+
 #include "ModalidadeFolha.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "db/Database.h"
@@ -39,6 +41,22 @@ ui::DBCheckBox* Fgts(QWidget* folha, const char* nome, ui::DataSource* dados) {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
     const auto folha = [this](const char* nome) { return findChild<QWidget*>(QString::fromLatin1(nome)); };
+    // The newer pages' tax sheets: reference and exercise, each with its label.
+    const std::array<const char*, 5> referencias[] = {
+        {"tabBanrisulTributo", "lblBanrisulTributoNumeroReferencia", "edtBanrisulTributoNumeroReferencia",
+         "LblExercicioBanrisul", "edtExercicioBanrisul"},
+        {"tabSofisaTributo", "lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "LblExercicioSofisa",
+         "edtExercicioSofisa"},
+        {"TbSTributoSicoob", "LblNumeroReferenciaSicoob", "DBEdit189", "LblExercicioSicoob", "DBEditExercicioSicoob"}};
+    for (const auto& [nomeFolha, rotuloReferencia, referencia, rotuloExercicio, exercicio] : referencias) {
+        Folha f(folha(nomeFolha), DS_Titulo_Modalidade);
+        f.Linha();
+        f.Rotulo(QString::fromLatin1(rotuloExercicio), QStringLiteral("Exercício"));
+        f.Edit(QString::fromLatin1(exercicio), QString(), "EXERCICIO", 80);
+        f.Linha();
+        f.Rotulo(QString::fromLatin1(rotuloReferencia), QStringLiteral("Nº Referência (Tributo)"));
+        f.Edit(QString::fromLatin1(referencia), QString(), "NUMERO_REFERENCIA_TRIBUTO", 160);
+    }
     struct Codigo {
         QWidget* folha;
         ui::DBEdit** edit;
@@ -48,25 +66,27 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
         ui::DBText** descricao;
         const char* nomeDescricao;
         bool estrito;
+        const char* rotulo = nullptr;
     };
 #define N(m) &m, #m
     const Codigo codigos[] = {
         {TabSheet1, N(DBEdit11), N(SpeedButton9), N(DBText4), false},
         {folha("TabTributoItau"), N(dbtCodigoPagamentoItau), N(psqCodigoPagamentoItau), N(lblCodigoPagamentoItau), true},
         {folha("TabTributoBradesco"), N(dbtCodigoPagamentoBradesco), N(psqCodigoPagamentoBradesco), N(DBText22), true},
-        {folha("TbSTributoSicoob"), N(Edt_CodigoPagamentoSicoob), N(SpBCodigoPagamentoSicoob), N(DBText25), true},
+        {folha("TbSTributoSicoob"), N(Edt_CodigoPagamentoSicoob), N(SpBCodigoPagamentoSicoob), N(DBText25), true,
+         "LblCodigoPagamentoSicoob"},
         {folha("tabSofisaTributo"), N(edtSofisaTributoCodPagamento), N(btnSofisaTributoCodPagamento),
-         N(ettSofisaTributoCodPagamento), true},
+         N(ettSofisaTributoCodPagamento), true, "lblSofisaTributoCodPagamento"},
         {folha("tabBanrisulTributo"), N(edtBanrisulTributoCodPagamento), N(btnBanrisulTributoCodPagamento),
-         N(ettBanrisulTributoCodPagamento), true},
+         N(ettBanrisulTributoCodPagamento), true, "lblBanrisulTributoCodPagamento"},
     };
     for (const Codigo& c : codigos) {
         Folha f(c.folha, DS_Titulo_Modalidade);
         f.Linha();
-        ui::DBEdit* edit = *c.edit = f.Edit(QString::fromLatin1(c.nomeEdit),
-                                            c.estrito ? QStringLiteral("Código Pagamento")
-                                                      : QStringLiteral("Código Pagamento INSS"),
-                                            "CODIGO_PARAMETRO_PAG_INSS", 60);
+        const QString rotulo = c.estrito ? QStringLiteral("Código Pagamento") : QStringLiteral("Código Pagamento INSS");
+        if (c.rotulo) f.Rotulo(QString::fromLatin1(c.rotulo), rotulo);
+        ui::DBEdit* edit = *c.edit =
+            f.Edit(QString::fromLatin1(c.nomeEdit), c.rotulo ? QString() : rotulo, "CODIGO_PARAMETRO_PAG_INSS", 60);
         QToolButton* botao = *c.botao = f.Botao(QString::fromLatin1(c.nomeBotao), kDicaPesquisaBanco);
         *c.descricao = f.Texto(QString::fromLatin1(c.nomeDescricao), "DESCRICAO_PARAMETRO_PAG_INSS");
         const bool estrito = c.estrito;

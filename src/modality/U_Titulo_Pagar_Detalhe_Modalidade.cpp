@@ -241,9 +241,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     }
     // 12.
     if (modalidade == "45" || (modalidade == "47" && !Inserindo())) {
-        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
-                              "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-            Campo(c).Clear();
+        LimpaContaFavorecido();
         if (modalidade == "45") {
             Campo("PIX_QRCODE").Clear();
         } else {

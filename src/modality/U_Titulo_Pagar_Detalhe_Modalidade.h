@@ -36,6 +36,7 @@ namespace kavri {
 
 namespace tela {
 struct Pagina;
+struct PaginaNova;
 enum class Se;
 }  // namespace tela
 namespace tipos {
@@ -112,7 +113,10 @@ public:
     ui::DBRadioGroup *rgTipoPessoaBB, *rgTipoPessoaReal, *rgCamaraCompensacaoReal, *rgTipoServicoReal,
         *AdrockDBRadioGroup6, *AdrockDBRadioGroup1, *AdrockRadioGroup2, *AdrockRadioGroup3, *AdrockRadioGroup4,
         *cxDBRadioGroup10, *cxDBRadioGroup18, *rgCamaraCompensacaoSantander, *rgpBanrisulCamaraCompensacao,
-        *rgpSafraCamaraCompensacao;
+        *rgpSafraCamaraCompensacao, *rgpSofisaCamaraCompensacao, *cxDBRadioGroup28;
+    QFrame* pnlSafraCamaraCompensacao;
+    // The Safra document type and occurrence of the credit and slip sheets.
+    ui::DBRadioGroup *rgSafraTipoDocumento, *rgSafraCodigoOcorrencia, *rgSafraTipoDocumentoTT, *rgSafraCodigoOcorrenciaTT;
     ui::DBEdit* AdrockDBDateTimeEdit4;
     ui::DBEdit* edtObservacaoPagFor;
     ui::DBEdit* dbeFilialCitiBank;
@@ -285,6 +289,22 @@ public:
     db::Query Q_EmpresaLocal{"Data_Base"};
     void ConfiguraTelaModalidade();
     void SetaModalidadeBrasil();
+    // The pages whose kinds come from the host's table (ModalidadeTelaNovas.cpp, ModalidadeLimpaCampos.cpp): the
+    // set-up, and the field clearing of a new row; V_ModalidadePagamento is the kind last cleared since the page
+    // was shown.
+    void ConfiguraTabBanrisul();
+    void ConfiguraTabSafra();
+    void ConfiguraTabSofisa();
+    void ConfiguraTabSicoob();
+    void LimpaCamposBanrisul();
+    void LimpaCamposSafra();
+    void LimpaCamposSofisa();
+    void LimpaCamposSicoob();
+    // Their lists' picks: the kind's description into the row, then the screen configured.
+    void cmbBanrisulModalidadeChange() { EscolheTipoTabela(cmbBanrisulModalidade); }
+    void cmbSafraModalidadeChange() { EscolheTipoTabela(cmbSafraModalidade); }
+    void cmbSofisaModalidadeChange() { EscolheTipoTabela(cmbSofisaModalidade); }
+    void DBLkC_ModalidadeSicoobChange() { EscolheTipoTabela(DBLkC_ModalidadeSicoob); }
     // The control named `nome`; a missing one is a fault of the tables.
     QWidget* Controle(const QString& nome) const;
 
@@ -309,6 +329,27 @@ private:
     void EscolheTipo(const tipos::Lista& lista, int posicao);
     void Escreve(const std::vector<tipos::Passo>& passos);
     void PixTipo(int banco, bool transferencia);
+    // The supplier's PIX key and key type where the row has none.
+    void ChavePixDoFornecedor();
+    void LimpaContaFavorecido();
+    void EscolheTipoTabela(ui::DBLookupComboBox* lista);
+    QString TipoAtual() const;
+    bool PixDadosBancarios() const;
+    // A data-aware group set to the option of `valor`; the column written only while the row is edited.
+    void EscolheValor(ui::DBRadioGroup* grupo, const QString& valor);
+    // The set-up's frame: the payee panel shown, on a new row (`limpaNovo`) the channel and key type cleared, then
+    // `conta` for an account kind or the other kinds' sheets; a kind with no sheet leaves the page control hidden
+    // with every tab.
+    void ConfiguraTabNova(const tela::PaginaNova& p, bool limpaNovo, const std::function<void(const QString&)>& conta);
+    void MostraFolhaNova(const tela::PaginaNova& p, const char* folha);
+    const char* folhaNova_ = nullptr;
+    // The payee-bank edit's exit step when the row has a payee bank.
+    void SaidaBancoNova(const tela::PaginaNova& p);
+    // Sofisa and Sicoob: the account kinds' clearing house.
+    void ConfiguraTabCanais(const tela::PaginaNova& p);
+    // The sheets of the kinds other than the account ones.
+    void FolhasNovas(const tela::PaginaNova& p, const QString& tipo);
+    void LimpaCamposNova(const tela::PaginaNova& p);
     void BancoFavorecidoSantander();
     // The Santander kind's caption while the screen is configured.
     QString legendaTipo_;

@@ -319,7 +319,10 @@ TEST_F(Boleto, AFailedTypeLookupIsSwallowedOnlyOnTheOlderPages) {
     hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade");
     linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento, id_tipo_codbar",
           "41, 341, '30', 10");
+    // The show lays the slip sheet out with the types.
+    hostExec("ALTER TABLE kavri_fin.tipo_codbar_fora RENAME TO tipo_codbar");
     mostra(1, 1);
+    hostExec("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
     sai(janela->edtBanrisulTipoCodBarraTT);
     EXPECT_EQ(erros.size(), 1);
 }

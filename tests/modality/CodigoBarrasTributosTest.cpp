@@ -111,6 +111,7 @@ TEST_F(Tributo, ABlockRefusedNamesWhy) {
         {1, kBlocos[0], "234500012022", "Atenção! Dígito Verificardo não confere!"}};
     abreBanco(637);
     janela->RdGTipoLayoutTributosSofisa->SetItemIndex(1);
+    emit janela->RdGTipoLayoutTributosSofisa->itemChosen(1);
     for (const Caso& c : casos) {
         dialogs_.clear();
         campo("LINHA_DIGITAVEL_BLOCO1").SetAsString(c.primeiro);

@@ -104,6 +104,34 @@ protected:
         return r;
     }
 
+    // The kind written into the row, then the screen configured.
+    void tipo(const char* codigo) {
+        campo("MODALIDADE_PAGAMENTO").SetAsString(codigo);
+        ui::guarded(janela.get(), [&] { janela->ConfiguraTelaModalidade(); });
+    }
+    QWidget* c(const char* nome) { return janela->Controle(QString::fromLatin1(nome)); }
+    // The bank page that holds `w`.
+    QWidget* pagina(QWidget* w) {
+        for (QWidget* p = w; p; p = p->parentWidget())
+            if (p->parentWidget() && p->parentWidget()->parentWidget() == janela->PageControl1) return p;
+        return janela.get();
+    }
+    bool visivel(const char* nome) { return c(nome)->isVisibleTo(pagina(c(nome))); }
+    QTabWidget* abas(QWidget* folha) {
+        for (QWidget* p = folha->parentWidget(); p; p = p->parentWidget())
+            if (auto* t = qobject_cast<QTabWidget*>(p)) return t;
+        return nullptr;
+    }
+    bool aba(const char* folha) { return abas(c(folha))->isTabVisible(abas(c(folha))->indexOf(c(folha))); }
+    QString ativa(const char* folha) { return abas(c(folha))->currentWidget()->objectName(); }
+    QStringList abasVisiveis(const char* folha) {
+        QStringList r;
+        QTabWidget* t = abas(c(folha));
+        for (int i = 0; i < t->count(); ++i)
+            if (t->isTabVisible(i)) r << t->widget(i)->objectName();
+        return r;
+    }
+
     std::unique_ptr<OrigemTeste> origem;
     std::unique_ptr<TF_Titulo_Pagar_Detalhe_Modalidade> janela;
 };

@@ -17,33 +17,7 @@ protected:
               std::to_string(banco) + (valores.empty() ? "" : ", " + valores));
         mostra(titulo, 1);
     }
-    // The kind written into the row, then the screen configured.
-    void tipo(const char* codigo) {
-        campo("MODALIDADE_PAGAMENTO").SetAsString(codigo);
-        ui::guarded(janela.get(), [&] { janela->ConfiguraTelaModalidade(); });
-    }
-    QWidget* c(const char* nome) { return janela->Controle(QString::fromLatin1(nome)); }
-    QWidget* pagina(QWidget* w) {
-        for (QWidget* p = w; p; p = p->parentWidget())
-            if (p->parentWidget() && p->parentWidget()->parentWidget() == janela->PageControl1) return p;
-        return janela.get();
-    }
-    bool visivel(const char* nome) { return c(nome)->isVisibleTo(pagina(c(nome))); }
     bool proprio(const char* nome) { return !c(nome)->isHidden(); }
-    QTabWidget* abas(QWidget* folha) {
-        for (QWidget* p = folha->parentWidget(); p; p = p->parentWidget())
-            if (auto* t = qobject_cast<QTabWidget*>(p)) return t;
-        return nullptr;
-    }
-    bool aba(const char* folha) { return abas(c(folha))->isTabVisible(abas(c(folha))->indexOf(c(folha))); }
-    QString ativa(const char* folha) { return abas(c(folha))->currentWidget()->objectName(); }
-    QStringList abasVisiveis(const char* folha) {
-        QStringList r;
-        QTabWidget* t = abas(c(folha));
-        for (int i = 0; i < t->count(); ++i)
-            if (t->isTabVisible(i)) r << t->widget(i)->objectName();
-        return r;
-    }
     bool opcao(const char* grupo, int i) {
         return qobject_cast<ui::CustomRadioGroup*>(c(grupo))->findChildren<QAbstractButton*>().at(i)->isEnabled();
     }

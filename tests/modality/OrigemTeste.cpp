@@ -37,6 +37,7 @@ constexpr const char* kSqlModalidade = R"(select m.id_titulo_pagar_modalidade, m
        m.tipo_pessoa_pagador, m.razao_social_sacador, m.tipo_pessoa_sacador, m.cnpj_cpf_sacador, m.id_contribuinte,
        m.valor_receita_bruta_acumulada, m.valor_outras_entidades, m.numero_parcela_notificacao, m.exercicio,
        m.numero_referencia_tributo, m.id_fgts, m.codigo_divida_ativa, m.inscricao_estadual, m.valor_honorario,
+       m.numero_lacre_conect_social, m.digito_lacre_conect_social, m.indicativo_forma_pagamento, m.nome_contribuinte,
        substr(m.linha_digitavel_boleto, 1, 12) as linha_digitavel_bloco1,
        substr(m.linha_digitavel_boleto, 13, 12) as linha_digitavel_bloco2,
        substr(m.linha_digitavel_boleto, 25, 12) as linha_digitavel_bloco3,
@@ -70,7 +71,8 @@ constexpr const char* kColunas[] = {
     "tipo_contribuinte", "codigo_receita_tributo", "id_parametro_pagamento_inss",
     "tipo_pessoa_pagador", "razao_social_sacador", "tipo_pessoa_sacador", "cnpj_cpf_sacador", "id_contribuinte",
     "valor_receita_bruta_acumulada", "valor_outras_entidades", "numero_parcela_notificacao", "exercicio",
-    "numero_referencia_tributo", "id_fgts", "codigo_divida_ativa", "inscricao_estadual", "valor_honorario"};
+    "numero_referencia_tributo", "id_fgts", "codigo_divida_ativa", "inscricao_estadual", "valor_honorario",
+    "numero_lacre_conect_social", "digito_lacre_conect_social", "indicativo_forma_pagamento", "nome_contribuinte"};
 
 }  // namespace
 

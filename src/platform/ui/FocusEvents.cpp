@@ -53,7 +53,10 @@ private:
                     continue;
                 }
                 e->inside_ = false;
-                if (!exit(e) && alive(e)) refused = putBack(e) || refused;
+                QWidget* destino = e->control_->window()->focusWidget();
+                // A refusing handler that placed the focus itself keeps it where it put it.
+                if (!exit(e) && alive(e) && e->control_->window()->focusWidget() == destino)
+                    refused = putBack(e) || refused;
             }
             if (refused) continue;
             for (FocusEvents* e : controls) {
