@@ -226,13 +226,6 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     CGC_FAVORECIDO = ligado<ui::DBEdit>(tbFavorecido, "CGC_FAVORECIDO", DS_TituloPagar, "CGC_FAVORECIDO");
     favorecido->addRow(lblCNPJ, CGC_FAVORECIDO);
 
-    auto* modalidade = new QHBoxLayout(TabSheet4);
-    SpeedButton2 = botao(TabSheet4, "SpeedButton2", QStringLiteral("Altera"));
-    SpeedButton3 = botao(TabSheet4, "SpeedButton3", QStringLiteral("Exclui"));
-    modalidade->addWidget(SpeedButton2);
-    modalidade->addWidget(SpeedButton3);
-    modalidade->addStretch();
-
     auto* pagamentos = new QVBoxLayout(TabSheet3);
     auto* historico = new QHBoxLayout;
     pagamentos->addLayout(historico);
