@@ -62,14 +62,21 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
     DBGrid3->SetDataSource(DS_Titulo_Modalidade);
     DBGrid3->setReadOnly(true);
     DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const std::pair<const char*, const char*> colunas[] = {
-        {"CODIGO_BANCO_MODALIDADE", "Banco"},        {"MODALIDADE_PAGAMENTO", "Modalidade"},
-        {"DESCRICAO_MODALIDADE", "Descrição"},       {"VALOR", "Valor"},
-        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"}, {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
-        {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},     {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor"},
-        {"DIGITO_CONTA_FORNECEDOR", "Dígito"}};
-    for (const auto& [campo, legenda] : colunas)
-        DBGrid3->Model()->addColumn(ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda)));
+    const std::tuple<const char*, const char*, int> colunas[] = {
+        {"CODIGO_BANCO_MODALIDADE", "Banco", 50},
+        {"MODALIDADE_PAGAMENTO", "Modalidade", 75},
+        {"DESCRICAO_MODALIDADE", "Descrição", 220},
+        {"VALOR", "Valor", 90},
+        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor", 110},
+        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor", 120},
+        {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 45},
+        {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor", 100},
+        {"DIGITO_CONTA_FORNECEDOR", "Dígito", 45}};
+    for (const auto& [campo, legenda, largura] : colunas) {
+        ui::GridColumn coluna = ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda));
+        coluna.Width = largura;
+        DBGrid3->Model()->addColumn(coluna);
+    }
     v->addWidget(DBGrid3);
     auto* botoes = new QHBoxLayout;
     SpeedButton1 = botao(TabSheet4, "SpeedButton1", QStringLiteral("Ad&iciona"));
