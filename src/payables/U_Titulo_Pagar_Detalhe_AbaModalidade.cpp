@@ -63,15 +63,15 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
     DBGrid3->setReadOnly(true);
     DBGrid3->setSelectionBehavior(QAbstractItemView::SelectRows);
     const std::tuple<const char*, const char*, int> colunas[] = {
-        {"CODIGO_BANCO_MODALIDADE", "Banco", 50},
-        {"MODALIDADE_PAGAMENTO", "Modalidade", 75},
-        {"DESCRICAO_MODALIDADE", "Descrição", 220},
+        {"CODIGO_BANCO_MODALIDADE", "Banco", 60},
+        {"MODALIDADE_PAGAMENTO", "Modalidade", 90},
+        {"DESCRICAO_MODALIDADE", "Descrição", 260},
         {"VALOR", "Valor", 90},
-        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor", 110},
-        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor", 120},
-        {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 45},
-        {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor", 100},
-        {"DIGITO_CONTA_FORNECEDOR", "Dígito", 45}};
+        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor", 130},
+        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor", 140},
+        {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 55},
+        {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor", 120},
+        {"DIGITO_CONTA_FORNECEDOR", "Dígito", 55}};
     for (const auto& [campo, legenda, largura] : colunas) {
         ui::GridColumn coluna = ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda));
         coluna.Width = largura;

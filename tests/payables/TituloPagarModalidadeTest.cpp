@@ -442,6 +442,7 @@ TEST_F(ModalidadeTitulo, AdicionaStoresASlipRowWithTheGridsFields) {
             EXPECT_FALSE(w.isVisible());
         });
     EXPECT_TRUE(mensagensModalidade.isEmpty()) << mensagensModalidade.join('|').toStdString();
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << "nor once closed: " << dialogs_.messageTexts().join('|').toStdString();
     EXPECT_EQ(committedValue("SELECT count(*) FROM kavri_fin.titulo_pagar_modalidade"), "1");
     EXPECT_EQ(committedValue("SELECT codigo_banco_modalidade || '|' || modalidade_pagamento || '|' || valor || '|' ||"
                              " codigo_banco || '|' || campo_livre FROM kavri_fin.titulo_pagar_modalidade"),
@@ -514,6 +515,58 @@ TEST_F(ModalidadeTitulo, TheTabShowsTheRows) {
             janela().TabSheet4->grab().save(QString::fromLocal8Bit(pasta) + "/TituloPagarModalidade.png");
     });
     EXPECT_EQ(linhasGrade.join('\n').toStdString(), "341|01||600,00|237|1234|1|56789|0\n341|45|PIX Transferência|400,00|341|4321|1|98765|0");
+}
+
+// The demo database, loaded the way the host's set-up does.
+class ModalidadeDemo : public TituloPagarDetalheFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        loadDemo();
+    }
+};
+
+TEST_F(ModalidadeDemo, TheThreeRowsOfTheDemoTitleCoverItAndStoreAgain) {
+    const long long chave = std::stoll(
+        hostValue("SELECT sequencial_titulo_pagar FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'MOD-005'"));
+    abre(chave);
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    QStringList linhasGrade, paginas, mensagens;
+    bool adiciona = true;
+    dialogs_.onModal = [&](QDialog& w) {
+        if (auto* m = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(&w))
+            return RunModal(w, [&] {
+                       for (int i = 0; i < m->PageControl1->count(); ++i)
+                           if (m->PageControl1->isTabVisible(i)) paginas << m->PageControl1->widget(i)->objectName();
+                       m->B_Grava->click();
+                   }).result;
+        return RunModal(w, [&] {
+                   j.resize(1000, 620);
+                   j.PageControl1->setCurrentWidget(j.TabSheet4);
+                   adiciona = j.SpeedButton1->isEnabled();
+                   for (int r = 0; r < j.DBGrid3->model()->rowCount(); ++r)
+                       linhasGrade << j.DBGrid3->model()->index(r, 0).data().toString() + u'|' +
+                                          j.DBGrid3->model()->index(r, 3).data().toString();
+                   if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+                       j.grab().save(QString::fromLocal8Bit(pasta) + "/TituloPagarModalidade-demo.png");
+                   // Each row stored again as it stands.
+                   for (int r = 0; r < 3; ++r) {
+                       j.Q_Titulo_Modalidade.First();
+                       j.Q_Titulo_Modalidade.MoveBy(r);
+                       j.SpeedButton2->click();
+                       mensagens << dialogs_.messageTexts();
+                   }
+               }).result;
+    };
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(linhasGrade, (QStringList{"237|500,00", "341|600,00", "33|400,00"}));
+    EXPECT_FALSE(adiciona) << "the rows cover the title";
+    EXPECT_EQ(paginas, (QStringList{"TabBradescoCNAB240", "TabItau", "TabSantander"}));
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join('|').toStdString();
+    EXPECT_EQ(committedValue("SELECT string_agg(m.valor::text, ',' ORDER BY id_titulo_pagar_modalidade)"
+                             " FROM kavri_fin.titulo_pagar_modalidade m JOIN kavri_fin.titulo_pagar t"
+                             " USING (sequencial_titulo_pagar) WHERE t.numero_titulo = 'MOD-005'"),
+              "500.00,600.00,400.00");
 }
 
 }  // namespace
