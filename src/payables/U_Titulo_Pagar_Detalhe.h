@@ -435,6 +435,17 @@ private:
     void LigaDesvinculoDeNotas();
     bool EhOTituloMostrado(const ui::DBGrid& grade, int row) const;
 
+    // One command of a tab's grid: its button and the same entry in the grid's pop-up menu, on one handler.
+    struct ComandoDaGrade {
+        QToolButton* botao;
+        QAction** entrada;
+        const char* nome;
+        QString legenda;
+        QKeySequence atalho;
+        void (TF_Titulo_Pagar_Detalhe::*handler)();
+    };
+    void LigaComandosDaGrade(ui::DBGrid* grade, std::initializer_list<ComandoDaGrade> comandos);
+
     void PassosDeExibicao();
     void PassosDeIntegracao(bool metodoC);
     void PassosDeOrigem(const QString& origem);

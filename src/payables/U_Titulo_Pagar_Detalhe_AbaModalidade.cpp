@@ -26,14 +26,6 @@ QToolButton* botao(QWidget* pai, const char* nome, const QString& legenda) {
     return b;
 }
 
-QAction* entrada(QWidget* pai, const char* nome, const QString& legenda, const QKeySequence& atalho) {
-    auto* a = new QAction(legenda, pai);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(atalho);
-    a->setShortcutContext(Qt::WidgetShortcut);
-    return a;
-}
-
 db::Money positivo(db::Money m) { return m > db::Money{} ? m : db::Money{}; }
 
 }  // namespace
@@ -85,19 +77,13 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
     for (QToolButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) botoes->addWidget(b);
     botoes->addStretch();
     v->addLayout(botoes);
-    AdicionaModalidade1 = entrada(DBGrid3, "AdicionaModalidade1", QStringLiteral("Ad&iciona"), Qt::Key_Insert);
-    ModificaModalidade1 = entrada(DBGrid3, "ModificaModalidade1", QStringLiteral("&Modifica"), Qt::Key_Return);
-    ExcluiModalidade1 = entrada(DBGrid3, "ExcluiModalidade1", QStringLiteral("Excl&ui"), Qt::CTRL | Qt::Key_Delete);
-    DBGrid3->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid3->addActions({AdicionaModalidade1, ModificaModalidade1, ExcluiModalidade1});
-
     F_Titulo_Pagar_Detalhe_Modalidade = new TF_Titulo_Pagar_Detalhe_Modalidade(origemModalidade_, this);
-    Liga(SpeedButton1, this, &TF_Titulo_Pagar_Detalhe::SpeedButton1Click);
-    Liga(SpeedButton2, this, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click);
-    Liga(SpeedButton3, this, &TF_Titulo_Pagar_Detalhe::SpeedButton3Click);
-    Liga(AdicionaModalidade1, this, &TF_Titulo_Pagar_Detalhe::SpeedButton1Click);
-    Liga(ModificaModalidade1, this, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click);
-    Liga(ExcluiModalidade1, this, &TF_Titulo_Pagar_Detalhe::SpeedButton3Click);
+    LigaComandosDaGrade(DBGrid3, {{SpeedButton1, &AdicionaModalidade1, "AdicionaModalidade1", QStringLiteral("Ad&iciona"),
+                                   Qt::Key_Insert, &TF_Titulo_Pagar_Detalhe::SpeedButton1Click},
+                                  {SpeedButton2, &ModificaModalidade1, "ModificaModalidade1", QStringLiteral("&Modifica"),
+                                   Qt::Key_Return, &TF_Titulo_Pagar_Detalhe::SpeedButton2Click},
+                                  {SpeedButton3, &ExcluiModalidade1, "ExcluiModalidade1", QStringLiteral("Excl&ui"),
+                                   Qt::CTRL | Qt::Key_Delete, &TF_Titulo_Pagar_Detalhe::SpeedButton3Click}});
     ui::connectGuarded(DBGrid3, &QAbstractItemView::doubleClicked, this, [this] { DBGrid3DblClick(); });
 }
 

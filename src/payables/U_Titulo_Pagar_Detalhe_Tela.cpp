@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "framework/Manipuladores.h"
 
 namespace kavri {
 namespace {
@@ -257,6 +258,20 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     nota->addWidget(p_Total);
     nota->addWidget(GroupBoxNotaEntrada);
     nota->addWidget(GroupBoxTipoBaixa);
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaComandosDaGrade(ui::DBGrid* grade, std::initializer_list<ComandoDaGrade> comandos) {
+    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const ComandoDaGrade& c : comandos) {
+        auto* a = new QAction(c.legenda, grade);
+        a->setObjectName(QString::fromLatin1(c.nome));
+        a->setShortcut(c.atalho);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        grade->addAction(a);
+        *c.entrada = a;
+        Liga(c.botao, this, c.handler);
+        Liga(a, this, c.handler);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaTela() {
