@@ -471,11 +471,47 @@ TEST_F(ModalidadeTitulo, ModificaStoresTheChangedRowAndExcluiDeletesIt) {
         [&](TF_Titulo_Pagar_Detalhe_Modalidade& w) {
             w.DBEdit1->setFocus();
             w.DBEdit1->selectAll();
+            QTest::keyClicks(w.DBEdit1, "1.000,01");
+            w.PageControl1->setFocus();
+            w.B_Grava->click();
+            EXPECT_EQ(dialogs_.messageTexts(), QStringList{kValorMaior});
+            EXPECT_TRUE(w.isVisible()) << "the window stays open on the refused row";
+            EXPECT_EQ(armazenado("valor", 1), "1000.00");
+            dialogs_.clear();
+            w.DBEdit1->selectAll();
             QTest::keyClicks(w.DBEdit1, "500,00");
             w.B_Grava->click();
             EXPECT_FALSE(w.isVisible()) << dialogs_.messageTexts().join('|').toStdString();
         });
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Deseja excluir registro?"});
+}
+
+// The older Bradesco page holds the value edit and the kind list a refusal sends the user back to (the window's
+// focus, whether or not the platform made the nested window active).
+TEST_F(ModalidadeTitulo, ARefusalSendsTheFocusToTheFieldToCorrect) {
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'PAGFOR BRADESCO' WHERE codigo_banco = 237");
+    linha(1, "1000.00");
+    hostExec("UPDATE kavri_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 237");
+    QStringList mensagens;
+    bool focoValor = false, focoTipo = false;
+    executa([&] { janela().SpeedButton2->click(); },
+            [&](TF_Titulo_Pagar_Detalhe_Modalidade& w) {
+                ASSERT_TRUE(w.DBEdit1->isVisible());
+                w.MainTable->FieldByName("VALOR").SetAsMoney(*db::Money::Parse("1000.01"));
+                w.PageControl1->setFocus();
+                w.B_Grava->click();
+                focoValor = w.focusWidget() == w.DBEdit1;
+                w.MainTable->FieldByName("VALOR").SetAsMoney(*db::Money::Parse("1000.00"));
+                w.MainTable->FieldByName("VALOR_DOCUMENTO").SetAsMoney(*db::Money::Parse("800.00"));
+                w.PageControl1->setFocus();
+                w.B_Grava->click();
+                focoTipo = w.focusWidget() == w.DBComboBox1;
+                mensagens = dialogs_.messageTexts();
+            });
+    EXPECT_EQ(mensagens, (QStringList{kValorMaior, kValorBoleto}));
+    EXPECT_TRUE(focoValor);
+    EXPECT_TRUE(focoTipo);
+    EXPECT_EQ(armazenado("valor || '|' || coalesce(valor_documento, 0)", 1), "1000.00|0");
 }
 
 TEST_F(ModalidadeTitulo, AClosedEntryInvoiceShowsItsRowsReadOnly) {
