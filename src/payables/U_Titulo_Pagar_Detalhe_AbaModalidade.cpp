@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "TituloModalidadeConsulta.h"
-#include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
