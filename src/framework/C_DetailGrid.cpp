@@ -176,6 +176,10 @@ void TF_DetailGrid::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid::Grava() {
     if (saidaNaGravacao_) ExecutaOnExit();
+    GravaRegistro();
+}
+
+void TF_DetailGrid::GravaRegistro() {
     EmTransacao(
         [this] {
             if (editando(MainTable)) MainTable->Post();

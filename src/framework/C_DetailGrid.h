@@ -105,6 +105,8 @@ protected:
     void DoShow() override { FormShow(); }
     void DoActivate() override { FormActivate(); }
     void DoClose(CloseAction& action) override { FormClose(action); }
+    // Grava's transaction alone, no field's exit handler run: for a save a step of the window makes itself.
+    void GravaRegistro();
     // Asks when perguntar, else takes resposta; only Yes (6) deletes.
     void Exclui(db::Query& query, bool perguntar, int resposta);
     virtual QString TextoExcluir() const = 0;

@@ -97,6 +97,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::cadBancoClick() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
+    // Left as the window closes on a stored row: nothing to fill in any more.
+    if (!Editando()) return;
     db::Field& banco = Campo("CODIGO_BANCO_MODALIDADE");
     if (!banco.IsNull() && banco.AsFloat() != 0) {
         if (Editando()) {

@@ -96,6 +96,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista) : TF_De
     MontaTela();
     MontaEdicaoCusto();
     MontaAnexos();
+    MontaModalidade();
     Conecta();
     MontaPesquisas();
     MontaOrigem();

@@ -5,7 +5,8 @@
 // configuration, the close checks, the save buttons and the value routines
 // (U_Titulo_Pagar_Detalhe_Valores.cpp), and the cost allocation tab
 // (U_Titulo_Pagar_Detalhe_Distribuicao.cpp). One editor per list window, created
-// with it and shown once per opening.
+// with it and shown once per opening. It drives the payment-modality window
+// over its own modality rows (TOrigemTitulo).
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/C_DetailGrid2.h"
+#include "modality/OrigemModalidade.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -32,12 +34,30 @@ namespace kavri {
 class TF_Titulo_Pagar;
 class TF_Titulo_Pagar_Detalhe_Custo;
 class TF_Titulo_Pagar_Detalhe_Anexos;
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+class TF_Titulo_Pagar_Detalhe;
+
+// What the payment-modality window reads of the title editor: its modality
+// rows, the title row and the closed-invoice flag.
+class TOrigemTitulo final : public TOrigemModalidade {
+public:
+    explicit TOrigemTitulo(TF_Titulo_Pagar_Detalhe& janela) : janela_(janela) {}
+    db::Query& Q_Titulo_Modalidade() override;
+    ui::DataSource* DS_Titulo_Modalidade() override;
+    db::Query& Q_TituloPagar() override;
+    ui::DataSource* DS_TituloPagar() override;
+    int v_nota_entrada_fechado() const override;
+
+private:
+    TF_Titulo_Pagar_Detalhe& janela_;
+};
 
 class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
     Q_OBJECT
 public:
     // The list window owns the editor and hands it its title query.
     explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
+    ~TF_Titulo_Pagar_Detalhe() override;
 
     // True while editing (new title, change, deletion); false for a view.
     bool AtivaOuDesativa = true;
@@ -136,8 +156,6 @@ public:
     ui::DBEdit* CGC_FAVORECIDO;
 
     // Controls of the other tabs the show and close rules switch.
-    QToolButton* SpeedButton2;
-    QToolButton* SpeedButton3;
     QToolButton* b_add_ocorrencia;
     QToolButton* b_del_ocorrencia;
     ui::DBGrid* cxGridAnexos;
@@ -254,6 +272,35 @@ public:
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
     void B_AnexosNotaEntradaClick();
 
+    // Payment-modality rows (U_Titulo_Pagar_Detalhe_AbaModalidade.cpp; the checks before a row is
+    // stored in U_Titulo_Pagar_Detalhe_ChecaModalidade.cpp).
+    db::Query Q_Titulo_Modalidade;
+    db::UpdateSQL Upd_Titulo_Modalidade{"Upd_Titulo_Modalidade"};
+    ui::DataSource* DS_Titulo_Modalidade;
+    db::Query Q_Total_Modalidade;
+    ui::DBGrid* DBGrid3;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QAction* AdicionaModalidade1;
+    QAction* ModificaModalidade1;
+    QAction* ExcluiModalidade1;
+    // Created with this window, owned by it and released with it.
+    TF_Titulo_Pagar_Detalhe_Modalidade* F_Titulo_Pagar_Detalhe_Modalidade = nullptr;
+    // 1 when the title's entry invoice is closed: its payment modalities are then only shown.
+    int v_nota_entrada_fechado() const;
+    void Q_Titulo_ModalidadeAfterOpen();
+    void Q_Titulo_ModalidadeAfterInsert();
+    void Q_Titulo_ModalidadeBeforePost();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void DBGrid3DblClick();
+    // Aborts with its message when the payee's CNPJ or CPF is refused.
+    void ValidaDocumentoFavorecido();
+    // The value rounded to `digitos` decimals, halves to even.
+    static db::Money ArredondaValor(int digitos, db::Money valor);
+
     // Header lookups and exits (U_Titulo_Pagar_Detalhe_Pesquisas.cpp).
     ui::DBEdit* edtFavorecido;
     QToolButton* btnFavorecido;
@@ -367,6 +414,17 @@ private:
     friend class TF_Titulo_Pagar_Detalhe_Custo;
     void MontaAnexos();
     void ReabreAnexos();
+    void MontaModalidade();
+    void ReabreModalidades();
+    void FormDestroy();
+    // The post checks' parts: PIX with or without the account type, and the slip of Bradesco CNAB 240 and Sicoob.
+    void ChecaChavePix(bool comTipoConta);
+    void ChecaQRCodePix(bool comTipoConta);
+    void ChecaValorAPagar();
+    void ChecaValorBoleto();
+    void ChecaBancos();
+    void ChecaDadosBoleto();
+    TOrigemTitulo origemModalidade_{*this};
     void GravaTituloNovo();
     void MontaPesquisas();
     void MontaOrigem();
@@ -376,6 +434,17 @@ private:
     void DesvinculaNotas();
     void LigaDesvinculoDeNotas();
     bool EhOTituloMostrado(const ui::DBGrid& grade, int row) const;
+
+    // One command of a tab's grid: its button and the same entry in the grid's pop-up menu, on one handler.
+    struct ComandoDaGrade {
+        QToolButton* botao;
+        QAction** entrada;
+        const char* nome;
+        QString legenda;
+        QKeySequence atalho;
+        void (TF_Titulo_Pagar_Detalhe::*handler)();
+    };
+    void LigaComandosDaGrade(ui::DBGrid* grade, std::initializer_list<ComandoDaGrade> comandos);
 
     void PassosDeExibicao();
     void PassosDeIntegracao(bool metodoC);

@@ -61,14 +61,6 @@ QToolButton* botao(QWidget* pai, const char* nome, const QString& legenda, const
     return b;
 }
 
-QAction* entrada(QWidget* pai, const char* nome, const QString& legenda, const QKeySequence& atalho) {
-    auto* a = new QAction(legenda, pai);
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setShortcut(atalho);
-    a->setShortcutContext(Qt::WidgetShortcut);
-    return a;
-}
-
 db::Bytes LeArquivo(const QString& caminho) {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
@@ -111,19 +103,15 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
     for (QToolButton* b : {B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos}) botoes->addWidget(b);
     botoes->addStretch();
     static_cast<QVBoxLayout*>(tabAnexos->layout())->addLayout(botoes);
-    AdicionaAnexo1 = entrada(cxGridAnexos, "AdicionaAnexo1", QStringLiteral("&Adiciona"), Qt::Key_Insert);
-    ModificaAnexo1 = entrada(cxGridAnexos, "ModificaAnexo1", QStringLiteral("&Modifica"), Qt::ALT | Qt::Key_Return);
-    ExcluiAnexo1 = entrada(cxGridAnexos, "ExcluiAnexo1", QStringLiteral("&Exclui"), Qt::CTRL | Qt::Key_Delete);
-    cxGridAnexos->setContextMenuPolicy(Qt::ActionsContextMenu);
-    cxGridAnexos->addActions({AdicionaAnexo1, ModificaAnexo1, ExcluiAnexo1});
-
     F_Titulo_Pagar_Detalhe_Anexos = new TF_Titulo_Pagar_Detalhe_Anexos(this, DS_TituloPagarAnexos);
-    Liga(B_AdicionaAnexos, this, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick);
-    Liga(B_ModificaAnexos, this, &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick);
-    Liga(B_ExcluiAnexos, this, &TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick);
-    Liga(AdicionaAnexo1, this, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick);
-    Liga(ModificaAnexo1, this, &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick);
-    Liga(ExcluiAnexo1, this, &TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick);
+    LigaComandosDaGrade(
+        cxGridAnexos,
+        {{B_AdicionaAnexos, &AdicionaAnexo1, "AdicionaAnexo1", QStringLiteral("&Adiciona"), Qt::Key_Insert,
+          &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick},
+         {B_ModificaAnexos, &ModificaAnexo1, "ModificaAnexo1", QStringLiteral("&Modifica"), Qt::ALT | Qt::Key_Return,
+          &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick},
+         {B_ExcluiAnexos, &ExcluiAnexo1, "ExcluiAnexo1", QStringLiteral("&Exclui"), Qt::CTRL | Qt::Key_Delete,
+          &TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick}});
     ui::connectGuarded(cxGridAnexos, &QAbstractItemView::doubleClicked, this, [this] { B_ModificaAnexosClick(); });
     ui::connectGuarded(cxGridAnexos, &QAbstractItemView::clicked, this, [this](const QModelIndex& celula) {
         if (celula.column() == cxGridAnexos->Model()->columnByField(QStringLiteral("NOME_ARQUIVO")))

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "framework/Manipuladores.h"
 
 namespace kavri {
 namespace {
@@ -226,13 +227,6 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     CGC_FAVORECIDO = ligado<ui::DBEdit>(tbFavorecido, "CGC_FAVORECIDO", DS_TituloPagar, "CGC_FAVORECIDO");
     favorecido->addRow(lblCNPJ, CGC_FAVORECIDO);
 
-    auto* modalidade = new QHBoxLayout(TabSheet4);
-    SpeedButton2 = botao(TabSheet4, "SpeedButton2", QStringLiteral("Altera"));
-    SpeedButton3 = botao(TabSheet4, "SpeedButton3", QStringLiteral("Exclui"));
-    modalidade->addWidget(SpeedButton2);
-    modalidade->addWidget(SpeedButton3);
-    modalidade->addStretch();
-
     auto* pagamentos = new QVBoxLayout(TabSheet3);
     auto* historico = new QHBoxLayout;
     pagamentos->addLayout(historico);
@@ -264,6 +258,20 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     nota->addWidget(p_Total);
     nota->addWidget(GroupBoxNotaEntrada);
     nota->addWidget(GroupBoxTipoBaixa);
+}
+
+void TF_Titulo_Pagar_Detalhe::LigaComandosDaGrade(ui::DBGrid* grade, std::initializer_list<ComandoDaGrade> comandos) {
+    grade->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const ComandoDaGrade& c : comandos) {
+        auto* a = new QAction(c.legenda, grade);
+        a->setObjectName(QString::fromLatin1(c.nome));
+        a->setShortcut(c.atalho);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        grade->addAction(a);
+        *c.entrada = a;
+        Liga(c.botao, this, c.handler);
+        Liga(a, this, c.handler);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaTela() {

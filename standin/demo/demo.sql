@@ -495,3 +495,29 @@ SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_paga
                (12, 756, '01', 'Crédito em Conta Corrente'), (13, 237, '07', 'TED CIP')) m(o, b, k, d)
  WHERE t.numero_titulo = 'MOD-004'
  ORDER BY m.o;
+-- Title editor's modality tab: title MOD-005 paid by a Bradesco CNAB 240 slip, an Itaú PIX transfer and a Santander
+-- credit, together its whole value.
+INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
+                                    numero_titulo, sequencial_especie_titulo, origem, data_emissao,
+                                    data_vencimento_original, data_vencimento, valor, codigo_indice, usuario_criacao)
+SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, 201, 'MOD-005', 1, 'D', current_date - 2, current_date + 15,
+       current_date + 15, 1500.00, 1, session_user;
+INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, modalidade_pagamento,
+                                               descricao_modalidade, codigo_banco_modalidade, codigo_banco,
+                                               codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,
+                                               conta_corrente_fornecedor, digito_conta_fornecedor, tipo_conta,
+                                               codigo_barra_boleto, fator_vencimento, data_vencimento_boleto,
+                                               data_pagamento_boleto, tipo_chave, chave_pix, finalidade_doc,
+                                               pagamento_fgts, codigo_indice)
+SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_pagar, m.v, m.k, m.d, m.b, m.bb, m.bf, m.ag,
+       m.dag, m.cc, m.dcc, m.tc, m.cb, m.fv, current_date + 15, current_date + 15 - m.antes, m.tch, m.ch, m.fd, 0, 1
+  FROM kavri_fin.titulo_pagar t,
+       (VALUES (1, 500.00, '11', 'Pagamento de Títulos com Código de Barras', 237, 237, 237, NULL, NULL, NULL, NULL, '1',
+                '23794999900000500003381286000000000000012340', '9999', 1, NULL, NULL, NULL),
+               (2, 600.00, '45', 'PIX Transferência', 341, NULL, NULL, NULL, NULL, NULL, NULL, '01', NULL, NULL, 0, '02',
+                'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'),
+               (3, 400.00, '01', 'Crédito em Conta Corrente', 33, NULL, 33, '3456', '7', '445566', '1', '1', NULL, NULL, 0,
+                NULL, NULL, NULL))
+           m(o, v, k, d, b, bb, bf, ag, dag, cc, dcc, tc, cb, fv, antes, tch, ch, fd)
+ WHERE t.numero_titulo = 'MOD-005'
+ ORDER BY m.o;

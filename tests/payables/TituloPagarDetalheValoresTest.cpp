@@ -220,14 +220,16 @@ TEST_F(GeracaoCusto, TheSaveRegeneratesTheRowsInItsOwnTransaction) {
     abre();
     TF_Titulo_Pagar_Detalhe& j = janela();
     std::optional<FailingCommit> falha;
-    falha.emplace("kavri_fin.titulo_pagar");
     dirige([&] {
+        // Once shown: the show itself stores the title's portfolio value.
+        falha.emplace("kavri_fin.titulo_pagar");
         j.DBEdit7->setFocus();
         j.DBEdit7->selectAll();
         QTest::keyClicks(j.DBEdit7, "1.800,00");
         j.B_Grava->click();
         EXPECT_TRUE(j.isVisible()) << "the commit failed";
-        EXPECT_EQ(custos(), "0") << "the regenerated rows went with the failed save";
+        EXPECT_EQ(committedValue("SELECT string_agg(valor::text, ',') FROM kavri_fin.custo_titulo_pagar"), "1000.00")
+            << "the regenerated rows went with the failed save";
         EXPECT_EQ(comprometido("valor"), "1000.00");
         falha.reset();
         j.B_Grava->click();
