@@ -39,6 +39,11 @@ protected:
         hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade");
     }
     bool nulo(const char* coluna) { return campo(coluna).IsNull(); }
+    // The window as it stands, for a look, when KAVRI_PNG_DIR names a folder.
+    void retrato(const std::string& nome) {
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            janela->grab().save(QString::fromLocal8Bit(pasta) + "/Novas-" + QString::fromStdString(nome) + ".png");
+    }
     bool ativo(const char* nome) { return c(nome)->isEnabled(); }
     QString rotulo(const char* nome) { return qobject_cast<QLabel*>(c(nome))->text(); }
     int escolhido(const char* grupo) { return qobject_cast<ui::CustomRadioGroup*>(c(grupo))->ItemIndex(); }
@@ -204,6 +209,7 @@ TEST_F(Novas, TaxesCaptionTheExerciseAndHideThePayee) {
         EXPECT_EQ(nulo("NUMERO_REFERENCIA_TRIBUTO"), !k.referencia);
         EXPECT_EQ(texto("FINALIDADE_DOC"), "3");
         EXPECT_EQ(texto("RAZAO_SOCIAL_FAVORECIDO"), "");
+        retrato(std::to_string(k.banco) + "-" + k.tipo);
         fim();
     }
 }
@@ -222,6 +228,7 @@ TEST_F(Novas, SafraChequeDocAndSlips) {
     EXPECT_EQ(escolhido("rgpSafraCamaraCompensacao"), 0);
     EXPECT_EQ(texto("CODIGO_COMPENSACAO"), "01");
     EXPECT_FALSE(ativo("rgpSafraCamaraCompensacao"));
+    retrato("422-DOC");
     tipo("CC");
     EXPECT_EQ(texto("CODIGO_COMPENSACAO"), "03");
     tipo("CAB");
@@ -266,6 +273,7 @@ TEST_F(Novas, BanrisulPixKeepsThePayeeAccountOnlyForBankDetails) {
         EXPECT_TRUE(nulo("PIX_QRCODE"));
         EXPECT_TRUE(ativo("pnlBanrisulPix"));
         EXPECT_EQ(janela->edtBanrisulContaCorrenteFornecedor->isReadOnly(), !k.mantem);
+        retrato(std::string("41-45-") + (k.chave ? k.chave : "none"));
         fim();
     }
 }
@@ -324,6 +332,7 @@ TEST_F(Novas, SofisaPixSheet) {
     EXPECT_TRUE(ativo("ckb_Sofisa_tipo_chave_pix"));
     EXPECT_FALSE(ativo("edt_sofisa_pix_qrcode"));
     EXPECT_EQ(texto("FINALIDADE_DOC"), "01");
+    retrato("637-45");
     tipo("47");
     EXPECT_FALSE(ativo("edt_Sofisa_chave_pix"));
     EXPECT_TRUE(ativo("edt_sofisa_pix_qrcode"));
