@@ -387,6 +387,25 @@ TEST_F(ModalidadeTitulo, TheRowsLeaveThePortfolioValueOfAnEditedTitle) {
     }
 }
 
+TEST_F(ModalidadeTitulo, ANewTitleTakesItsPortfolioValueUnstored) {
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    std::string carteira, estado;
+    dirige([&] {
+        db::Query& novo = *j.MainTable;
+        novo.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(101);
+        novo.FieldByName("VALOR").SetAsMoney(db::Money::FromScaled(250 * db::Money::kScale));
+        j.PageControl1->setCurrentWidget(j.TabSheet4);
+        carteira = novo.FieldByName("VALOR_CARTEIRA").AsString();
+        estado = novo.State() == db::DataSetState::Insert ? "insert" : "other";
+        novo.Cancel();
+        j.close();
+    });
+    j.NovoRegistro(t());
+    EXPECT_EQ(carteira, "250");
+    EXPECT_EQ(estado, "insert") << "a new title is not stored by opening the tab";
+    EXPECT_EQ(committedValue("SELECT count(*) FROM kavri_fin.titulo_pagar"), "1");
+}
+
 TEST_F(ModalidadeTitulo, ATitleOnlyViewedKeepsItsPortfolioValue) {
     linha(1, "600.00");
     hostExec("UPDATE kavri_fin.titulo_pagar SET valor_carteira = 123.45");
