@@ -71,12 +71,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabBanrisul() {
         };
         rgpBanrisulCamaraCompensacao->setEnabled(true);
         pix(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{edtBanrisulBancoFornecedor, edtBanrisulAgenciaFornecedor,
-                                                          edtBanrisulDigitoAgenciaFornecedor,
-                                                          edtBanrisulContaCorrenteFornecedor,
-                                                          edtBanrisulDigitoContaCorrenteFornecedor})
-            HabilitaEdicaoCampo(w, true);
-        btnBanrisulBancoFornecedor->setEnabled(true);
+        ContaBanrisulEditavel(true);
         SaidaBancoNova(p);
         rgpBanrisulCamaraCompensacao->setEnabled(!tela::NaLista("03, 05, 41, 43, 45", tipo));
         if (tela::NaLista("01, 03, 05, 41, 43", tipo)) {

@@ -393,6 +393,8 @@ private:
     void BloqueiaFavorecido();
     void SomenteLeitura();
     void ChavePixExit(const LugarPix& lugar);
+    // The Banrisul credit sheet's payee account editable or not, with its bank lookup.
+    void ContaBanrisulEditavel(bool sim);
     void AtualizaPixFornecedor();
     // Runs the statement on the title's supplier in a transaction of its own; exactly one row must change.
     void GravaFornecedor(const char* sql, const std::vector<std::pair<const char*, db::Value>>& valores);
