@@ -8,16 +8,7 @@ namespace {
 // Characters [first, last], 1-based; shorter at the end of the text.
 QString Pos(const QString& texto, int first, int last) { return texto.mid(first - 1, last - first + 1); }
 
-bool SoDigitos(const QString& texto) {
-    if (texto.isEmpty()) return false;
-    for (QChar c : texto)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-    return true;
-}
-
 QChar Em(const QString& texto, int pos) { return pos <= texto.size() ? texto.at(pos - 1) : QChar(); }
-
-int DigitoOuZero(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0; }
 
 std::optional<db::Date> Vencimento(const QString& codigo, const std::optional<db::Date>& emissao) {
     const int inicio = Em(codigo, 2) == QLatin1Char('6') ? 24 : 20;
@@ -29,6 +20,15 @@ std::optional<db::Date> Vencimento(const QString& codigo, const std::optional<db
 }
 
 }  // namespace
+
+bool SoDigitos(const QString& texto) {
+    if (texto.isEmpty()) return false;
+    for (QChar c : texto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+int DigitoOuZero(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0; }
 
 QString LinhaDigitavelParaCodBarra(const QString& linha) {
     return Pos(linha, 1, 3) + Pos(linha, 4, 4) + Pos(linha, 33, 33) + Pos(linha, 34, 47) + Pos(linha, 5, 9) +

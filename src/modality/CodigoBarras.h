@@ -16,6 +16,11 @@ inline constexpr int kTamanhoLinhaDigitavel = 47;
 // A bar code past 44 characters, slip or collection.
 inline const QString kTamanhoCodigo = QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
 
+// A text of the digits 0-9 only, and not empty.
+bool SoDigitos(const QString& texto);
+// A character's digit value; zero for anything but 0-9.
+int DigitoOuZero(QChar c);
+
 // The 44-digit bar code of a 47-digit typed line; a shorter line gives a shorter code, unchecked.
 QString LinhaDigitavelParaCodBarra(const QString& linha);
 

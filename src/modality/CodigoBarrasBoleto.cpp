@@ -51,13 +51,6 @@ QString TextoNumero(const db::Field& campo) {
                 QStringLiteral("Atenção! Parametrização do boleto inválida no campo %1!").arg(ui::toQ(campo)));
 }
 
-bool SoDigitos(const QString& texto) {
-    if (texto.isEmpty()) return false;
-    for (QChar c : texto)
-        if (!c.isDigit() || c.unicode() > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 const TF_Titulo_Pagar_Detalhe_Modalidade::PaginaBoleto* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual() const {

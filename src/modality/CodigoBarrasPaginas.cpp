@@ -75,28 +75,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosBoleto() {
     Q_Grid.BeforeScroll = [this](db::Query&) { SetaValorCampoBoleto(false); };
     Q_Grid.AfterScroll = [this](db::Query&) { SetaValorCampoBoleto(false); };
 
-    // The newer pages' code edits and layout choices, on a row of their own.
-    const auto novaEntrada = [this](ui::DBEdit* tipo, ui::RadioGroup** layout, const QString& nomeLayout,
-                                    ui::DBEdit** codigo, const QString& nomeCodigo) {
-        QWidget* folha = tipo->parentWidget();
-        QHBoxLayout* linha = LinhaNova(folha);
-        if (layout) {
-            *layout = Poe(linha, new ui::RadioGroup(folha), nomeLayout);
-            (*layout)->setTitle(QStringLiteral(" Tipo Lay-Out "));
-            (*layout)->SetItems({QStringLiteral("Código de Barra"), QStringLiteral("Linha Digitável")});
-            (*layout)->SetItemIndex(0);
-        }
-        Poe(linha, new QLabel(QStringLiteral("Código de Barras"), folha), QString());
-        *codigo = Poe(linha, new ui::DBEdit(folha), nomeCodigo);
-        (*codigo)->setMinimumWidth(320);
+    // The newer pages' code edits and layout choices, on a row of their own below the bar-code type.
+    const auto novaEntrada = [this](ui::DBEdit* tipo, Nomeado<ui::RadioGroup> layout, Nomeado<ui::DBEdit> codigo) {
+        Folha f(tipo->parentWidget(), DS_Titulo_Modalidade);
+        CodigoBarras(f, layout, codigo);
     };
-    novaEntrada(edtBanrisulTipoCodBarraTT, &rgpBanrisulTipoLayout, QStringLiteral("rgpBanrisulTipoLayout"),
-                &edtBanrisulCodBarraTT, QStringLiteral("edtBanrisulCodBarraTT"));
-    novaEntrada(edtSafraTipoCodBarraTT, &rgpSafraTipoLayout, QStringLiteral("rgpSafraTipoLayout"),
-                &edtSafraCodBarraTT, QStringLiteral("edtSafraCodBarraTT"));
-    novaEntrada(edtSofisaTipoCodBarraTT, &rgpSofisaTipoLayout, QStringLiteral("rgpSofisaTipoLayout"),
-                &edtSofisaCodBarraTT, QStringLiteral("edtSofisaCodBarraTT"));
-    novaEntrada(DBEdTipoCodBarSicoob, nullptr, QString(), &EdtCodBarraSicoob, QStringLiteral("EdtCodBarraSicoob"));
+    novaEntrada(edtBanrisulTipoCodBarraTT, NOMEADO(rgpBanrisulTipoLayout), NOMEADO(edtBanrisulCodBarraTT));
+    novaEntrada(edtSafraTipoCodBarraTT, NOMEADO(rgpSafraTipoLayout), NOMEADO(edtSafraCodBarraTT));
+    novaEntrada(edtSofisaTipoCodBarraTT, NOMEADO(rgpSofisaTipoLayout), NOMEADO(edtSofisaCodBarraTT));
+    // Sicoob's layout choice stands on the row above.
+    Folha sicoob(DBEdTipoCodBarSicoob->parentWidget(), DS_Titulo_Modalidade);
+    sicoob.Linha();
+    EdtCodBarraSicoob = sicoob.Livre(QStringLiteral("EdtCodBarraSicoob"), QStringLiteral("Código de Barras"));
 
     struct Membros {
         PaginaBoleto pagina;

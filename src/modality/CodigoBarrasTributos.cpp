@@ -25,8 +25,6 @@ const QString kBloco1Primeiro = QStringLiteral(
     "Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
 const QString kDigitoBloco = QStringLiteral("Atenção! Dígito Verificardo não confere!");
 
-int DigitoOuZero(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0; }
-
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosTributo() {

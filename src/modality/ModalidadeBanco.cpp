@@ -101,19 +101,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     if (!Editando()) return;
     db::Field& banco = Campo("CODIGO_BANCO_MODALIDADE");
     if (!banco.IsNull() && banco.AsFloat() != 0) {
-        if (Editando()) {
-            db::Query padrao{kDataBase};
-            padrao.Name = "Q_BancoFavorecido";
-            padrao.SQL().SetText(kSqlBancoFavorecido);
-            padrao.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsString(Campo("SEQUENCIAL_TITULO_PAGAR").AsString());
-            padrao.ParamByName("ID_TITULO_PAGAR_MODALIDADE").SetAsString(Campo("ID_TITULO_PAGAR_MODALIDADE").AsString());
-            padrao.Open();
-            if (!padrao.IsEmpty()) {
-                db::Field& favorecido = Campo("CODIGO_BANCO_FORNECEDOR");
-                if (!favorecido.ReadOnly && (!Inserindo() || favorecido.IsNull()))
-                    favorecido.SetValue(padrao.FieldAt(0).AsValue());
-                Campo("BANCO_CREDITO").SetAsString(ToText(NomeBanco(favorecido.AsValue())));
-            }
+        db::Query padrao{kDataBase};
+        padrao.Name = "Q_BancoFavorecido";
+        padrao.SQL().SetText(kSqlBancoFavorecido);
+        padrao.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetAsString(Campo("SEQUENCIAL_TITULO_PAGAR").AsString());
+        padrao.ParamByName("ID_TITULO_PAGAR_MODALIDADE").SetAsString(Campo("ID_TITULO_PAGAR_MODALIDADE").AsString());
+        padrao.Open();
+        if (!padrao.IsEmpty()) {
+            db::Field& favorecido = Campo("CODIGO_BANCO_FORNECEDOR");
+            if (!favorecido.ReadOnly && (!Inserindo() || favorecido.IsNull()))
+                favorecido.SetValue(padrao.FieldAt(0).AsValue());
+            Campo("BANCO_CREDITO").SetAsString(ToText(NomeBanco(favorecido.AsValue())));
         }
         Campo("BANCO_MODALIDADE")
             .SetValue(BuscaValor("kavri_fin.banco", "nome", "codigo_banco", "remessa_pagamento_eletronico is not null",

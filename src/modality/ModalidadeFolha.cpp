@@ -140,11 +140,15 @@ ui::DBEdit* Favorecido(Folha& f, const QString& nome, const QString& sufixo) {
     return razao;
 }
 
-void Conta(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& sufixo) {
+void BancoCredito(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& nome) {
     f.Linha();
     banco.controle = f.Edit(banco.nome, QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
     pesquisa.controle = f.Botao(pesquisa.nome, kDicaPesquisaBanco);
-    f.Texto(QStringLiteral("dbtBancoCredito") + sufixo, "BANCO_CREDITO");
+    f.Texto(nome, "BANCO_CREDITO");
+}
+
+void Conta(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& sufixo) {
+    BancoCredito(f, banco, pesquisa, QStringLiteral("dbtBancoCredito") + sufixo);
     f.Linha();
     f.Edit(QStringLiteral("dbeAgencia") + sufixo, QStringLiteral("Agência"), "CODIGO_AGENCIA_FORNECEDOR", 60);
     f.Edit(QStringLiteral("dbeDigitoAgencia") + sufixo, QStringLiteral("Dígito"), "DIGITO_AGENCIA_FORNECEDOR", 25);
@@ -184,6 +188,18 @@ ui::RadioGroup* TipoLayout(Folha& f, const QString& nome) {
     // On the bar code from the start: the first show's reset then runs no click step.
     g->SetItemIndex(0);
     return g;
+}
+
+void CodigoBarras(Folha& f, Nomeado<ui::RadioGroup> layout, Nomeado<ui::DBEdit> codigo) {
+    f.Linha();
+    layout.controle = TipoLayout(f, layout.nome);
+    codigo.controle = f.Livre(codigo.nome, QStringLiteral("Código de Barras"));
+}
+
+ui::DBLookupComboBox* FormaLancamento(Folha& f, const QString& nome, ui::DataSource* tipos) {
+    f.Linha();
+    return f.Lista(nome, QStringLiteral("Forma de Lançamento"), "MODALIDADE_PAGAMENTO", tipos, "MODALIDADE_PAGAMENTO",
+                   "DESCRICAO_MODALIDADE");
 }
 
 void Pix(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> conta, Nomeado<ui::DBMemo> chave,

@@ -78,6 +78,8 @@ struct Nomeado {
 };
 #define NOMEADO(membro) Nomeado<std::remove_pointer_t<decltype(membro)>>{membro, QStringLiteral(#membro)}
 
+// The payee bank on a row of its own: bank edit with its lookup button and the bank's name.
+void BancoCredito(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& nome);
 // The payee's bank account of a credit sheet: bank edit with its lookup button and name, agency, account and
 // their digits.
 void Conta(Folha& f, Nomeado<ui::DBEdit> banco, Nomeado<QToolButton> pesquisa, const QString& sufixo);
@@ -92,6 +94,10 @@ void DocumentoSafra(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadi
 
 // The bar code or typed line choice.
 ui::RadioGroup* TipoLayout(Folha& f, const QString& nome);
+// The bar code or typed line choice and the bar-code edit of a slip sheet, on a row of their own.
+void CodigoBarras(Folha& f, Nomeado<ui::RadioGroup> layout, Nomeado<ui::DBEdit> codigo);
+// The kind of payment of the pages whose kinds come from the host's table.
+ui::DBLookupComboBox* FormaLancamento(Folha& f, const QString& nome, ui::DataSource* tipos);
 
 // A PIX place: key type (with "Dados Bancários" when asked), account kind and key.
 void Pix(Folha& f, Nomeado<ui::DBRadioGroup> tipo, Nomeado<ui::DBRadioGroup> conta, Nomeado<ui::DBMemo> chave,

@@ -17,9 +17,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBrasil() {
     Folha boleto(Aba(pgFormaLancBB, QStringLiteral("TabDupBancariaBB"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornBB), NOMEADO(psqBancoBB), NOMEADO(lblBancoForn), NOMEADO(dbtTipoCodBarBB),
                    NOMEADO(cadBanco));
-    boleto.Linha();
-    rgTipoLayoutBB = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBB"));
-    edtCodBarBB = boleto.Livre(QStringLiteral("edtCodBarBB"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutBB), NOMEADO(edtCodBarBB));
 
     Aba(pgFormaLancBB, QStringLiteral("TabTributoBB"), QStringLiteral("Tributo"));
 }
@@ -50,9 +48,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
                  DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornSantander), NOMEADO(psqBancoSantander), NOMEADO(lblBancoFornSantander),
                    NOMEADO(dbtTipoCodBarSantander), NOMEADO(SpeedButton14));
-    boleto.Linha();
-    rgTipoLayoutSantander = TipoLayout(boleto, QStringLiteral("rgTipoLayoutSantander"));
-    edtCodBarSantander = boleto.Livre(QStringLiteral("edtCodBarSantander"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutSantander), NOMEADO(edtCodBarSantander));
 
     Aba(pgFormaLancSantander, QStringLiteral("TabTributoSantander"), QStringLiteral("Tributo "));
     Aba(pgFormaLancSantander, QStringLiteral("TabIpvaSantander"), QStringLiteral("Ipva"));
@@ -65,20 +61,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBanrisul() {
     tabBanrisul = Aba(PageControl1, QStringLiteral("tabBanrisul"), QStringLiteral("Banrisul"));
     Folha pagina(tabBanrisul, DS_Titulo_Modalidade);
-    pagina.Linha();
-    cmbBanrisulModalidade = pagina.Lista(QStringLiteral("cmbBanrisulModalidade"), QStringLiteral("Forma de Lançamento"),
-                                         "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor, "MODALIDADE_PAGAMENTO",
-                                         "DESCRICAO_MODALIDADE");
+    cmbBanrisulModalidade = FormaLancamento(pagina, QStringLiteral("cmbBanrisulModalidade"), DS_ModalidadePagFor);
     pgcBanrisulTipoDocumentos = pagina.Abas(QStringLiteral("pgcBanrisulTipoDocumentos"));
 
     Folha credito(Aba(pgcBanrisulTipoDocumentos, QStringLiteral("tabBanrisulContaCorrente"), kLegendaCredito),
                   DS_Titulo_Modalidade);
     edtBanrisulFavorecido = Favorecido(credito, QStringLiteral("edtBanrisulFavorecido"), QStringLiteral("Banrisul"));
-    credito.Linha();
-    edtBanrisulBancoFornecedor =
-        credito.Edit(QStringLiteral("edtBanrisulBancoFornecedor"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
-    btnBanrisulBancoFornecedor = credito.Botao(QStringLiteral("btnBanrisulBancoFornecedor"), kDicaPesquisaBanco);
-    credito.Texto(QStringLiteral("dbtBancoCreditoBanrisul"), "BANCO_CREDITO");
+    BancoCredito(credito, NOMEADO(edtBanrisulBancoFornecedor), NOMEADO(btnBanrisulBancoFornecedor), QStringLiteral("dbtBancoCreditoBanrisul"));
     credito.Linha();
     edtBanrisulAgenciaFornecedor = credito.Edit(QStringLiteral("edtBanrisulAgenciaFornecedor"), QStringLiteral("Agência"),
                                                 "CODIGO_AGENCIA_FORNECEDOR", 60);
@@ -126,10 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradesco() {
 
     TabSheet_doc = Aba(PageControl2, QStringLiteral("TabSheet_doc"), QStringLiteral("DOC - Documento de Ordem de Crédito"));
     Folha doc(TabSheet_doc, DS_Titulo_Modalidade);
-    doc.Linha();
-    DBEdit26 = doc.Edit(QStringLiteral("DBEdit26"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
-    SpeedButton3 = doc.Botao(QStringLiteral("SpeedButton3"), kDicaPesquisaBanco);
-    doc.Texto(QStringLiteral("dbtBancoCreditoDoc"), "BANCO_CREDITO");
+    BancoCredito(doc, NOMEADO(DBEdit26), NOMEADO(SpeedButton3), QStringLiteral("dbtBancoCreditoDoc"));
     doc.Linha();
     AdrockRadioGroup2 = doc.Grupo(QStringLiteral("AdrockRadioGroup2"), QStringLiteral("Tipo DOC/TED"), "CAMPO_LIVRE",
                                   {QStringLiteral("C (Outra Titularidade)"), QStringLiteral("D (Mesma Titularidade)")},
@@ -159,18 +145,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradesco() {
     Folha terceiro(TabSheet_terceiro, DS_Titulo_Modalidade);
     Boleto(terceiro, NOMEADO(edBanco), NOMEADO(B_Banco_Pagfor), NOMEADO(lbbanco), NOMEADO(dbtTipoCodBar),
                      NOMEADO(SpeedButton5));
-    terceiro.Linha();
-    rg_Linha_Barra = TipoLayout(terceiro, QStringLiteral("rg_Linha_Barra"));
-    ed_Codigo_Barra = terceiro.Livre(QStringLiteral("ed_Codigo_Barra"), QStringLiteral("Código de Barras"));
+    CodigoBarras(terceiro, NOMEADO(rg_Linha_Barra), NOMEADO(ed_Codigo_Barra));
 
     TabSheet_ChequeOp = Aba(PageControl2, QStringLiteral("TabSheet_ChequeOp"), QStringLiteral("Cheque OP"));
 
     TabDDA = Aba(PageControl2, QStringLiteral("TabDDA"), QStringLiteral("Rastreamento de Títulos (DDA)"));
     Folha dda(TabDDA, DS_Titulo_Modalidade);
-    dda.Linha();
-    DBEdit115 = dda.Edit(QStringLiteral("DBEdit115"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
-    SpeedButton4 = dda.Botao(QStringLiteral("SpeedButton4"), kDicaPesquisaBanco);
-    dda.Texto(QStringLiteral("dbtBancoCreditoDDA"), "BANCO_CREDITO");
+    BancoCredito(dda, NOMEADO(DBEdit115), NOMEADO(SpeedButton4), QStringLiteral("dbtBancoCreditoDDA"));
     dda.Linha();
     cxDBRadioGroup10 = dda.Grupo(QStringLiteral("cxDBRadioGroup10"), QStringLiteral("Tipo de Conta"), "TIPO_CONTA",
                                  {QStringLiteral("Conta Corrente"), QStringLiteral("Conta Poupança")},
@@ -202,9 +183,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBradescoCNAB240() {
     Folha boleto(Aba(pgFormaLancBradesco, QStringLiteral("TabDupBancariaBradesco"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornBradesco), NOMEADO(psqBancoBradesco1), NOMEADO(lblBancoFornBradesco),
                    NOMEADO(dbtTipoCodBarBradesco), NOMEADO(SpeedButton25));
-    boleto.Linha();
-    rgTipoLayoutBradesco = TipoLayout(boleto, QStringLiteral("rgTipoLayoutBradesco"));
-    edtCodBarBradesco = boleto.Livre(QStringLiteral("edtCodBarBradesco"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutBradesco), NOMEADO(edtCodBarBradesco));
 
     Aba(pgFormaLancBradesco, QStringLiteral("TabTributoBradesco"), QStringLiteral("Tributo "));
     Aba(pgFormaLancBradesco, QStringLiteral("TabIpvaBradeco"), QStringLiteral("Ipva"));
@@ -236,9 +215,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabItau() {
     Folha boleto(Aba(pgFormaLancItau, QStringLiteral("TabDupBancariaItau"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornItau), NOMEADO(psqBancoItau), NOMEADO(lblBancoFornItau),
                    NOMEADO(dbtTipoCodBarItau), NOMEADO(SpeedButton21));
-    boleto.Linha();
-    rgTipoLayoutItau = TipoLayout(boleto, QStringLiteral("rgTipoLayoutItau"));
-    edtCodBarItau = boleto.Livre(QStringLiteral("edtCodBarItau"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutItau), NOMEADO(edtCodBarItau));
 
     Aba(pgFormaLancItau, QStringLiteral("TabTributoItau"), QStringLiteral("Tributo "));
     Aba(pgFormaLancItau, QStringLiteral("TabIpvaItau"), QStringLiteral("Ipva"));
@@ -278,9 +255,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabReal() {
     Folha boleto(Aba(pgFormaLancReal, QStringLiteral("TabDupBancariaReal"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornReal), NOMEADO(psqBancoReal), NOMEADO(lblBancoFornReal),
                    NOMEADO(dbtTipoCodBarReal), NOMEADO(SpeedButton15));
-    boleto.Linha();
-    rgTipoLayoutReal = TipoLayout(boleto, QStringLiteral("rgTipoLayoutReal"));
-    edtCodBarReal = boleto.Livre(QStringLiteral("edtCodBarReal"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutReal), NOMEADO(edtCodBarReal));
 
     Aba(pgFormaLancReal, QStringLiteral("TabTributoReal"), QStringLiteral("Tributo "));
     Aba(pgFormaLancReal, QStringLiteral("TabIpvaReal"), QStringLiteral("Ipva"));

@@ -14,10 +14,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabHSBC() {
     credito.Linha();
     DBEdit4 = credito.Edit(QStringLiteral("DBEdit4"), QStringLiteral("Favorecido"), "RAZAO_SOCIAL_FAVORECIDO", 260);
     DBEdit5 = credito.Edit(QStringLiteral("DBEdit5"), QStringLiteral("CNPJ/CPF"), "CNPJ_CPF_FAVORECIDO", 130);
-    credito.Linha();
-    DBEdit6 = credito.Edit(QStringLiteral("DBEdit6"), QStringLiteral("Banco"), "CODIGO_BANCO_FORNECEDOR", 50);
-    SpeedButton8 = credito.Botao(QStringLiteral("SpeedButton8"), kDicaPesquisaBanco);
-    credito.Texto(QStringLiteral("dbtBancoCreditoHSBC"), "BANCO_CREDITO");
+    BancoCredito(credito, NOMEADO(DBEdit6), NOMEADO(SpeedButton8), QStringLiteral("dbtBancoCreditoHSBC"));
     credito.Linha();
     DBEdit7 = credito.Edit(QStringLiteral("DBEdit7"), QStringLiteral("Agência"), "CODIGO_AGENCIA_FORNECEDOR", 60);
     DBEdit9 = credito.Edit(QStringLiteral("DBEdit9"), QStringLiteral("Dígito"), "DIGITO_AGENCIA_FORNECEDOR", 25);
@@ -34,9 +31,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabHSBC() {
     Folha boleto(TabSheet2, DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(DBEdit13), NOMEADO(SpeedButton10), NOMEADO(Label21), NOMEADO(dbtTipoCodBarHSBC),
                    NOMEADO(SpeedButton11));
-    boleto.Linha();
-    rgTipoLayoutHSBC = TipoLayout(boleto, QStringLiteral("rgTipoLayoutHSBC"));
-    edtCodBarHSBC = boleto.Livre(QStringLiteral("edtCodBarHSBC"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutHSBC), NOMEADO(edtCodBarHSBC));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabUnibanco() {
@@ -51,9 +46,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabUnibanco() {
     Folha boleto(Aba(pgFormaLancUnb, QStringLiteral("TabDupBancariaUnb"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornUnb), NOMEADO(psqBancoUnb), NOMEADO(lblBancoFornUnb),
                    NOMEADO(dbtTipoCodBarUnb), NOMEADO(SpeedButton17));
-    boleto.Linha();
-    rgTipoLayoutUnb = TipoLayout(boleto, QStringLiteral("rgTipoLayoutUnb"));
-    edtCodBarUnb = boleto.Livre(QStringLiteral("edtCodBarUnb"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutUnb), NOMEADO(edtCodBarUnb));
 
     Aba(pgFormaLancUnb, QStringLiteral("TabTributoUnb"), QStringLiteral("Tributo "));
 }
@@ -61,10 +54,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabUnibanco() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
     tabSafra = Aba(PageControl1, QStringLiteral("tabSafra"), QStringLiteral("Safra"));
     Folha pagina(tabSafra, DS_Titulo_Modalidade);
-    pagina.Linha();
-    cmbSafraModalidade = pagina.Lista(QStringLiteral("cmbSafraModalidade"), QStringLiteral("Forma de Lançamento"),
-                                      "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor, "MODALIDADE_PAGAMENTO",
-                                      "DESCRICAO_MODALIDADE");
+    cmbSafraModalidade = FormaLancamento(pagina, QStringLiteral("cmbSafraModalidade"), DS_ModalidadePagFor);
     pgcSafraTipoDocumentos = pagina.Abas(QStringLiteral("pgcSafraTipoDocumentos"));
 
     Folha credito(Aba(pgcSafraTipoDocumentos, QStringLiteral("tabSafraContaCorrente"), kLegendaCredito),
@@ -88,10 +78,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSafra() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSofisa() {
     tabSofisa = Aba(PageControl1, QStringLiteral("tabSofisa"), QStringLiteral("Sofisa"));
     Folha pagina(tabSofisa, DS_Titulo_Modalidade);
-    pagina.Linha();
-    cmbSofisaModalidade = pagina.Lista(QStringLiteral("cmbSofisaModalidade"), QStringLiteral("Forma de Lançamento"),
-                                       "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor, "MODALIDADE_PAGAMENTO",
-                                       "DESCRICAO_MODALIDADE");
+    cmbSofisaModalidade = FormaLancamento(pagina, QStringLiteral("cmbSofisaModalidade"), DS_ModalidadePagFor);
     pgcSofisaTipoDocumentos = pagina.Abas(QStringLiteral("pgcSofisaTipoDocumentos"));
 
     Folha credito(Aba(pgcSofisaTipoDocumentos, QStringLiteral("tabSofisaContaCorrente"), kLegendaCredito),
@@ -132,18 +119,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabCitibank() {
     Folha boleto(Aba(pgFormaLancCtb, QStringLiteral("TabDupBancariaCtb"), kLegendaBoleto), DS_Titulo_Modalidade);
     Boleto(boleto, NOMEADO(dbtCodBancoFornCtb), NOMEADO(psqBancoCtb), NOMEADO(lblBancoFornCtb),
                    NOMEADO(dbtTipoCodBarCtb), NOMEADO(SpeedButton19));
-    boleto.Linha();
-    rgTipoLayoutCtb = TipoLayout(boleto, QStringLiteral("rgTipoLayoutCtb"));
-    edtCodBarCtb = boleto.Livre(QStringLiteral("edtCodBarCtb"), QStringLiteral("Código de Barras"));
+    CodigoBarras(boleto, NOMEADO(rgTipoLayoutCtb), NOMEADO(edtCodBarCtb));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTbSSicoob() {
     TbSSicoob = Aba(PageControl1, QStringLiteral("TbSSicoob"), QStringLiteral("SICOOB"));
     Folha pagina(TbSSicoob, DS_Titulo_Modalidade);
-    pagina.Linha();
-    DBLkC_ModalidadeSicoob = pagina.Lista(QStringLiteral("DBLkC_ModalidadeSicoob"), QStringLiteral("Forma de Lançamento"),
-                                          "MODALIDADE_PAGAMENTO", DS_ModalidadePagFor, "MODALIDADE_PAGAMENTO",
-                                          "DESCRICAO_MODALIDADE");
+    DBLkC_ModalidadeSicoob = FormaLancamento(pagina, QStringLiteral("DBLkC_ModalidadeSicoob"), DS_ModalidadePagFor);
     PgCSicoob = pagina.Abas(QStringLiteral("PgCSicoob"));
 
     Folha credito(Aba(PgCSicoob, QStringLiteral("TbSCreditoCCSicoob"), kLegendaCredito), DS_Titulo_Modalidade);

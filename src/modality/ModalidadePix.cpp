@@ -91,13 +91,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBM_chave_pixExit() { ChavePixExit(luga
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ckb_Banrisul_tipo_chave_pixClick() {
     const int tipo = ckb_Banrisul_tipo_chave_pix->ItemIndex();
-    const bool editavel = !ckb_Banrisul_tipo_chave_pix->isEnabled() || tipo < 0 || tipo == 4;
+    ContaBanrisulEditavel(!ckb_Banrisul_tipo_chave_pix->isEnabled() || tipo < 0 || tipo == 4);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ContaBanrisulEditavel(bool sim) {
     for (QWidget* w : std::initializer_list<QWidget*>{edtBanrisulBancoFornecedor, edtBanrisulAgenciaFornecedor,
                                                       edtBanrisulDigitoAgenciaFornecedor,
                                                       edtBanrisulContaCorrenteFornecedor,
                                                       edtBanrisulDigitoContaCorrenteFornecedor})
-        HabilitaEdicaoCampo(w, editavel);
-    btnBanrisulBancoFornecedor->setEnabled(editavel);
+        HabilitaEdicaoCampo(w, sim);
+    btnBanrisulBancoFornecedor->setEnabled(sim);
 }
 
 }  // namespace kavri

@@ -83,12 +83,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
         switch (e.acao) {
             case Acao::Sozinha: {
                 QWidget* folha = Controle(e.alvo);
-                QTabWidget* abas = AbasDe(folha);
-                const int i = abas->indexOf(folha);
-                abas->setTabVisible(i, true);
-                abas->setCurrentIndex(i);
-                for (int j = 0; j < abas->count(); ++j)
-                    if (j != i) abas->setTabVisible(j, false);
+                FolhaSozinha(AbasDe(folha), folha);
                 break;
             }
             case Acao::Ativa: {
@@ -159,6 +154,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
             w->update();
         }
     }
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FolhaSozinha(QTabWidget* abas, QWidget* folha) {
+    const int i = abas->indexOf(folha);
+    abas->setTabVisible(i, true);
+    abas->setCurrentIndex(i);
+    for (int j = 0; j < abas->count(); ++j)
+        if (j != i) abas->setTabVisible(j, false);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Passo(const QString& nome) {

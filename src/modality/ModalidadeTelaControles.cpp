@@ -231,12 +231,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
         Poe(folha, painel);
     }
 
-    // The slip service-type groups of the slip sheets.
-    const auto grupo = [this](const char* folha, const char* nome, const QString& legenda, const QStringList& itens,
-                              const QStringList& valores) {
+    // A new panel on its own row of a sheet.
+    const auto painel = [this](const char* folha, const QString& nome = QString()) {
         Folha f(new QFrame(Controle(QString::fromLatin1(folha))), DS_Titulo_Modalidade);
+        f.widget()->setObjectName(nome);
         Poe(Controle(QString::fromLatin1(folha)), f.widget());
-        return f.Grupo(QString::fromLatin1(nome), legenda, "FINALIDADE_DOC", itens, valores);
+        return f;
+    };
+    // The slip service-type groups of the slip sheets.
+    const auto grupo = [&painel](const char* folha, const char* nome, const QString& legenda, const QStringList& itens,
+                                 const QStringList& valores) {
+        return painel(folha).Grupo(QString::fromLatin1(nome), legenda, "FINALIDADE_DOC", itens, valores);
     };
     for (const char* folha : {"TabDupBancariaBB", "TabDupBancariaReal", "TabDupBancariaBradesco", "TabDupBancariaItau"}) {
         const QString nome = QString::fromLatin1(folha).replace(QLatin1String("TabDupBancaria"), QLatin1String("rgTipoServicoDup"));
@@ -244,16 +249,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
     }
 
     // Service-type groups of the credit sheets.
-    {
-        auto* painel = new QFrame(Controle(QStringLiteral("TabCreditoCCBB")));
-        painel->setObjectName(QStringLiteral("pnlTipoServPagBB"));
-        Poe(Controle(QStringLiteral("TabCreditoCCBB")), painel);
-        Folha f(painel, DS_Titulo_Modalidade);
-        f.Grupo(QStringLiteral("rgTipoServicoBB"), QStringLiteral("Tipo de Serviço"), "FINALIDADE_DOC",
-                {QStringLiteral("Pagamento a Fornecedores"), QStringLiteral("Pagamento de Salários"),
-                 QStringLiteral("Diversos")},
-                {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("98")});
-    }
+    painel("TabCreditoCCBB", QStringLiteral("pnlTipoServPagBB"))
+        .Grupo(QStringLiteral("rgTipoServicoBB"), QStringLiteral("Tipo de Serviço"), "FINALIDADE_DOC",
+               {QStringLiteral("Pagamento a Fornecedores"), QStringLiteral("Pagamento de Salários"),
+                QStringLiteral("Diversos")},
+               {QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("98")});
     grupo("TabCreditoCCUnb", "rgCamaraCompensacaoUnb", QStringLiteral("Câmara de Compensação"),
           {QStringLiteral("DOC"), QStringLiteral("TED"), QStringLiteral("TED Especial")},
           {QStringLiteral("5"), QStringLiteral("7"), QStringLiteral("8")})
@@ -263,9 +263,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
            QStringLiteral("Serviços"), QStringLiteral("Ordem de Pagamento"), QStringLiteral("Cheque Administrativo")},
           {"1", "2", "3", "4", "7", "8"});
     {
-        Folha f(new QFrame(Controle(QStringLiteral("TabCreditoCCBradesco"))), DS_Titulo_Modalidade);
-        Poe(Controle(QStringLiteral("TabCreditoCCBradesco")), f.widget());
-        f.widget()->setObjectName(QStringLiteral("pnlTipoServicoBradesco"));
+        Folha f = painel("TabCreditoCCBradesco", QStringLiteral("pnlTipoServicoBradesco"));
         TipoPagamentoPix(f, QStringLiteral("rgTipoServicoBradesco"));
     }
     grupo("TabCreditoCCItau", "rgTipoServicoItau", cxDBRG_itau_pix->title(), cxDBRG_itau_pix->Items(),

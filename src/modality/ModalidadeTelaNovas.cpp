@@ -36,29 +36,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabNova(const tela::PaginaNova
         // The clearing that follows keeps the payee's account for this key type: the set-up must leave it to be seen.
         if (!PixDadosBancarios()) Campo("TIPO_CHAVE").Clear();
     }
-    folhaNova_ = nullptr;
     if (tela::NaLista(p.contasConfigura, tipo)) {
         MostraFolhaNova(p, p.conta);
         conta(tipo);
-    } else {
-        FolhasNovas(p, tipo);
+        return;
     }
-    if (folhaNova_) return;
+    if (FolhasNovas(p, tipo)) return;
     auto* abas = qobject_cast<QTabWidget*>(Controle(QString::fromLatin1(p.abas)));
     abas->setVisible(false);
     for (int i = 0; i < abas->count(); ++i) abas->setTabVisible(i, false);
 }
 
-// The sheet alone, the page control shown; its other tabs hidden after it is current, so the focus stays on it.
+// The sheet alone, the page control shown.
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFolhaNova(const tela::PaginaNova& p, const char* folha) {
     auto* abas = qobject_cast<QTabWidget*>(Controle(QString::fromLatin1(p.abas)));
-    const int i = abas->indexOf(Controle(QString::fromLatin1(folha)));
-    abas->setTabVisible(i, true);
-    abas->setCurrentIndex(i);
-    for (int j = 0; j < abas->count(); ++j)
-        if (j != i) abas->setTabVisible(j, false);
+    FolhaSozinha(abas, Controle(QString::fromLatin1(folha)));
     abas->setVisible(true);
-    folhaNova_ = folha;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoNova(const tela::PaginaNova& p) {
@@ -78,12 +71,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabBanrisul() {
         };
         rgpBanrisulCamaraCompensacao->setEnabled(true);
         pix(false);
-        for (QWidget* w : std::initializer_list<QWidget*>{edtBanrisulBancoFornecedor, edtBanrisulAgenciaFornecedor,
-                                                          edtBanrisulDigitoAgenciaFornecedor,
-                                                          edtBanrisulContaCorrenteFornecedor,
-                                                          edtBanrisulDigitoContaCorrenteFornecedor})
-            HabilitaEdicaoCampo(w, true);
-        btnBanrisulBancoFornecedor->setEnabled(true);
+        ContaBanrisulEditavel(true);
         SaidaBancoNova(p);
         rgpBanrisulCamaraCompensacao->setEnabled(!tela::NaLista("03, 05, 41, 43, 45", tipo));
         if (tela::NaLista("01, 03, 05, 41, 43", tipo)) {
@@ -141,7 +129,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabCanais(const tela::PaginaNo
     });
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::FolhasNovas(const tela::PaginaNova& p, const QString& tipo) {
+bool TF_Titulo_Pagar_Detalhe_Modalidade::FolhasNovas(const tela::PaginaNova& p, const QString& tipo) {
     const auto controle = [this](const char* nome) { return Controle(QString::fromLatin1(nome)); };
     if (tela::NaLista(p.boletos, tipo)) {
         MostraFolhaNova(p, p.boleto);
@@ -174,7 +162,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FolhasNovas(const tela::PaginaNova& p, 
         edt_Sofisa_chave_pix->setEnabled(transferencia);
         edt_sofisa_pix_qrcode->setEnabled(tipo == QLatin1String("47"));
         EscolheValor(ckb_sofisa_tipo_do_pagamento, ckb_sofisa_tipo_do_pagamento->Values[0]);
+    } else {
+        return false;
     }
+    return true;
 }
 
 }  // namespace kavri

@@ -214,7 +214,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     // 11: each supplier column on its own; one that fails leaves the others to run.
     if (Inserindo()) {
         const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
-        const std::pair<const char*, const char*> colunas[] = {
+        const struct {
+            const char* coluna;
+            ProgramText doFornecedor;
+        } colunas[] = {
             {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
             {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
             {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
@@ -223,18 +226,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
         for (const auto& [coluna, doFornecedor] : colunas) {
             if (!Campo(coluna).IsNull()) continue;
             try {
-                db::Value v;
-                if (std::string_view(doFornecedor) == "codigo_banco")
-                    v = BuscaValor("kavri_mat.fornecedor", "codigo_banco", "codigo_fornecedor", "", fornecedor);
-                else if (std::string_view(doFornecedor) == "conta_corrente_fornecedor")
-                    v = BuscaValor("kavri_mat.fornecedor", "conta_corrente_fornecedor", "codigo_fornecedor", "", fornecedor);
-                else if (std::string_view(doFornecedor) == "digito_conta_corrente")
-                    v = BuscaValor("kavri_mat.fornecedor", "digito_conta_corrente", "codigo_fornecedor", "", fornecedor);
-                else if (std::string_view(doFornecedor) == "codigo_agencia")
-                    v = BuscaValor("kavri_mat.fornecedor", "codigo_agencia", "codigo_fornecedor", "", fornecedor);
-                else
-                    v = BuscaValor("kavri_mat.fornecedor", "digito_agencia", "codigo_fornecedor", "", fornecedor);
-                Campo(coluna).SetValue(v);
+                Campo(coluna).SetValue(BuscaValor("kavri_mat.fornecedor", doFornecedor, "codigo_fornecedor", "", fornecedor));
             } catch (const std::exception&) {
             }
         }

@@ -312,6 +312,9 @@ private:
     void MontaTelaModalidade();
     void ConectaTelaModalidade();
     void AplicaTela(const tela::Pagina& pagina);
+    // The sheet alone on its page control: its tab shown and current, the other tabs hidden after it is current, so
+    // the focus stays on it.
+    static void FolhaSozinha(QTabWidget* abas, QWidget* folha);
     bool Vale(tela::Se se) const;
     void ConfiguraSantander();
     void Passo(const QString& nome);
@@ -342,13 +345,12 @@ private:
     // with every tab.
     void ConfiguraTabNova(const tela::PaginaNova& p, bool limpaNovo, const std::function<void(const QString&)>& conta);
     void MostraFolhaNova(const tela::PaginaNova& p, const char* folha);
-    const char* folhaNova_ = nullptr;
     // The payee-bank edit's exit step when the row has a payee bank.
     void SaidaBancoNova(const tela::PaginaNova& p);
     // Sofisa and Sicoob: the account kinds' clearing house.
     void ConfiguraTabCanais(const tela::PaginaNova& p);
-    // The sheets of the kinds other than the account ones.
-    void FolhasNovas(const tela::PaginaNova& p, const QString& tipo);
+    // The sheets of the kinds other than the account ones; false when the kind has none.
+    bool FolhasNovas(const tela::PaginaNova& p, const QString& tipo);
     void LimpaCamposNova(const tela::PaginaNova& p);
     void BancoFavorecidoSantander();
     // The Santander kind's caption while the screen is configured.
@@ -391,6 +393,8 @@ private:
     void BloqueiaFavorecido();
     void SomenteLeitura();
     void ChavePixExit(const LugarPix& lugar);
+    // The Banrisul credit sheet's payee account editable or not, with its bank lookup.
+    void ContaBanrisulEditavel(bool sim);
     void AtualizaPixFornecedor();
     // Runs the statement on the title's supplier in a transaction of its own; exactly one row must change.
     void GravaFornecedor(const char* sql, const std::vector<std::pair<const char*, db::Value>>& valores);
