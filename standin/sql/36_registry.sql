@@ -66,6 +66,8 @@ CREATE TABLE IF NOT EXISTS kavri_fin.conta_corrente (
 ALTER TABLE kavri_fin.conta_corrente
     ADD COLUMN IF NOT EXISTS nome         varchar(60),
     ADD COLUMN IF NOT EXISTS numero_conta varchar(20);
+CREATE INDEX IF NOT EXISTS conta_corrente_agencia ON kavri_fin.conta_corrente (sequencial_agencia);
+CREATE INDEX IF NOT EXISTS agencia_banco ON kavri_fin.agencia (codigo_banco);
 
 -- Bank accounts an entity holds, in favour of itself or of another entity
 -- (ativa 1: in use). Agency and account are texts.

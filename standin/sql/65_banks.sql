@@ -2,17 +2,6 @@
 -- the key of a new slip layout row taken from its sequence when a statement
 -- leaves it out, the slip columns of the title that layouts name, and the view
 -- of the layout rows with the bar-code type each row belongs to.
-ALTER TABLE kavri_fin.agencia
-    ADD COLUMN IF NOT EXISTS sequencial_agencia numeric(12),
-    ADD COLUMN IF NOT EXISTS codigo_banco       integer;
-ALTER TABLE kavri_fin.conta_corrente
-    ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(12),
-    ADD COLUMN IF NOT EXISTS numero_conta              varchar(20),
-    ADD COLUMN IF NOT EXISTS nome                      varchar(60),
-    ADD COLUMN IF NOT EXISTS sequencial_agencia        numeric(12);
-CREATE INDEX IF NOT EXISTS conta_corrente_agencia ON kavri_fin.conta_corrente (sequencial_agencia);
-CREATE INDEX IF NOT EXISTS agencia_banco ON kavri_fin.agencia (codigo_banco);
-
 ALTER TABLE kavri_fin.tipo_codbar
     ADD COLUMN IF NOT EXISTS codigo_banco        integer,
     ADD COLUMN IF NOT EXISTS codigo_barra_padrao numeric(1);

@@ -3,16 +3,10 @@
 -- transactions, the cheque-request view and the host's month arithmetic.
 
 ALTER TABLE kavri.config_kavri
-    ADD COLUMN IF NOT EXISTS recibo_titulo_pagar  numeric(1),
     ADD COLUMN IF NOT EXISTS imprime_recibo_pagar varchar(20);
 
-ALTER TABLE kavri_rh.funcionario ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1);
-
 ALTER TABLE kavri_fin.ocorrencia_pagar
-    ADD COLUMN IF NOT EXISTS complemento       numeric(1),
-    ADD COLUMN IF NOT EXISTS tipo_complemento  char(1),
-    ADD COLUMN IF NOT EXISTS campo_modificacao char(1),
-    ADD COLUMN IF NOT EXISTS atualiza_titulo   numeric(1);
+    ADD COLUMN IF NOT EXISTS complemento       numeric(1);
 
 ALTER TABLE kavri_fin.historico_ocorrencia
     ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric(12),
@@ -45,7 +39,6 @@ ALTER TABLE kavri_fin.pagamento_titulo
     ADD COLUMN IF NOT EXISTS codigo_tipo_baixa       integer,
     ADD COLUMN IF NOT EXISTS observacao              varchar(500),
     ADD COLUMN IF NOT EXISTS id_transacao_pagar      numeric(12);
-ALTER TABLE kavri_fin.movimento_bancario ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric(12);
 
 -- Payments of titles through an invoice.
 CREATE TABLE IF NOT EXISTS kavri_fin.pagamento_fatura (

@@ -29,7 +29,6 @@ SELECT e.id_entidade, e.nome, e.ativa FROM kavri_ven.entidade e;
 
 -- Payments of a title in detail, and the bank movements' reconciliation and user.
 ALTER TABLE kavri_fin.pagamento_titulo
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa          integer,
     ADD COLUMN IF NOT EXISTS usuario                    varchar(60),
     ADD COLUMN IF NOT EXISTS data_criacao               timestamp(0),
     ADD COLUMN IF NOT EXISTS acrescimo1                 numeric(15,2),
@@ -39,7 +38,6 @@ ALTER TABLE kavri_fin.pagamento_titulo
     ADD COLUMN IF NOT EXISTS valor_liquido              numeric(15,2),
     ADD COLUMN IF NOT EXISTS moeda_pagamento            integer,
     ADD COLUMN IF NOT EXISTS valor_cotacao              numeric(15,6),
-    ADD COLUMN IF NOT EXISTS observacao                 varchar(500),
     ADD COLUMN IF NOT EXISTS id_titulo_pagar_modalidade numeric(12);
 ALTER TABLE kavri_fin.movimento_bancario
     ADD COLUMN IF NOT EXISTS situacao     char(1),
@@ -52,9 +50,6 @@ ALTER TABLE kavri.config_kavri
 -- Invoice settlements, approved and awaiting approval, and the return invoices that rebate them.
 ALTER TABLE kavri_fin.pagamento_fatura
     ADD COLUMN IF NOT EXISTS id_pagamento_fatura     numeric(12),
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12),
-    ADD COLUMN IF NOT EXISTS data                    timestamp(0),
-    ADD COLUMN IF NOT EXISTS codigo_tipo_baixa       integer,
     ADD COLUMN IF NOT EXISTS usuario                 varchar(60),
     ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0),
     ADD COLUMN IF NOT EXISTS acrescimo1              numeric(15,2),
@@ -64,7 +59,6 @@ ALTER TABLE kavri_fin.pagamento_fatura
     ADD COLUMN IF NOT EXISTS valor_liquido           numeric(15,2),
     ADD COLUMN IF NOT EXISTS valor_bruto             numeric(15,2),
     ADD COLUMN IF NOT EXISTS valor_cotacao           numeric(15,6),
-    ADD COLUMN IF NOT EXISTS observacao              varchar(500),
     ADD COLUMN IF NOT EXISTS origem_lancamento       varchar(5);
 -- The workflow's settlements awaiting approval have the settlements' shape and a situation ('P' pending).
 CREATE TABLE IF NOT EXISTS kavri_ger.pagamento_fatura_wf (LIKE kavri_fin.pagamento_fatura INCLUDING ALL);
@@ -129,7 +123,6 @@ ALTER TABLE kavri_fin.parametros
 
 -- Cancelled electronic payments and cancelled settlements.
 ALTER TABLE kavri_fin.pagamento_eletronico ADD COLUMN IF NOT EXISTS numero_pagamento numeric(12);
-ALTER TABLE kavri_fin.titulo_pagar_modalidade ADD COLUMN IF NOT EXISTS modalidade_pagamento varchar(60);
 CREATE TABLE IF NOT EXISTS kavri_fin.historico_cancelamento_pagfor (
     sequencial_titulo_pagar numeric(12) NOT NULL
 );

@@ -1,12 +1,7 @@
--- The payment-modality window: every column of a title's modality rows, the
--- supplier's bank account and PIX key, the title's observation for electronic
--- payment, and the per-bank lists of kinds, DOC and TED purposes and service
--- complements it offers.
+-- The payment-modality window: the columns of a title's modality rows, the
+-- supplier's bank account and PIX key, and the per-bank lists of kinds, DOC and
+-- TED purposes and service complements it offers.
 ALTER TABLE kavri_fin.titulo_pagar_modalidade
-    ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar        numeric(12) REFERENCES kavri_fin.titulo_pagar,
-    ADD COLUMN IF NOT EXISTS valor                          numeric(15,2),
-    ADD COLUMN IF NOT EXISTS modalidade_pagamento           varchar(3),
-    ADD COLUMN IF NOT EXISTS descricao_modalidade           varchar(60),
     ADD COLUMN IF NOT EXISTS razao_social_favorecido        varchar(100),
     ADD COLUMN IF NOT EXISTS tipo_pessoa_favorecido         char(1),
     ADD COLUMN IF NOT EXISTS cnpj_cpf_favorecido            varchar(20),
@@ -27,7 +22,6 @@ ALTER TABLE kavri_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS comp_tipo_servico              varchar(3),
     ADD COLUMN IF NOT EXISTS finalidade_ted                 varchar(5),
     ADD COLUMN IF NOT EXISTS finalidade_doc                 varchar(5),
-    ADD COLUMN IF NOT EXISTS codigo_banco_modalidade        integer,
     ADD COLUMN IF NOT EXISTS codigo_banco                   integer,
     ADD COLUMN IF NOT EXISTS codigo_barra_boleto            varchar(48),
     ADD COLUMN IF NOT EXISTS linha_digitavel_boleto         varchar(48),
@@ -76,22 +70,12 @@ ALTER TABLE kavri_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS chave_pix                      varchar(77),
     ADD COLUMN IF NOT EXISTS pix_qrcode                     varchar(500);
 
--- The supplier's own bank account and PIX key (agency and account are numbers there).
+-- The supplier's own bank account and PIX key (the account is a number there).
 ALTER TABLE kavri_mat.fornecedor
-    ADD COLUMN IF NOT EXISTS codigo_banco              integer,
-    ADD COLUMN IF NOT EXISTS codigo_agencia            numeric(10),
-    ADD COLUMN IF NOT EXISTS digito_agencia            varchar(2),
     ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor numeric(20),
-    ADD COLUMN IF NOT EXISTS digito_conta_corrente     varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_conta                varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_chave                varchar(2),
     ADD COLUMN IF NOT EXISTS chave_pix                 varchar(77);
-
-ALTER TABLE kavri_fin.titulo_pagar ADD COLUMN IF NOT EXISTS observacao_pagfor varchar(200);
-
-ALTER TABLE kavri_fin.conta_corrente_entidade
-    ADD COLUMN IF NOT EXISTS codigo_banco integer,
-    ADD COLUMN IF NOT EXISTS ativa        numeric(1) DEFAULT 1;
 
 -- Kinds of electronic payment per paying bank, and the DOC purposes, service
 -- complements and TED purposes each bank's file takes.

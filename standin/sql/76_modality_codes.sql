@@ -1,6 +1,5 @@
 -- The station's serial bar-code reader settings the payment-modality window
--- opens its port with, one row per company and workstation; and the INSS
--- payment parameters its tax pages look codes up in.
+-- opens its port with, one row per company and workstation.
 CREATE TABLE IF NOT EXISTS kavri_pcp.parametro_balanca (
     codigo_empresa integer NOT NULL,
     estacao        varchar(60) NOT NULL,
@@ -13,7 +12,3 @@ ALTER TABLE kavri_pcp.parametro_balanca
     ADD COLUMN IF NOT EXISTS bits_parada_leitor    numeric(3,1),
     ADD COLUMN IF NOT EXISTS paridade_leitor       varchar(20),
     ADD COLUMN IF NOT EXISTS controle_fluxo_leitor varchar(20);
-
-ALTER TABLE kavri_rh.parametro_pagamento_inss
-    ADD COLUMN IF NOT EXISTS codigo    integer,
-    ADD COLUMN IF NOT EXISTS descricao varchar(1000);

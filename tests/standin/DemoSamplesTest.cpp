@@ -7,24 +7,21 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
-#include "WindowFixture.h"
+#include "HostFixture.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
 
 namespace kavri::test {
 namespace {
 
-class DemoSamples : public WindowFixture {
+class DemoSamples : public HostFixture {
 protected:
     void SetUp() override {
-        WindowFixture::SetUp();
-        std::ifstream in(sourcePath("standin/demo/demo.sql"));
-        execSql(host_.get(), std::string(std::istreambuf_iterator<char>(in), {}));
+        HostFixture::SetUp();
+        loadDemo();
         ASSERT_TRUE(samples_.isValid());
         QProcess writer;
         writer.start(KAVRI_SAMPLE_WRITER,
@@ -34,10 +31,10 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        WindowFixture::TearDown();
+        HostFixture::TearDown();
     }
 
-    std::string value(const std::string& sql) { return queryValue(host_.get(), sql); }
+    std::string value(const std::string& sql) { return hostValue(sql); }
     int listed() const { return window_->cxGridDDA->Model()->rowCount(); }
 
     QTemporaryDir samples_;

@@ -21,12 +21,12 @@ PastaArquivos::~PastaArquivos() {
 }
 
 std::string PastaArquivos::Grava(const std::string& nome, const std::string& bytes) {
-    const auto caminho = pasta_ / nome;
+    const std::string caminho = Arquivo(nome);
     std::ofstream out(caminho, std::ios::binary);
     out << bytes;
     out.close();
-    if (!out) throw std::runtime_error("cannot write " + caminho.string());
-    return caminho.string();
+    if (!out) throw std::runtime_error("cannot write " + caminho);
+    return caminho;
 }
 
 }  // namespace kavri::test

@@ -15,6 +15,8 @@ public:
 
     // Writes the bytes as they are to the named file; its full path.
     std::string Grava(const std::string& nome, const std::string& bytes);
+    // The full path of the named file in the folder, written or not.
+    std::string Arquivo(const std::string& nome) const { return (pasta_ / nome).string(); }
     const std::filesystem::path& Caminho() const { return pasta_; }
 
 private:

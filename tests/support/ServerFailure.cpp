@@ -47,6 +47,23 @@ std::vector<std::string> triggerNames(PGconn* c, const std::string& table, const
     return names;
 }
 
+// A sequence and a trigger function of that name: the function raises at its n-th call, else returns `returned`.
+std::string raisingFunctionSql(PGconn* c, const std::string& name, int n, const RaisedError& error,
+                               const char* returned) {
+    return "CREATE SEQUENCE " + name + ";"
+           "CREATE FUNCTION " + name + "() RETURNS trigger LANGUAGE plpgsql AS $falha$ BEGIN"
+           " IF nextval(" + literal(c, name) + ") = " + std::to_string(n) + " THEN " + raiseStatement(c, error) +
+           " END IF; RETURN " + returned + "; END $falha$;";
+}
+
+// The function, its trigger with it, and its sequence; a failure here is left unseen.
+void dropRaisingFunction(const std::string& name) {
+    try {
+        execSql("DROP FUNCTION " + name + "() CASCADE; DROP SEQUENCE " + name);
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 FailingInsert::FailingInsert(const std::string& table, int n, RaisedError error) {
@@ -54,39 +71,22 @@ FailingInsert::FailingInsert(const std::string& table, int n, RaisedError error)
     const auto names = triggerNames(c.get(), table, "kavri_falha_");
     table_ = names[0];
     name_ = names[2];
-    execSql(c.get(), "CREATE SEQUENCE " + name_ + ";"
-                     "CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $falha$ BEGIN"
-                     " IF nextval(" + literal(c.get(), name_) + ") = " + std::to_string(n) + " THEN " +
-                     raiseStatement(c.get(), error) + " END IF; RETURN NEW; END $falha$;"
-                     "CREATE TRIGGER " + names[1] + " BEFORE INSERT ON " + table_ +
-                     " FOR EACH ROW EXECUTE FUNCTION " + name_ + "()");
+    execSql(c.get(), raisingFunctionSql(c.get(), name_, n, error, "NEW") + "CREATE TRIGGER " + names[1] +
+                         " BEFORE INSERT ON " + table_ + " FOR EACH ROW EXECUTE FUNCTION " + name_ + "()");
 }
 
-FailingInsert::~FailingInsert() {
-    try {
-        execSql("DROP FUNCTION " + name_ + "() CASCADE; DROP SEQUENCE " + name_);
-    } catch (...) {
-    }
-}
+FailingInsert::~FailingInsert() { dropRaisingFunction(name_); }
 
 FailingCommit::FailingCommit(const std::string& table, RaisedError error) {
     auto c = connectSuite();
     const auto names = triggerNames(c.get(), table, "kavri_falha_commit_");
     name_ = names[2];
-    execSql(c.get(), "CREATE SEQUENCE " + name_ + ";"
-                     "CREATE FUNCTION " + name_ + "() RETURNS trigger LANGUAGE plpgsql AS $falha$ BEGIN"
-                     " IF nextval(" + literal(c.get(), name_) + ") = 1 THEN " + raiseStatement(c.get(), error) +
-                     " END IF; RETURN NULL; END $falha$;"
-                     "CREATE CONSTRAINT TRIGGER " + names[1] + " AFTER INSERT OR UPDATE OR DELETE ON " + names[0] +
-                     " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION " + name_ + "()");
+    execSql(c.get(), raisingFunctionSql(c.get(), name_, 1, error, "NULL") + "CREATE CONSTRAINT TRIGGER " + names[1] +
+                         " AFTER INSERT OR UPDATE OR DELETE ON " + names[0] +
+                         " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION " + name_ + "()");
 }
 
-FailingCommit::~FailingCommit() {
-    try {
-        execSql("DROP FUNCTION " + name_ + "() CASCADE; DROP SEQUENCE " + name_);
-    } catch (...) {
-    }
-}
+FailingCommit::~FailingCommit() { dropRaisingFunction(name_); }
 
 FailingFunction::FailingFunction(const std::string& signature, RaisedError error) {
     auto c = connectSuite();

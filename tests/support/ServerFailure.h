@@ -1,7 +1,7 @@
 #pragma once
 // Makes the suite database fail where a test needs it: at the n-th insert
-// into a table, or in every call of a function. Each undoes itself when it
-// goes out of scope.
+// into a table, at the next commit of a write to a table, or in every call
+// of a function. Each undoes itself when it goes out of scope.
 #include <string>
 
 namespace kavri::test {

@@ -94,17 +94,10 @@ int QueryModel::rowCount(const QModelIndex& parent) const {
 
 int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
 
-bool QueryModel::PaintSafely(const std::function<void()>& f) const {
-    try {
-        f();
-        return true;
-    } catch (...) {
-        if (!paintFailureReported_) {
-            paintFailureReported_ = true;
-            reportAfterPaint(const_cast<QueryModel*>(this), std::current_exception());
-        }
-        return false;
-    }
+void QueryModel::reportPaintFailure() const {
+    if (paintFailureReported_) return;
+    paintFailureReported_ = true;
+    reportAfterPaint(const_cast<QueryModel*>(this), std::current_exception());
 }
 
 QVariant QueryModel::data(const QModelIndex& index, int role) const {

@@ -41,8 +41,18 @@ public:
     QString SummaryText(int column) const;
 
     // For paint code over this model: runs f; its failure is reported after
-    // the paint, once until the model is reset; false when f failed.
-    bool PaintSafely(const std::function<void()>& f) const;
+    // the paint, once until the model is reset; false when f failed. A
+    // template: data() runs through it for every cell and role painted.
+    template <class F>
+    bool PaintSafely(F&& f) const {
+        try {
+            f();
+            return true;
+        } catch (...) {
+            reportPaintFailure();
+            return false;
+        }
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -61,6 +71,8 @@ private:
     bool writeCell(int row, int column, const QVariant& value, int role);
     CellStyle styleOf(int row, int column) const;
     QVariant cellData(const QModelIndex& index, int role) const;
+    // Inside PaintSafely's catch: hands the current failure to reportAfterPaint.
+    void reportPaintFailure() const;
     void autoColumns();
 
     DataSource* source_;

@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace cbteste {
 
@@ -35,19 +34,6 @@ void ConferirRegistro(const std::string& ALinha, const Campos& AEsperado)
         proxima = pos + valor.size();
     }
     EXPECT_EQ(proxima - 1, ALinha.size()) << "a tabela esperada não cobre a linha toda";
-}
-
-PastaTemporaria::PastaTemporaria()
-{
-    std::random_device rd;
-    FPasta = std::filesystem::temp_directory_path() / ("cbarquivos_" + std::to_string(rd()) + std::to_string(rd()));
-    std::filesystem::create_directories(FPasta);
-}
-
-PastaTemporaria::~PastaTemporaria()
-{
-    std::error_code erro;
-    std::filesystem::remove_all(FPasta, erro);
 }
 
 void GravarBytes(const std::string& ANome, const std::vector<std::string>& ALinhas)

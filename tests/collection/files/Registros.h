@@ -3,10 +3,10 @@
 // table of (position, value) put on a blank line; a remittance record is
 // checked against a table that must cover the whole line.
 
+#include "PastaArquivos.h"
 #include "cbCobranca.h"
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,19 +29,7 @@ void ConferirRegistro(const std::string& ALinha, const Campos& AEsperado);
 void ConferirRecusa(const std::function<void()>& ALer, const std::string& AMensagem);
 
 // A folder of its own under the system's temporary folder, removed at the end.
-class PastaTemporaria {
-public:
-    PastaTemporaria();
-    ~PastaTemporaria();
-    PastaTemporaria(const PastaTemporaria&) = delete;
-    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-    std::string Arquivo(const std::string& ANome) const { return (FPasta / ANome).string(); }
-    const std::filesystem::path& Caminho() const { return FPasta; }
-
-private:
-    std::filesystem::path FPasta;
-};
+using PastaTemporaria = kavri::test::PastaArquivos;
 
 // The lines as they stand on disk, each ended by CR LF.
 void GravarBytes(const std::string& ANome, const std::vector<std::string>& ALinhas);
