@@ -197,9 +197,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
                               "DESCONTO", "DESCONTO_DIARIO"})
         MainTable->FieldByName(campo).DisplayFormat = formato;
 
-    const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
-    const bool cotacaoDia = !db::IsNull(indice) && !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL")) &&
-                            !db::SameValue(indice, ValorConfiguracao("MOEDA_ESTRANGEIRA1"));
+    const bool cotacaoDia = TemCotacaoDia(MainTable->FieldByName("CODIGO_INDICE").AsValue());
     Label45->setVisible(cotacaoDia);
     DBText28->setVisible(cotacaoDia);
 
@@ -393,13 +391,7 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
     if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
     if (aba == TabSheet3) {
-        const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
-        if (!db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"))) {
-            ExibePaineisMoeda(true);
-            lbMoedaEstrangeira->setText(CifraMoeda(indice));
-        } else {
-            ExibePaineisMoeda(false);
-        }
+        MostraPaineisDaMoeda();
         const db::Field* aberto = MainTable->FindField("VALOR_ABERTO");
         if (aberto && aberto->AsMoney().IsZero() && Editando())
             MainTable->FieldByName("COTACAO_HOJE").SetAsInteger(0);
@@ -424,6 +416,18 @@ void TF_Titulo_Pagar_Detalhe::ExibePaineisMoeda(bool estrangeira) {
     } else {
         pMoedaNacional->setFixedWidth(608);
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraPaineisDaMoeda() {
+    const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
+    const bool estrangeira = !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"));
+    ExibePaineisMoeda(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->setText(CifraMoeda(indice));
+}
+
+bool TF_Titulo_Pagar_Detalhe::TemCotacaoDia(const db::Value& indice) const {
+    return !db::IsNull(indice) && !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL")) &&
+           !db::SameValue(indice, ValorConfiguracao("MOEDA_ESTRANGEIRA1"));
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {

@@ -230,6 +230,10 @@ public:
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
     void ExibePaineisMoeda(bool estrangeira);
+    // The panels by the title's currency; a foreign one captions its column with the currency's symbol.
+    void MostraPaineisDaMoeda();
+    // A currency other than the national and the first foreign one shows the day's quotation.
+    bool TemCotacaoDia(const db::Value& indice) const;
 
     // Cost allocation.
     void Q_Custo_Titulo_PagarAfterOpen(db::Query& query);

@@ -214,8 +214,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
         for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) t.FieldByName(c).DisplayFormat = formato;
     }
     const db::Value indice = t.FieldByName("CODIGO_INDICE").AsValue();
-    const bool cotacaoDia = !db::IsNull(indice) && !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL")) &&
-                            !db::SameValue(indice, ValorConfiguracao("MOEDA_ESTRANGEIRA1"));
+    const bool cotacaoDia = TemCotacaoDia(indice);
     if (cotacaoDia) {
         db::Query q(kDataBase);
         q.SQL().SetText(kSqlCotacaoDia);
@@ -226,9 +225,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
     Label45->setVisible(cotacaoDia);
     DBText28->setVisible(cotacaoDia);
     AtualizaPainelFechamentoCambio();
-    const bool estrangeira = !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"));
-    ExibePaineisMoeda(estrangeira);
-    if (estrangeira) lbMoedaEstrangeira->setText(CifraMoeda(indice));
+    MostraPaineisDaMoeda();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen() {

@@ -572,10 +572,7 @@ void TF_Titulo_Pagar_Detalhe::LegendasDaMoeda() {
     }
     lbMoedaNacional->setText(kMoedaNacional + sufixo(c.FieldByName("CIFRA_NACIONAL")));
     lbMoedaEstrangeira->setText(QString::fromStdString(MainTable->FieldByName("CIFRA").AsString()));
-    const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
-    const bool estrangeira = !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"));
-    ExibePaineisMoeda(estrangeira);
-    if (estrangeira) lbMoedaEstrangeira->setText(CifraMoeda(indice));
+    MostraPaineisDaMoeda();
     const db::Field& e1 = c.FieldByName("CIFRA_ESTRANGEIRA1");
     const db::Field& i1 = c.FieldByName("CIFRA_INTERNACIONAL1");
     const db::Field& i2 = c.FieldByName("CIFRA_INTERNACIONAL2");
