@@ -164,12 +164,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick() {
     MostraAba(TabSheet6, comNota);
     DBEdit20->setEnabled(!comNota);
     if (posicao == 0 && Editando()) MainTable->FieldByName("ORIGEM").SetAsString("M");
-    if (MainTable->State() == db::DataSetState::Edit) {
-        const bool replicacao = db::ToInteger(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
-        DBEdit20->setEnabled(!replicacao);
-        b_Empresa->setEnabled(!replicacao);
-        DBEdit20->setReadOnly(replicacao);
-    }
+    if (MainTable->State() == db::DataSetState::Edit) AplicaRegraEmpresa();
     for (QWidget* c : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit20)})
         Pinta(c, c->isEnabled() ? clWindow : clBtnFace);
     DefineLocalCobranca();
