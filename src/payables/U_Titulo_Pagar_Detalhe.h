@@ -420,6 +420,8 @@ private:
     void ReabreAnexos();
     void MontaModalidade();
     void ReabreModalidades();
+    // What the title's rows cover, reopening their totals: rejected rows left out, settled ones counted back in.
+    db::Money ValorCobertoPorModalidades();
     void FormDestroy();
     // The post checks' parts: PIX with or without the account type, and the slip of Bradesco CNAB 240 and Sicoob.
     void ChecaChavePix(bool comTipoConta);

@@ -147,11 +147,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert() {
     for (const char* campo : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
         m.FieldByName(campo).SetAsInteger(0);
     m.FieldByName("CODIGO_INDICE").SetAsInteger(1);
-    Q_Total_Modalidade.Close();
-    Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Total_Modalidade.Open();
-    const db::Money coberto = Q_Total_Modalidade.FieldByName("VALOR_TOTAL").AsMoney() -
-                              Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA").AsMoney();
+    const db::Money coberto = ValorCobertoPorModalidades();
     m.FieldByName("VALOR").SetAsMoney(MainTable->FieldByName("VALOR_ATUALIZADO").AsMoney() - coberto);
     db::Query q(kDataBase);
     q.SQL().SetText(kSqlTipoContaFornecedor);
@@ -159,6 +155,14 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert() {
     q.Open();
     const bool poupanca = !q.IsEmpty() && q.FieldByName("TIPO_CONTA").AsString() == "2";
     m.FieldByName("TIPO_CONTA").SetAsString(poupanca ? "2" : "1");
+}
+
+db::Money TF_Titulo_Pagar_Detalhe::ValorCobertoPorModalidades() {
+    Q_Total_Modalidade.Close();
+    Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
+    Q_Total_Modalidade.Open();
+    return Q_Total_Modalidade.FieldByName("VALOR_TOTAL").AsMoney() -
+           Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA").AsMoney();
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
