@@ -187,7 +187,6 @@ public:
     enum ConsultaPasso15 {
         cpCusto,
         cpTituloModalidade,
-        cpTotalModalidade,
         cpHistoricoOcorrencia,
         cpTituloPagarAnexos,
         cpHistoricoCancelamentoPagFor,
@@ -281,6 +280,7 @@ public:
     db::Query Q_Titulo_Modalidade;
     db::UpdateSQL Upd_Titulo_Modalidade{"Upd_Titulo_Modalidade"};
     ui::DataSource* DS_Titulo_Modalidade;
+    // Read only through ValorCobertoPorModalidades, which reopens it.
     db::Query Q_Total_Modalidade;
     ui::DBGrid* DBGrid3;
     QToolButton* SpeedButton1;

@@ -45,7 +45,6 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
     Q_Titulo_Modalidade.BeforePost = [this](db::Query&) { Q_Titulo_ModalidadeBeforePost(); };
     DS_Titulo_Modalidade = new ui::DataSource(this, &Q_Titulo_Modalidade);
     ConsultasDoTitulo[cpTituloModalidade] = {&Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR"};
-    ConsultasDoTitulo[cpTotalModalidade] = {&Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR"};
 
     auto* v = new QVBoxLayout(TabSheet4);
     DBGrid3 = new ui::DBGrid(TabSheet4);
@@ -166,11 +165,9 @@ db::Money TF_Titulo_Pagar_Detalhe::ValorCobertoPorModalidades() {
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
-    for (db::Query* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade}) {
-        q->Close();
-        q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-        q->Open();
-    }
+    Q_Titulo_Modalidade.Close();
+    Q_Titulo_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
+    Q_Titulo_Modalidade.Open();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click() {
