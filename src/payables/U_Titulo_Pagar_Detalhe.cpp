@@ -338,14 +338,15 @@ void TF_Titulo_Pagar_Detalhe::RestauraBarra() {
     Novo1->setShortcut(Qt::Key_Insert);
 }
 
+void TF_Titulo_Pagar_Detalhe::ReabreComChave(db::Query& consulta, std::string_view parametro) {
+    consulta.Close();
+    consulta.ParamByName(parametro).SetValue(Chave());
+    consulta.Open();
+}
+
 void TF_Titulo_Pagar_Detalhe::ReabreConsultasDoTitulo() {
-    const db::Value chave = Chave();
-    for (const ConsultaDoTitulo& c : ConsultasDoTitulo) {
-        if (!c.consulta) continue;
-        c.consulta->Close();
-        c.consulta->ParamByName(c.parametro).SetValue(chave);
-        c.consulta->Open();
-    }
+    for (const ConsultaDoTitulo& c : ConsultasDoTitulo)
+        if (c.consulta) ReabreComChave(*c.consulta, c.parametro);
     const db::Query* pagfor = ConsultasDoTitulo[cpHistoricoCancelamentoPagFor].consulta;
     MostraAba(TabSheet7, pagfor && !pagfor->IsEmpty());
 }
@@ -473,9 +474,7 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPrazoAoFechar() {
     const std::int64_t empenho = e.FieldByName("DIAS_MINIMO_VENCIMENTO").AsInteger();
     if (empenho >= 0) minimo = empenho;
     if (minimo <= 0 || dias >= minimo) return true;
-    Q_Conversao.Close();
-    Q_Conversao.ParamByName("chave").SetValue(Chave());
-    Q_Conversao.Open();
+    ReabreComChave(Q_Conversao, "chave");
     if (!Q_Conversao.IsEmpty() || MainTable->Modified()) return true;
     ui::dialogs().message(ui::MessageKind::Information, QStringLiteral("O prazo de vencimento deve ser maior que ") +
                                                             QString::number(minimo) + QStringLiteral(" dias!"));

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/Database.h"
@@ -460,6 +461,8 @@ private:
     void DireitoDeDistribuicao();
     void AplicaRegraEmpresa();
     void ReabreConsultasDoTitulo();
+    // Closes the query, binds the title's key to the parameter and opens it again.
+    void ReabreComChave(db::Query& consulta, std::string_view parametro);
     bool VerificaPrazoAoFechar();
     void PesquisaParcelasNaLista();
     void MostraAba(QWidget* aba, bool visivel);

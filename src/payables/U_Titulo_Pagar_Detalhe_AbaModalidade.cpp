@@ -157,17 +157,13 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert() {
 }
 
 db::Money TF_Titulo_Pagar_Detalhe::ValorCobertoPorModalidades() {
-    Q_Total_Modalidade.Close();
-    Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Total_Modalidade.Open();
+    ReabreComChave(Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR");
     return Q_Total_Modalidade.FieldByName("VALOR_TOTAL").AsMoney() -
            Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA").AsMoney();
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
-    Q_Titulo_Modalidade.Close();
-    Q_Titulo_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Titulo_Modalidade.Open();
+    ReabreComChave(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR");
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click() {
