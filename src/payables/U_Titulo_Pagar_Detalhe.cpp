@@ -384,10 +384,9 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
     QWidget* aba = PageControl1->currentWidget();
     if (!MainTable || !MainTable->Active()) return;
-    const db::Query* modalidade = ConsultasDoTitulo[cpTituloModalidade].consulta;
-    if (aba == TabSheet4 && modalidade) {
-        ConsultasDoTitulo[cpTituloModalidade].consulta->Close();
-        ConsultasDoTitulo[cpTituloModalidade].consulta->Open();
+    if (aba == TabSheet4) {
+        Q_Titulo_Modalidade.Close();
+        Q_Titulo_Modalidade.Open();
     }
     if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
