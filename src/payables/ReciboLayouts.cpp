@@ -88,12 +88,14 @@ void Cabecalho(Montador& m) {
     m.Desce(3);
 }
 
-void BlocoEmpresa(Montador& m) {
+// Layout F captions the branch and the state registration in words of its own.
+void BlocoEmpresa(Montador& m, const QString& filial = QStringLiteral("Filial"),
+                  const QString& inscricao = QStringLiteral("Inscr. Est.")) {
     m.Par(QStringLiteral("Empresa"), "EMPRESA");
-    m.Par(QStringLiteral("Filial"), "FILIAL");
+    m.Par(filial, "FILIAL");
     m.Par(QString(), "ENDERECO_EMPRESA");
     m.Par(QStringLiteral("Fone/Fax"), "FAX");
-    m.Par(QStringLiteral("Inscr. Est."), "INSCRICAO_ESTADUAL");
+    m.Par(inscricao, "INSCRICAO_ESTADUAL");
     m.Par(QStringLiteral("CNPJ"), "CGC_EMPRESA");
     m.Desce(0.5);
 }
@@ -198,13 +200,7 @@ void MontaLayoutF(report::Report& r, const ReciboTabela& t) {
     Pagina(r, t, kMargemF);
     Montador m(r.detail, t, r.page.BandWidth());
     Cabecalho(m);
-    m.Par(QStringLiteral("Empresa"), "EMPRESA");
-    m.Par(QStringLiteral("Endereço"), "FILIAL");
-    m.Par(QString(), "ENDERECO_EMPRESA");
-    m.Par(QStringLiteral("Fone/Fax"), "FAX");
-    m.Par(QStringLiteral("Inscrição Estadual"), "INSCRICAO_ESTADUAL");
-    m.Par(QStringLiteral("CNPJ"), "CGC_EMPRESA");
-    m.Desce(0.5);
+    BlocoEmpresa(m, QStringLiteral("Endereço"), QStringLiteral("Inscrição Estadual"));
     Declaracao(m, QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da empresa "));
     m.Par(QStringLiteral("Título(s):"), "NUMERO_TITULO");
     m.Par(QStringLiteral("Data de Emissão:"), "EMISSAO");

@@ -424,11 +424,9 @@ void TF_Titulo_Pagar::B_AlteraClick() {
         detalhe.AtivaOuDesativa = false;
         ui::dialogs().execModal(detalhe);
     }
-    const auto& total = detalhe.ConsultasDoTitulo[TF_Titulo_Pagar_Detalhe::cpTotalModalidade];
-    if (!total.consulta) return;
-    total.consulta->Close();
-    total.consulta->ParamByName(total.parametro).SetValue(chave);
-    total.consulta->Open();
+    detalhe.Q_Total.Close();
+    detalhe.Q_Total.ParamByName("CHAVE").SetValue(chave);
+    detalhe.Q_Total.Open();
 }
 
 void TF_Titulo_Pagar::B_ExcluiClick() {

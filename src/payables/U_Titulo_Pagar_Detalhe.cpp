@@ -197,9 +197,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
                               "DESCONTO", "DESCONTO_DIARIO"})
         MainTable->FieldByName(campo).DisplayFormat = formato;
 
-    const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
-    const bool cotacaoDia = !db::IsNull(indice) && !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL")) &&
-                            !db::SameValue(indice, ValorConfiguracao("MOEDA_ESTRANGEIRA1"));
+    const bool cotacaoDia = TemCotacaoDia(MainTable->FieldByName("CODIGO_INDICE").AsValue());
     Label45->setVisible(cotacaoDia);
     DBText28->setVisible(cotacaoDia);
 
@@ -340,14 +338,15 @@ void TF_Titulo_Pagar_Detalhe::RestauraBarra() {
     Novo1->setShortcut(Qt::Key_Insert);
 }
 
+void TF_Titulo_Pagar_Detalhe::ReabreComChave(db::Query& consulta, std::string_view parametro) {
+    consulta.Close();
+    consulta.ParamByName(parametro).SetValue(Chave());
+    consulta.Open();
+}
+
 void TF_Titulo_Pagar_Detalhe::ReabreConsultasDoTitulo() {
-    const db::Value chave = Chave();
-    for (const ConsultaDoTitulo& c : ConsultasDoTitulo) {
-        if (!c.consulta) continue;
-        c.consulta->Close();
-        c.consulta->ParamByName(c.parametro).SetValue(chave);
-        c.consulta->Open();
-    }
+    for (const ConsultaDoTitulo& c : ConsultasDoTitulo)
+        if (c.consulta) ReabreComChave(*c.consulta, c.parametro);
     const db::Query* pagfor = ConsultasDoTitulo[cpHistoricoCancelamentoPagFor].consulta;
     MostraAba(TabSheet7, pagfor && !pagfor->IsEmpty());
 }
@@ -385,21 +384,14 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
 void TF_Titulo_Pagar_Detalhe::PageControl1Change() {
     QWidget* aba = PageControl1->currentWidget();
     if (!MainTable || !MainTable->Active()) return;
-    const db::Query* modalidade = ConsultasDoTitulo[cpTituloModalidade].consulta;
-    if (aba == TabSheet4 && modalidade) {
-        ConsultasDoTitulo[cpTituloModalidade].consulta->Close();
-        ConsultasDoTitulo[cpTituloModalidade].consulta->Open();
+    if (aba == TabSheet4) {
+        Q_Titulo_Modalidade.Close();
+        Q_Titulo_Modalidade.Open();
     }
     if (aba == TabSheet2) GeraCustoTituloPagar();
     desabilita_origem_avulso();
     if (aba == TabSheet3) {
-        const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
-        if (!db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"))) {
-            ExibePaineisMoeda(true);
-            lbMoedaEstrangeira->setText(CifraMoeda(indice));
-        } else {
-            ExibePaineisMoeda(false);
-        }
+        MostraPaineisDaMoeda();
         const db::Field* aberto = MainTable->FindField("VALOR_ABERTO");
         if (aberto && aberto->AsMoney().IsZero() && Editando())
             MainTable->FieldByName("COTACAO_HOJE").SetAsInteger(0);
@@ -424,6 +416,18 @@ void TF_Titulo_Pagar_Detalhe::ExibePaineisMoeda(bool estrangeira) {
     } else {
         pMoedaNacional->setFixedWidth(608);
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::MostraPaineisDaMoeda() {
+    const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
+    const bool estrangeira = !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"));
+    ExibePaineisMoeda(estrangeira);
+    if (estrangeira) lbMoedaEstrangeira->setText(CifraMoeda(indice));
+}
+
+bool TF_Titulo_Pagar_Detalhe::TemCotacaoDia(const db::Value& indice) const {
+    return !db::IsNull(indice) && !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL")) &&
+           !db::SameValue(indice, ValorConfiguracao("MOEDA_ESTRANGEIRA1"));
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
@@ -469,9 +473,7 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPrazoAoFechar() {
     const std::int64_t empenho = e.FieldByName("DIAS_MINIMO_VENCIMENTO").AsInteger();
     if (empenho >= 0) minimo = empenho;
     if (minimo <= 0 || dias >= minimo) return true;
-    Q_Conversao.Close();
-    Q_Conversao.ParamByName("chave").SetValue(Chave());
-    Q_Conversao.Open();
+    ReabreComChave(Q_Conversao, "chave");
     if (!Q_Conversao.IsEmpty() || MainTable->Modified()) return true;
     ui::dialogs().message(ui::MessageKind::Information, QStringLiteral("O prazo de vencimento deve ser maior que ") +
                                                             QString::number(minimo) + QStringLiteral(" dias!"));

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/Database.h"
@@ -187,7 +188,6 @@ public:
     enum ConsultaPasso15 {
         cpCusto,
         cpTituloModalidade,
-        cpTotalModalidade,
         cpHistoricoOcorrencia,
         cpTituloPagarAnexos,
         cpHistoricoCancelamentoPagFor,
@@ -230,6 +230,10 @@ public:
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
     void ExibePaineisMoeda(bool estrangeira);
+    // The panels by the title's currency; a foreign one captions its column with the currency's symbol.
+    void MostraPaineisDaMoeda();
+    // A currency other than the national and the first foreign one shows the day's quotation.
+    bool TemCotacaoDia(const db::Value& indice) const;
 
     // Cost allocation.
     void Q_Custo_Titulo_PagarAfterOpen(db::Query& query);
@@ -277,6 +281,7 @@ public:
     db::Query Q_Titulo_Modalidade;
     db::UpdateSQL Upd_Titulo_Modalidade{"Upd_Titulo_Modalidade"};
     ui::DataSource* DS_Titulo_Modalidade;
+    // Read only through ValorCobertoPorModalidades, which reopens it.
     db::Query Q_Total_Modalidade;
     ui::DBGrid* DBGrid3;
     QToolButton* SpeedButton1;
@@ -416,6 +421,8 @@ private:
     void ReabreAnexos();
     void MontaModalidade();
     void ReabreModalidades();
+    // What the title's rows cover, reopening their totals: rejected rows left out, settled ones counted back in.
+    db::Money ValorCobertoPorModalidades();
     void FormDestroy();
     // The post checks' parts: PIX with or without the account type, and the slip of Bradesco CNAB 240 and Sicoob.
     void ChecaChavePix(bool comTipoConta);
@@ -454,6 +461,8 @@ private:
     void DireitoDeDistribuicao();
     void AplicaRegraEmpresa();
     void ReabreConsultasDoTitulo();
+    // Closes the query, binds the title's key to the parameter and opens it again.
+    void ReabreComChave(db::Query& consulta, std::string_view parametro);
     bool VerificaPrazoAoFechar();
     void PesquisaParcelasNaLista();
     void MostraAba(QWidget* aba, bool visivel);

@@ -137,9 +137,7 @@ void TF_Titulo_Pagar_Detalhe::tabAnexosShow() {
 }
 
 void TF_Titulo_Pagar_Detalhe::ReabreAnexos() {
-    Q_TituloPagarAnexos.Close();
-    Q_TituloPagarAnexos.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_TituloPagarAnexos.Open();
+    ReabreComChave(Q_TituloPagarAnexos, "SEQUENCIAL_TITULO_PAGAR");
 }
 
 void TF_Titulo_Pagar_Detalhe::GravaTituloNovo() {

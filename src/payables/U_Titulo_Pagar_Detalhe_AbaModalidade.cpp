@@ -45,7 +45,6 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
     Q_Titulo_Modalidade.BeforePost = [this](db::Query&) { Q_Titulo_ModalidadeBeforePost(); };
     DS_Titulo_Modalidade = new ui::DataSource(this, &Q_Titulo_Modalidade);
     ConsultasDoTitulo[cpTituloModalidade] = {&Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR"};
-    ConsultasDoTitulo[cpTotalModalidade] = {&Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR"};
 
     auto* v = new QVBoxLayout(TabSheet4);
     DBGrid3 = new ui::DBGrid(TabSheet4);
@@ -147,11 +146,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert() {
     for (const char* campo : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"})
         m.FieldByName(campo).SetAsInteger(0);
     m.FieldByName("CODIGO_INDICE").SetAsInteger(1);
-    Q_Total_Modalidade.Close();
-    Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Total_Modalidade.Open();
-    const db::Money coberto = Q_Total_Modalidade.FieldByName("VALOR_TOTAL").AsMoney() -
-                              Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA").AsMoney();
+    const db::Money coberto = ValorCobertoPorModalidades();
     m.FieldByName("VALOR").SetAsMoney(MainTable->FieldByName("VALOR_ATUALIZADO").AsMoney() - coberto);
     db::Query q(kDataBase);
     q.SQL().SetText(kSqlTipoContaFornecedor);
@@ -161,12 +156,14 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert() {
     m.FieldByName("TIPO_CONTA").SetAsString(poupanca ? "2" : "1");
 }
 
+db::Money TF_Titulo_Pagar_Detalhe::ValorCobertoPorModalidades() {
+    ReabreComChave(Q_Total_Modalidade, "SEQUENCIAL_TITULO_PAGAR");
+    return Q_Total_Modalidade.FieldByName("VALOR_TOTAL").AsMoney() -
+           Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA").AsMoney();
+}
+
 void TF_Titulo_Pagar_Detalhe::ReabreModalidades() {
-    for (db::Query* q : {&Q_Titulo_Modalidade, &Q_Total_Modalidade}) {
-        q->Close();
-        q->ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-        q->Open();
-    }
+    ReabreComChave(Q_Titulo_Modalidade, "SEQUENCIAL_TITULO_PAGAR");
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton1Click() {

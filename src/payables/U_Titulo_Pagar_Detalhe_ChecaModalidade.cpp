@@ -176,11 +176,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost() {
 
 void TF_Titulo_Pagar_Detalhe::ChecaValorAPagar() {
     const db::Query& m = Q_Titulo_Modalidade;
-    Q_Total_Modalidade.Close();
-    Q_Total_Modalidade.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Total_Modalidade.Open();
-    db::Money total = Q_Total_Modalidade.FieldByName("VALOR_TOTAL").AsMoney() -
-                      Q_Total_Modalidade.FieldByName("VALOR_MODALIDADE_BAIXADA").AsMoney();
+    db::Money total = ValorCobertoPorModalidades();
     const db::Field& valor = m.FieldByName("VALOR");
     if (m.State() == db::DataSetState::Edit) total = total - db::ToMoney(valor.OldValue()) + valor.AsMoney();
     else if (m.State() == db::DataSetState::Insert) total += valor.AsMoney();

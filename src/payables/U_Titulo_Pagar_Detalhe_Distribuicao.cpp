@@ -96,9 +96,7 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(db::Query&) { GeraCu
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterScroll(db::Query&) { ReabreTotalCusto(); }
 
 void TF_Titulo_Pagar_Detalhe::ReabreTotalCusto() {
-    Q_Total_Custo.Close();
-    Q_Total_Custo.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Total_Custo.Open();
+    ReabreComChave(Q_Total_Custo, "SEQUENCIAL_TITULO_PAGAR");
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(db::Query& query) {
@@ -181,9 +179,7 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
             q.ParamByName("DATA_VENCIMENTO").SetValue(db::Value{});
         q.Open();
     });
-    Q_Custo_Titulo_Pagar.Close();
-    Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Custo_Titulo_Pagar.Open();
+    ReabreComChave(Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR");
 }
 
 }  // namespace kavri

@@ -164,12 +164,7 @@ void TF_Titulo_Pagar_Detalhe::RG_OrigemClick() {
     MostraAba(TabSheet6, comNota);
     DBEdit20->setEnabled(!comNota);
     if (posicao == 0 && Editando()) MainTable->FieldByName("ORIGEM").SetAsString("M");
-    if (MainTable->State() == db::DataSetState::Edit) {
-        const bool replicacao = db::ToInteger(ValorConfiguracao("utiliza_replicacao_dados")) == 1;
-        DBEdit20->setEnabled(!replicacao);
-        b_Empresa->setEnabled(!replicacao);
-        DBEdit20->setReadOnly(replicacao);
-    }
+    if (MainTable->State() == db::DataSetState::Edit) AplicaRegraEmpresa();
     for (QWidget* c : {static_cast<QWidget*>(DBEdit2), static_cast<QWidget*>(DBEdit20)})
         Pinta(c, c->isEnabled() ? clWindow : clBtnFace);
     DefineLocalCobranca();
@@ -214,8 +209,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
         for (const char* c : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO"}) t.FieldByName(c).DisplayFormat = formato;
     }
     const db::Value indice = t.FieldByName("CODIGO_INDICE").AsValue();
-    const bool cotacaoDia = !db::IsNull(indice) && !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL")) &&
-                            !db::SameValue(indice, ValorConfiguracao("MOEDA_ESTRANGEIRA1"));
+    const bool cotacaoDia = TemCotacaoDia(indice);
     if (cotacaoDia) {
         db::Query q(kDataBase);
         q.SQL().SetText(kSqlCotacaoDia);
@@ -226,9 +220,7 @@ void TF_Titulo_Pagar_Detalhe::DBEdit4Exit() {
     Label45->setVisible(cotacaoDia);
     DBText28->setVisible(cotacaoDia);
     AtualizaPainelFechamentoCambio();
-    const bool estrangeira = !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"));
-    ExibePaineisMoeda(estrangeira);
-    if (estrangeira) lbMoedaEstrangeira->setText(CifraMoeda(indice));
+    MostraPaineisDaMoeda();
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_CotacaoBeforeOpen() {

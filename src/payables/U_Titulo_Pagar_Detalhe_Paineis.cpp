@@ -488,12 +488,8 @@ void TF_Titulo_Pagar_Detalhe::AbrePaineis() {
     const db::Value chave = Chave();
     formata(*MainTable, {"VALOR_TITULO", "VALOR_ATUALIZADO", "VALOR_TOTAL", "VALOR_ATUALIZADO_DOLAR", "VALOR_LIQUIDO_DOLAR"},
             "##,###,##0.00");
-    Q_Total.Close();
-    Q_Total.ParamByName("CHAVE").SetValue(chave);
-    Q_Total.Open();
-    Q_ConfigKavri.Close();
-    Q_ConfigKavri.ParamByName("sequencial_titulo_pagar").SetValue(chave);
-    Q_ConfigKavri.Open();
+    ReabreComChave(Q_Total, "CHAVE");
+    ReabreComChave(Q_ConfigKavri, "sequencial_titulo_pagar");
     LegendasDaMoeda();
     ReabreBaixa(sql_baixa);
     b_imprimir->setEnabled(!Q_BaixaTitulo.IsEmpty());
@@ -506,28 +502,20 @@ void TF_Titulo_Pagar_Detalhe::AbrePaineis() {
     Q_Cotacao.Open();
     Q_Parametros.Close();
     Q_Parametros.Open();
-    Q_HistoricoAprovacao.Close();
-    Q_HistoricoAprovacao.ParamByName("chave").SetValue(chave);
-    Q_HistoricoAprovacao.Open();
+    ReabreComChave(Q_HistoricoAprovacao, "chave");
     MostraAba(tbsHistoricoAprovacao, Q_Parametros.FieldByName("QTDE_APROVACAO_FINANCEIRA").AsInteger() > 1);
     Q_NotaEntrada.Close();
     Q_NotaEntrada.Open();
-    Q_TipoBaixa.Close();
-    Q_TipoBaixa.ParamByName("CHAVE").SetValue(chave);
-    Q_TipoBaixa.Open();
+    ReabreComChave(Q_TipoBaixa, "CHAVE");
 }
 
 // Show steps 39, 40 and 45, and the origin's own layout.
 void TF_Titulo_Pagar_Detalhe::AbrePaineisFinais() {
     desvinculaNotas_ = false;
     AbreConversao();
-    Q_TitulosAdiantamento.Close();
-    Q_TitulosAdiantamento.ParamByName("sequencial_titulo_pagar").SetValue(Chave());
-    Q_TitulosAdiantamento.Open();
+    ReabreComChave(Q_TitulosAdiantamento, "sequencial_titulo_pagar");
     MostraAba(tabTitulosAdiantamento, !Q_TitulosAdiantamento.IsEmpty());
-    Q_HistoricoCancelamento.Close();
-    Q_HistoricoCancelamento.ParamByName("sequencial_titulo").SetValue(Chave());
-    Q_HistoricoCancelamento.Open();
+    ReabreComChave(Q_HistoricoCancelamento, "sequencial_titulo");
     MostraCamposDaOrigem();
 }
 
@@ -572,10 +560,7 @@ void TF_Titulo_Pagar_Detalhe::LegendasDaMoeda() {
     }
     lbMoedaNacional->setText(kMoedaNacional + sufixo(c.FieldByName("CIFRA_NACIONAL")));
     lbMoedaEstrangeira->setText(QString::fromStdString(MainTable->FieldByName("CIFRA").AsString()));
-    const db::Value indice = MainTable->FieldByName("CODIGO_INDICE").AsValue();
-    const bool estrangeira = !db::SameValue(indice, ValorConfiguracao("MOEDA_NACIONAL"));
-    ExibePaineisMoeda(estrangeira);
-    if (estrangeira) lbMoedaEstrangeira->setText(CifraMoeda(indice));
+    MostraPaineisDaMoeda();
     const db::Field& e1 = c.FieldByName("CIFRA_ESTRANGEIRA1");
     const db::Field& i1 = c.FieldByName("CIFRA_INTERNACIONAL1");
     const db::Field& i2 = c.FieldByName("CIFRA_INTERNACIONAL2");

@@ -514,9 +514,7 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click() {
         if (propria) base.Rollback();
         throw;
     }
-    Q_Custo_Titulo_Pagar.Close();
-    Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-    Q_Custo_Titulo_Pagar.Open();
+    ReabreComChave(Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR");
 }
 
 }  // namespace kavri

@@ -126,9 +126,7 @@ void TF_Titulo_Pagar_Detalhe::Gravar(db::Query& titulo) {
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
     const auto depois = [this] {
-        Q_Custo_Titulo_Pagar.Close();
-        Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(Chave());
-        Q_Custo_Titulo_Pagar.Open();
+        ReabreComChave(Q_Custo_Titulo_Pagar, "SEQUENCIAL_TITULO_PAGAR");
         for (QWidget* c : std::initializer_list<QWidget*>{RG_Origem, DBEdit20, b_Empresa, DBEdit15, B_Especie, DBEdit1,
                                                           DBDateEdit2, DBDateEdit3, DBEdit4, b_indice, DBEdit7,
                                                           DBEdit2, b_Fornecedor})
