@@ -1,5 +1,7 @@
 #include "U_Extenso.h"
 
+#include <QStringList>
+
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 
 #include "framework/Manipuladores.h"
 #include "framework/PesquisaCampo.h"

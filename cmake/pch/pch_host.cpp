@@ -1,1 +1,0 @@
-// Carries a precompiled header for the targets that reuse it.
