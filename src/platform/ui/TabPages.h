@@ -1,0 +1,19 @@
+#pragma once
+// Shows and hides the pages of a tab widget. Qt 6.4's tab bar mislays its
+// tabs once some are hidden with setTabVisible (the bar scrolls the visible
+// ones off its left edge and its arrows stop working), so a hidden page's tab
+// leaves the bar and comes back at its own place among the pages. The page
+// itself stays a child of the tab widget, found by its name as before.
+#include <QList>
+
+class QTabWidget;
+class QWidget;
+
+namespace kavri::ui {
+
+void MostraAba(QTabWidget* abas, QWidget* pagina, bool visivel);
+bool AbaVisivel(const QTabWidget* abas, const QWidget* pagina);
+// Every page, shown or hidden, in the order the window made them.
+QList<QWidget*> Paginas(const QTabWidget* abas);
+
+}  // namespace kavri::ui
