@@ -9,7 +9,7 @@
 namespace kavri::test {
 namespace {
 
-constexpr const char* kSqlPrincipal =
+constexpr const char* kSqlComMarcadores =
     "SELECT id, nome, valor, data FROM pesq_item\n/* Clausula WHERE */\nWHERE id > 100\n/* Clausula ORDER BY */\nORDER BY id DESC\n";
 
 struct Linha {
@@ -24,7 +24,7 @@ class FiltroGlobal2 : public PesquisaFixture {
 protected:
     void SetUp() override {
         PesquisaFixture::SetUp();
-        principal.SQL().SetText(kSqlPrincipal);
+        principal.SQL().SetText(kSqlComMarcadores);
         principal.Open();
         filtro = std::make_unique<TF_FiltroGlobal2>();
         filtro->Q_Criterio.Open();
@@ -158,7 +158,7 @@ TEST_P(Recusas, LeaveTheMainQueryAsItWas) {
     EXPECT_EQ(dialogs_.asks().last().messageKind, ui::MessageKind::Error);
     EXPECT_TRUE(aberta);
     EXPECT_FALSE(filtro->OK);
-    EXPECT_EQ(principal.SQL().Text(), kSqlPrincipal);
+    EXPECT_EQ(principal.SQL().Text(), kSqlComMarcadores);
     EXPECT_TRUE(principal.Active());
     EXPECT_EQ(tabela(), "1:JOÃO DA SILVA,2:Joao Souza,3:MARIA SILVA,4:O'BRIEN,5:-,6:ANA_100%");
 }
@@ -200,7 +200,7 @@ TEST_F(FiltroGlobal2, CancelChangesNothing) {
     acrescenta({{"E", "id", "IGUAL", "1"}});
     filtro->Filtro(principal);
     EXPECT_FALSE(filtro->OK);
-    EXPECT_EQ(principal.SQL().Text(), kSqlPrincipal);
+    EXPECT_EQ(principal.SQL().Text(), kSqlComMarcadores);
 }
 
 TEST_F(FiltroGlobal2, TheNavigatorAddsRowsWithDefaultsAndDeletesWithoutAsking) {

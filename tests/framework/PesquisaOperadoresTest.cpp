@@ -11,7 +11,7 @@
 namespace kavri::test {
 namespace {
 
-constexpr const char* kSql = "SELECT id, nome, valor, data FROM pesq_item";
+constexpr const char* kSqlItens = "SELECT id, nome, valor, data FROM pesq_item";
 
 enum class Dialogo { Dois, Cinco };
 
@@ -56,7 +56,7 @@ TEST_P(OperadorAoAbrir, CountsInTheDialogsOwnList) {
         operador = dialogo(c.dialogo).ComboBox2->currentText();
         coluna = dialogo(c.dialogo).ComboBox1->currentText();
     });
-    abre(c.dialogo, kSql, 1, 2, c.defaultOperator);
+    abre(c.dialogo, kSqlItens, 1, 2, c.defaultOperator);
     EXPECT_EQ(operador, c.operador);
     EXPECT_EQ(coluna, "nome");
 }
@@ -92,10 +92,10 @@ TEST_P(Busca, PutsOneBoundWhereLineAfterTheLastMarker) {
         sql = dois.Query.SQL().Text();
         vinculado = dois.Query.ParamByName(kParametroPalavra).AsString();
     });
-    abre(Dialogo::Dois, kSql, 1, 2, 1);
+    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
     EXPECT_EQ(achados, c.achados);
-    EXPECT_EQ(sql, std::string("SELECT * FROM (\n") + kSql + "\n) X\n/* Clausula WHERE */\n" + c.linhaWhere +
+    EXPECT_EQ(sql, std::string("SELECT * FROM (\n") + kSqlItens + "\n) X\n/* Clausula WHERE */\n" + c.linhaWhere +
                        "\n/* Clausula ORDER BY */\n");
     EXPECT_EQ(vinculado, c.vinculado);
     EXPECT_EQ(tabela(), "1:JOÃO DA SILVA,2:Joao Souza,3:MARIA SILVA,4:O'BRIEN,5:-,6:ANA_100%");
@@ -142,7 +142,7 @@ TEST_P(BarraInvertida, IsACharacterOfTheWord) {
         dois.B_Pesquisa->click();
         achados = ids(dois.Query);
     });
-    abre(Dialogo::Dois, kSql, 1, 2, 1);
+    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
     EXPECT_EQ(achados, c.achados);
 }
@@ -158,7 +158,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogPicksTheOnlyRowWithABackslash) {
         cinco.Word_Search->setText(QStringLiteral(":\\"));
         cinco.B_Localiza->click();
     });
-    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSql, 1, 2, 3)), 7);
+    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSqlItens, 1, 2, 3)), 7);
 }
 
 TEST_F(PesquisaOperadores, AnOperatorOutsideTheListIsRefusedInPortuguese) {
@@ -184,8 +184,8 @@ TEST_F(PesquisaOperadores, SortAndSearchStayTogetherAndTheSortIsAlwaysAscending)
         sqls.push_back(dois.Query.SQL().Text());
         listas.push_back(ids(dois.Query));
     });
-    abre(Dialogo::Dois, kSql, 1, 2, 1);
-    const std::string cabeca = std::string("SELECT * FROM (\n") + kSql + "\n) X\n/* Clausula WHERE */\n";
+    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    const std::string cabeca = std::string("SELECT * FROM (\n") + kSqlItens + "\n) X\n/* Clausula WHERE */\n";
     EXPECT_EQ(sqls[0], cabeca + "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''\n/* Clausula ORDER BY */\nORDER BY \"id\"\n");
     EXPECT_EQ(sqls[1], sqls[0]) << "the same text, a new word";
     EXPECT_EQ(listas[0], (std::set<int>{1, 3}));
@@ -223,7 +223,7 @@ TEST_F(PesquisaOperadores, AFailedSearchLeavesAnEmptyListUntilTheNextOne) {
         dois.B_Pesquisa->click();
         depois = ids(dois.Query);
     });
-    abre(Dialogo::Dois, kSql, 1, 2, 1);
+    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
     EXPECT_EQ(dialogs_.asks()[1].messageKind, ui::MessageKind::Error);
     EXPECT_FALSE(abertaAposFalha);
@@ -245,12 +245,12 @@ TEST_F(PesquisaOperadores, CancelGivesNullEvenWithARowChosenAndOkTheResultColumn
             j.Query.Locate("ID", {db::Value(std::int64_t(3))});
             j.B_Cancela->click();
         });
-        EXPECT_TRUE(db::IsNull(abre(d, kSql, 2, 2, 1)));
+        EXPECT_TRUE(db::IsNull(abre(d, kSqlItens, 2, 2, 1)));
         durante([&](QDialog&) {
             j.Query.Locate("ID", {db::Value(std::int64_t(3))});
             j.B_OK->click();
         });
-        EXPECT_EQ(db::ToText(abre(d, kSql, 2, 2, 1)), "MARIA SILVA");
+        EXPECT_EQ(db::ToText(abre(d, kSqlItens, 2, 2, 1)), "MARIA SILVA");
         EXPECT_FALSE(j.Query.Active());
     }
 }
@@ -261,7 +261,7 @@ TEST_F(PesquisaOperadores, OpenLeavesTheWordAndTheCaseButListsEverything) {
         QTest::keyClicks(dois.Word_Search, "silva");
         dois.B_Pesquisa->click();
     });
-    abre(Dialogo::Dois, kSql, 1, 2, 1);
+    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
     std::set<int> lista;
     durante([&](QDialog&) {
         lista = ids(dois.Query);
@@ -269,7 +269,7 @@ TEST_F(PesquisaOperadores, OpenLeavesTheWordAndTheCaseButListsEverything) {
         EXPECT_TRUE(dois.RadioMinuscula->isChecked());
         EXPECT_TRUE(dois.Word_Search->hasFocus());
     });
-    abre(Dialogo::Dois, kSql, 1, 2, 1);
+    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
     EXPECT_EQ(lista, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
@@ -287,7 +287,7 @@ TEST_F(PesquisaOperadores, SingleStyleHidesTheSearch) {
             }
             j.B_OK->click();
         });
-        EXPECT_EQ(db::ToInteger(abre(d, kSql, 1, 1, 1, pgSingle)), 1);
+        EXPECT_EQ(db::ToInteger(abre(d, kSqlItens, 1, 1, 1, pgSingle)), 1);
     }
 }
 
@@ -323,7 +323,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogPicksTheOnlyRowFound) {
         cinco.B_Localiza->click();
         aberta = cinco.isVisible();
     });
-    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSql, 1, 2, 1)), 3);
+    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSqlItens, 1, 2, 1)), 3);
     EXPECT_FALSE(aberta);
 }
 
@@ -348,7 +348,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogsEnterKeepsTheWordBoxOnSeveralRowsAndGo
         EXPECT_EQ(ids(cinco.Query), (std::set<int>{1, 2, 3, 4, 6}));
         QTest::keyClick(cinco.DBGrid1, Qt::Key_Escape);
     });
-    EXPECT_TRUE(db::IsNull(abre(Dialogo::Cinco, kSql, 1, 2, 1)));
+    EXPECT_TRUE(db::IsNull(abre(Dialogo::Cinco, kSqlItens, 1, 2, 1)));
 }
 
 }  // namespace

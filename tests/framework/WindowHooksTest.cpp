@@ -37,9 +37,9 @@ protected:
 };
 
 // A newer single window with two edits; its exit commands may be made to fail.
-class Janela : public TF_Single_Form5 {
+class JanelaComEventos : public TF_Single_Form5 {
 public:
-    Janela() {
+    JanelaComEventos() {
         auto* layout = new QVBoxLayout(Panel_Client);
         layout->addWidget(primeiro);
         layout->addWidget(segundo);
@@ -67,7 +67,7 @@ struct CloseCase {
     Recusa recusa;
 };
 
-void pede(Janela& janela, Pedido pedido) {
+void pede(JanelaComEventos& janela, Pedido pedido) {
     switch (pedido) {
     case Pedido::BotaoSair: QTest::mouseClick(janela.B_Sair, Qt::LeftButton); break;
     case Pedido::TeclaEsc: QTest::keyClick(janela.focusWidget() ? janela.focusWidget() : &janela, Qt::Key_Escape); break;
@@ -78,7 +78,7 @@ void pede(Janela& janela, Pedido pedido) {
 class CloseRefusal : public Hooks, public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseRefusal, KeepsTheWindowOpenUntilTheHandlerIsDetached) {
-    Janela janela;
+    JanelaComEventos janela;
     int perguntas = 0;
     auto recusa = [&, kind = GetParam().recusa] {
         ++perguntas;
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, CloseRefusal,
                                            CloseCase{Pedido::Reject, Recusa::HandlerRaises}));
 
 TEST_F(Hooks, AnAgreedCloseRunsTheQueryThenTheCloseHandlerOnce) {
-    Janela janela;
+    JanelaComEventos janela;
     QStringList passos;
     janela.OnCloseQuery = [&](bool&) { passos << "CloseQuery"; };
     janela.OnClose = [&](CloseAction& action) {
@@ -144,7 +144,7 @@ TEST_F(Hooks, AnAgreedCloseRunsTheQueryThenTheCloseHandlerOnce) {
 }
 
 TEST_F(Hooks, ADetachedShowHandlerDoesNotRunAndRunsAgainOnceReattached) {
-    Janela janela;
+    JanelaComEventos janela;
     int mostras = 0;
     int ativacoes = 0;
     const auto aoMostrar = [&] { ++mostras; };
@@ -175,7 +175,7 @@ TEST_F(Hooks, ADetachedShowHandlerDoesNotRunAndRunsAgainOnceReattached) {
 }
 
 TEST_F(Hooks, AShowHandlerMayDetachItselfWhileItRuns) {
-    Janela janela;
+    JanelaComEventos janela;
     int mostras = 0;
     QString visto = "antes";
     janela.OnShow = [&, texto = QString("capturado")] {
@@ -190,7 +190,7 @@ TEST_F(Hooks, AShowHandlerMayDetachItselfWhileItRuns) {
 }
 
 TEST_F(Hooks, OnActivateRunsEachTimeTheWindowBecomesActiveAgain) {
-    Janela janela;
+    JanelaComEventos janela;
     int ativacoes = 0;
     janela.OnActivate = [&] { ++ativacoes; };
     janela.show();
@@ -203,7 +203,7 @@ TEST_F(Hooks, OnActivateRunsEachTimeTheWindowBecomesActiveAgain) {
 }
 
 TEST_F(Hooks, OnKeyDownSeesEachKeyBeforeTheControlAndTheEnterRule) {
-    Janela janela;
+    JanelaComEventos janela;
     QList<int> teclas;
     janela.OnKeyDown = [&](QKeyEvent* key) {
         teclas << key->key();
@@ -235,7 +235,7 @@ struct ThrowCase {
 class HandlerErrors : public Hooks, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(HandlerErrors, ReachTheErrorHandler) {
-    Janela janela;
+    JanelaComEventos janela;
     const std::string texto = GetParam().texto;
     const auto lanca = [texto] { throw std::runtime_error(texto); };
     switch (GetParam().origem) {

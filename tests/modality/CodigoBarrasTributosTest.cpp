@@ -9,7 +9,7 @@ namespace kavri::test {
 namespace {
 
 // Modulus 10, due 15/03/2025, 123,45; its four blocks with their digits.
-const char* kCodigo = "81640000001234500012025031500000000000000000";
+const char* kCodigoTributo = "81640000001234500012025031500000000000000000";
 const char* kBlocos[] = {"816400000013", "234500012021", "503150000001", "000000000000"};
 // Due 31/12/2024, 5,00, modulus 11.
 const char* kCodigo2024 = "81970000000050000012024123100000000000000000";
@@ -34,9 +34,9 @@ protected:
 
 TEST_F(Tributo, TheCodeFillsBlocksLineValueAndDueDate) {
     abreBanco(33);
-    digita(janela->edtCodBarraSantanderCtaTriComCodigoBarra, kCodigo, janela->edtDataPagamentoSantanderCtaTriComCodigoBarra);
+    digita(janela->edtCodBarraSantanderCtaTriComCodigoBarra, kCodigoTributo, janela->edtDataPagamentoSantanderCtaTriComCodigoBarra);
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join('|').toStdString();
-    EXPECT_EQ(texto("CODIGO_BARRA_BOLETO"), kCodigo);
+    EXPECT_EQ(texto("CODIGO_BARRA_BOLETO"), kCodigoTributo);
     EXPECT_EQ(texto("DATA_VENCIMENTO_BOLETO"), "15/03/2025");
     EXPECT_EQ(texto("LINHA_DIGITAVEL_BOLETO"), std::string(kBlocos[0]) + kBlocos[1] + kBlocos[2] + kBlocos[3]);
     EXPECT_EQ(texto("LINHA_DIGITAVEL_BLOCO3"), kBlocos[2]);
@@ -47,7 +47,7 @@ TEST_F(Tributo, TheCodeFillsBlocksLineValueAndDueDate) {
 
 TEST_F(Tributo, OtherSheetsWriteTheValueOnlyAndUseTheirOwnEdits) {
     abreBanco(756);
-    digita(janela->EdtCodBarraSicoobCtaTriComCodigoBarra, kCodigo, janela->EdtDataPagamentoSicoobCtaTriComCodigoBarra);
+    digita(janela->EdtCodBarraSicoobCtaTriComCodigoBarra, kCodigoTributo, janela->EdtDataPagamentoSicoobCtaTriComCodigoBarra);
     EXPECT_EQ(campo("VALOR").AsMoney().Cents(), 12345);
     EXPECT_EQ(campo("VALOR_DOCUMENTO").AsMoney().Cents(), 999);
     EXPECT_TRUE(janela->EdtDataVencimentoSicoobCtaTriComCodigoBarra->isReadOnly());
@@ -66,7 +66,7 @@ TEST_F(Tributo, ADueDateBeforeTheIssueIsNone) {
 
 TEST_F(Tributo, AWrongCodeLeavesOnlyTheTypedCode) {
     abreBanco(33);
-    QString errado = QString::fromLatin1(kCodigo);
+    QString errado = QString::fromLatin1(kCodigoTributo);
     errado[3] = u'5';
     digita(janela->edtCodBarraSantanderCtaTriComCodigoBarra, errado.toLatin1().constData(),
            janela->edtDataPagamentoSantanderCtaTriComCodigoBarra);
@@ -92,7 +92,7 @@ TEST_F(Tributo, TheFourBlocksMakeTheCodeOnlyWhenComplete) {
     EXPECT_EQ(texto("LINHA_DIGITAVEL_BLOCO3"), kBlocos[2]);
     digita(blocos[3], kBlocos[3], janela->edtDataPagamentoCtaTriComCodigoBarra);
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join('|').toStdString();
-    EXPECT_EQ(texto("CODIGO_BARRA_BOLETO"), kCodigo);
+    EXPECT_EQ(texto("CODIGO_BARRA_BOLETO"), kCodigoTributo);
     EXPECT_EQ(texto("DATA_VENCIMENTO_BOLETO"), "15/03/2025");
     EXPECT_EQ(campo("VALOR").AsMoney().Cents(), 12345);
 }
@@ -139,7 +139,7 @@ TEST_F(Tributo, InTheBarCodeLayoutTheBlocksAreReadOnlyAndTheirExitIsIdle) {
 
 TEST_F(Tributo, TheClearButtonsEmptyTheirEditsAndColumns) {
     abreBanco(756);
-    digita(janela->EdtCodBarraSicoobCtaTriComCodigoBarra, kCodigo, janela->EdtDataPagamentoSicoobCtaTriComCodigoBarra);
+    digita(janela->EdtCodBarraSicoobCtaTriComCodigoBarra, kCodigoTributo, janela->EdtDataPagamentoSicoobCtaTriComCodigoBarra);
     janela->SpeedButton30->click();
     EXPECT_TRUE(texto("CODIGO_BARRA_BOLETO").empty());
     EXPECT_TRUE(janela->EdtCodBarraSicoobCtaTriComCodigoBarra->text().isEmpty());

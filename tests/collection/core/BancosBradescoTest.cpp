@@ -18,7 +18,7 @@ std::function<void(TcbTitulo&)> Bradesco(const char* banco, const char* nn, cons
     };
 }
 
-const CasoBanco kCasos[] = {
+const CasoBanco kCasosBradesco[] = {
     // 1234 09 00000000001 0056789 0
     { "237", Bradesco("237", "1"), "1", "1234090000000000100567890" },
     { "237 resto 1", Bradesco("237", "2"), "P", "1234090000000000200567890" },
@@ -39,7 +39,7 @@ const CasoBanco kCasos[] = {
     { "094", Bradesco("094", "1"), "P", "0000076543210000000001093" },
 };
 
-INSTANTIATE_TEST_SUITE_P(FamiliaBradesco, RegrasBancoTest, testing::ValuesIn(kCasos));
+INSTANTIATE_TEST_SUITE_P(FamiliaBradesco, RegrasBancoTest, testing::ValuesIn(kCasosBradesco));
 
 TEST(Bradesco422Test, DigitoECampoLivreMudamComOAnoCorrente)
 {

@@ -10,7 +10,7 @@ std::function<void(TcbTitulo&)> Correspondente(const char* banco)
     return [banco](TcbTitulo& t) { TituloPadrao(t, banco); };
 }
 
-const CasoBanco kCasos[] = {
+const CasoBanco kCasosCorrespondentes[] = {
     { "707", Correspondente("707"), "7", "1234009123456700000001237" },
     { "224", Correspondente("224"), "7", "1234009123456700000001237" },
     { "246", Correspondente("246"), "7", "1234009123456700000001237" },
@@ -26,7 +26,7 @@ const CasoBanco kCasos[] = {
         "7", "1234009123456799999999997" },
 };
 
-INSTANTIATE_TEST_SUITE_P(Correspondentes, RegrasBancoTest, testing::ValuesIn(kCasos));
+INSTANTIATE_TEST_SUITE_P(Correspondentes, RegrasBancoTest, testing::ValuesIn(kCasosCorrespondentes));
 
 struct CasoTextos {
     const char* Banco;

@@ -16,7 +16,7 @@ using Linhas = std::vector<std::string>;
 // Check digit of agency 01234 and account 000000067890 (modulo 11, weights 2 to 9).
 const std::string kDvAgenciaConta = "9";
 
-Linhas Gerar(TcbCobranca& c)
+Linhas GerarCnab240(TcbCobranca& c)
 {
     c.LayoutArquivo = laCNAB240;
     Linhas remessa;
@@ -30,7 +30,7 @@ TEST(Cnab240CaixaTest, RemessaTemTodosOsCamposDeHeadersSegmentosETrailers)
     PreencherCobranca(c, "104", 2);
     c.DataArquivo = Dia(2025, 3, 1) + EncodeTime(14, 30, 5);
     c.TipoMovimento = tmRemessa;
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab240(c);
     ASSERT_EQ(remessa.size(), 8u);
 
     ConferirRegistro(remessa[0],
@@ -77,7 +77,7 @@ TEST(Cnab240CaixaTest, ContagensDoLoteEDoArquivoCrescemComOsTitulos)
     for (const int n : {1, 3, 10}) {
         TcbCobranca c;
         PreencherCobranca(c, "104", n);
-        const Linhas remessa = Gerar(c);
+        const Linhas remessa = GerarCnab240(c);
         ASSERT_EQ(remessa.size(), static_cast<std::size_t>(2 * n + 4));
         for (const std::string& l : remessa)
             EXPECT_EQ(l.size(), 240u);
@@ -93,7 +93,7 @@ TEST(Cnab240CaixaTest, RemessaDeTesteMarcaOHeader)
     TcbCobranca c;
     PreencherCobranca(c, "104", 1);
     c.TipoMovimento = tmRemessaTeste;
-    EXPECT_EQ(Gerar(c)[0].substr(191, 20), A("REMESSA-TESTE", 20));
+    EXPECT_EQ(GerarCnab240(c)[0].substr(191, 20), A("REMESSA-TESTE", 20));
 }
 
 TEST(Cnab240CaixaTest, DatasNaoInformadasSaemComoDataZero)
@@ -103,7 +103,7 @@ TEST(Cnab240CaixaTest, DatasNaoInformadasSaemComoDataZero)
     T.DataVencimento = 0;
     T.DataDocumento = 0;
     c.Titulos.Add(T);
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab240(c);
     EXPECT_EQ(remessa[0].substr(143, 8), "30121899");
     EXPECT_EQ(remessa[0].substr(151, 6), "000000");
     EXPECT_EQ(remessa[2].substr(77, 8), "30121899");
@@ -126,7 +126,7 @@ TEST_P(PrazosTest, DiasDeProtestoEBaixaContadosDoVencimento)
     T.DataProtesto = GetParam().protesto;
     T.DataBaixa = GetParam().baixa;
     c.Titulos.Add(T);
-    EXPECT_EQ(Gerar(c)[2].substr(220, 7), GetParam().campos);
+    EXPECT_EQ(GerarCnab240(c)[2].substr(220, 7), GetParam().campos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, PrazosTest,
@@ -175,26 +175,26 @@ TEST(Cnab240CaixaTest, JurosEDescontoSemDataOuSemValor)
     semValores.ValorMoraJuros = Currency();
     semValores.ValorDesconto = Currency();
     c.Titulos.Add(semValores);
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab240(c);
     EXPECT_EQ(remessa[2].substr(117, 24), "1" + Zeros(8) + "000000000000123");
     EXPECT_EQ(remessa[2].substr(141, 24), "1" + Zeros(8) + "000000000001000");
     EXPECT_EQ(remessa[4].substr(117, 24), "4" + Zeros(23));
     EXPECT_EQ(remessa[4].substr(141, 24), "0" + Zeros(23));
 }
 
-struct Par {
+struct ParCodigo {
     int valor;
     std::string codigo;
 };
 
 TEST(Cnab240CaixaTest, CodigosDaRemessa)
 {
-    const std::vector<Par> movimentos = {
+    const std::vector<ParCodigo> movimentos = {
         {toRemessaRegistrar, "01"}, {toRemessaBaixar, "02"}, {toRemessaConcederAbatimento, "04"},
         {toRemessaCancelarAbatimento, "05"}, {toRemessaAlterarVencimento, "06"}, {toRemessaConcederDesconto, "07"},
         {toRemessaCancelarDesconto, "08"}, {toRemessaProtestar, "09"}, {toRemessaCancelarInstrucaoProtesto, "10"},
         {toRemessaDispensarJuros, "31"}, {toRemessaAlterarNomeEnderecoSacado, "31"}};
-    const std::vector<Par> especies = {
+    const std::vector<ParCodigo> especies = {
         {edCheque, "01"}, {edDuplicataMercantil, "02"}, {edDuplicataMercantialIndicacao, "03"},
         {edDuplicataServico, "04"}, {edDuplicataServicoIndicacao, "05"}, {edDuplicataRural, "06"},
         {edLetraCambio, "07"}, {edNotaCreditoComercial, "08"}, {edNotaCreditoExportacao, "09"},
@@ -202,44 +202,44 @@ TEST(Cnab240CaixaTest, CodigosDaRemessa)
         {edNotaPromissoriaRural, "13"}, {edTriplicataMercantil, "14"}, {edTriplicataServico, "15"},
         {edNotaSeguro, "16"}, {edRecibo, "17"}, {edFatura, "18"}, {edNotaDebito, "19"}, {edApoliceSeguro, "20"},
         {edMensalidadeEscolar, "21"}, {edParcelaConsorcio, "22"}, {edAluguel, "99"}, {edWarrant, "99"}};
-    const std::vector<Par> emissoes = {
+    const std::vector<ParCodigo> emissoes = {
         {ebBancoEmite, "11"}, {ebClienteEmite, "22"}, {ebBancoReemite, "41"}, {ebBancoNaoReemite, "52"}};
-    const std::vector<Par> sacados = {{tiPessoaFisica, "1"}, {tiPessoaJuridica, "2"}, {tiOutro, "9"}};
+    const std::vector<ParCodigo> sacados = {{tiPessoaFisica, "1"}, {tiPessoaJuridica, "2"}, {tiOutro, "9"}};
 
     TcbCobranca c;
-    for (const Par& p : movimentos) {
+    for (const ParCodigo& p : movimentos) {
         TcbTitulo T = TituloCompleto("104");
         T.TipoOcorrencia = static_cast<TTipoOcorrencia>(p.valor);
         c.Titulos.Add(T);
     }
-    for (const Par& p : especies) {
+    for (const ParCodigo& p : especies) {
         TcbTitulo T = TituloCompleto("104");
         T.EspecieDocumento = static_cast<TEspecieDocumento>(p.valor);
         c.Titulos.Add(T);
     }
-    for (const Par& p : emissoes) {
+    for (const ParCodigo& p : emissoes) {
         TcbTitulo T = TituloCompleto("104");
         T.EmissaoBoleto = static_cast<TEmissaoBoleto>(p.valor);
         c.Titulos.Add(T);
     }
-    for (const Par& p : sacados) {
+    for (const ParCodigo& p : sacados) {
         TcbTitulo T = TituloCompleto("104");
         T.Sacado.TipoInscricao = static_cast<TTipoInscricao>(p.valor);
         c.Titulos.Add(T);
     }
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab240(c);
     std::size_t t = 0;
     const auto P = [&remessa](std::size_t i) { return remessa[2 + 2 * i]; };
     const auto Q = [&remessa](std::size_t i) { return remessa[3 + 2 * i]; };
-    for (const Par& p : movimentos) {
+    for (const ParCodigo& p : movimentos) {
         EXPECT_EQ(P(t).substr(15, 2), p.codigo) << "movimento " << p.valor;
         EXPECT_EQ(Q(t++).substr(15, 2), p.codigo) << "movimento " << p.valor;
     }
-    for (const Par& p : especies)
+    for (const ParCodigo& p : especies)
         EXPECT_EQ(P(t++).substr(106, 2), p.codigo) << "espécie " << p.valor;
-    for (const Par& p : emissoes)
+    for (const ParCodigo& p : emissoes)
         EXPECT_EQ(P(t++).substr(60, 2), p.codigo) << "emissão " << p.valor;
-    for (const Par& p : sacados)
+    for (const ParCodigo& p : sacados)
         EXPECT_EQ(Q(t++).substr(17, 1), p.codigo) << "sacado " << p.valor;
 }
 
@@ -471,7 +471,7 @@ TEST(Cnab240CaixaTest, HeadersDaRemessaLidosComoRetornoDevolvemOCedente)
     TcbCobranca c;
     PreencherCobranca(c, "104", 1);
     c.Titulos[0].Cedente.ContaBancaria.CodigoAgencia = "98765";
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab240(c);
 
     std::string header = remessa[0];
     header[142] = '2';

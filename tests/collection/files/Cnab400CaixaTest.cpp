@@ -12,7 +12,7 @@ namespace {
 using namespace cbteste;
 using Linhas = std::vector<std::string>;
 
-Linhas Gerar(TcbCobranca& c)
+Linhas GerarCnab400(TcbCobranca& c)
 {
     c.LayoutArquivo = laCNAB400;
     Linhas remessa;
@@ -28,7 +28,7 @@ TEST(Cnab400CaixaTest, RemessaTemHeaderDetalheETrailerComTodosOsCampos)
     TcbTitulo T = TituloCompleto("104");
     T.Instrucoes = {"Não receber após", "o vencimento"};
     c.Titulos.Add(T);
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab400(c);
     ASSERT_EQ(remessa.size(), 3u);
 
     ConferirRegistro(remessa[0], {{1, "01REMESSA01"}, {12, A("COBRANCA", 15)}, {27, "1234"}, {31, "00000067890"},
@@ -53,7 +53,7 @@ TEST(Cnab400CaixaTest, SequenciaDosRegistrosETitulosDeOutroBanco)
 {
     TcbCobranca c;
     PreencherCobranca(c, "104", 5);
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab400(c);
     ASSERT_EQ(remessa.size(), 7u);
     for (std::size_t i = 0; i < remessa.size(); ++i) {
         EXPECT_EQ(remessa[i].size(), 400u);
@@ -178,7 +178,7 @@ TEST(Cnab400CaixaTest, RemessaLidaComoRetornoDevolveOsCamposComuns)
     TcbCobranca c;
     PreencherCobranca(c, "104", 3);
     c.Titulos[1].Carteira = "14";
-    const Linhas remessa = Gerar(c);
+    const Linhas remessa = GerarCnab400(c);
 
     Linhas retorno = {CopiarCampos(remessa[0], 400, {{47, 30}, {77, 3}, {95, 6}, {390, 5}},
                                    {{1, "02RETORNO01COBRANCA"}})};

@@ -85,30 +85,30 @@ TEST_P(Cnab400ItauTest, DataNaoInformadaSaiComoDataZero)
     EXPECT_EQ(remessa[1].substr(150, 6), "301299");
 }
 
-struct Par {
+struct ParCodigoItau {
     int valor;
     std::string codigo;
 };
 
 TEST_P(Cnab400ItauTest, CodigosDeOcorrenciaEEspecieDaRemessa)
 {
-    const std::vector<Par> ocorrencias = {
+    const std::vector<ParCodigoItau> ocorrencias = {
         {toRemessaRegistrar, "01"}, {toRemessaBaixar, "02"}, {toRemessaConcederAbatimento, "04"},
         {toRemessaCancelarAbatimento, "05"}, {toRemessaAlterarVencimento, "06"},
         {toRemessaAlterarNumeroControle, "08"}, {toRemessaProtestar, "09"},
         {toRemessaCancelarInstrucaoProtesto, "18"}, {toRemessaDispensarJuros, "47"}};
-    const std::vector<Par> especies = {
+    const std::vector<ParCodigoItau> especies = {
         {edDuplicataMercantil, "01"}, {edDuplicataMercantialIndicacao, "01"}, {edNotaPromissoria, "02"},
         {edNotaPromissoriaRural, "02"}, {edNotaSeguro, "03"}, {edMensalidadeEscolar, "04"}, {edRecibo, "05"},
         {edContrato, "06"}, {edCosseguros, "07"}, {edDuplicataServico, "08"}, {edDuplicataServicoIndicacao, "08"},
         {edLetraCambio, "09"}, {edNotaDebito, "13"}, {edCheque, "99"}, {edWarrant, "99"}};
     TcbCobranca c;
-    for (const Par& p : ocorrencias) {
+    for (const ParCodigoItau& p : ocorrencias) {
         TcbTitulo T = TituloCompleto(GetParam().codigo);
         T.TipoOcorrencia = static_cast<TTipoOcorrencia>(p.valor);
         c.Titulos.Add(T);
     }
-    for (const Par& p : especies) {
+    for (const ParCodigoItau& p : especies) {
         TcbTitulo T = TituloCompleto(GetParam().codigo);
         T.EspecieDocumento = static_cast<TEspecieDocumento>(p.valor);
         c.Titulos.Add(T);
@@ -210,7 +210,7 @@ TEST_P(Cnab400ItauTest, RetornoLeTodosOsCamposDoHeaderEDosDetalhes)
 
 TEST_P(Cnab400ItauTest, RetornoTraduzCodigosDeOcorrenciaEEspecie)
 {
-    const std::vector<Par> ocorrencias = {
+    const std::vector<ParCodigoItau> ocorrencias = {
         {2, "02"}, {3, "03"}, {6, "06"}, {6, "08"}, {9, "09"}, {11, "11"}, {12, "12"}, {13, "13"}, {14, "14"},
         {16, "16"}, {16, "17"}, {19, "19"}, {20, "20"}, {23, "23"}, {32, "32"}, {34, "34"}, {34, "45"}, {35, "35"},
         {35, "46"}, {68, "26"}, {68, "30"}, {68, "33"}, {68, "36"}, {68, "44"}, {68, "48"}, {68, "51"}, {68, "56"},
@@ -234,7 +234,7 @@ TEST_P(Cnab400ItauTest, RetornoTraduzCodigosDeOcorrenciaEEspecie)
                               {280, Zeros(13)}, {296, "010125"}});
     };
     Linhas retorno = {HeaderRetorno()};
-    for (const Par& p : ocorrencias)
+    for (const ParCodigoItau& p : ocorrencias)
         retorno.push_back(detalhe(p.codigo, "01"));
     for (const auto& [codigo, especie] : especies)
         retorno.push_back(detalhe("02", codigo));

@@ -7,12 +7,12 @@ namespace {
 using cbArquivo::Cp1252ParaUtf8;
 using cbArquivo::Utf8ParaCp1252;
 
-struct Par {
+struct ParCodePage {
     std::string cp1252;
     std::string utf8;
 };
 
-class CodePageTest : public testing::TestWithParam<Par> {};
+class CodePageTest : public testing::TestWithParam<ParCodePage> {};
 
 TEST_P(CodePageTest, ConverteNosDoisSentidos)
 {
@@ -21,16 +21,16 @@ TEST_P(CodePageTest, ConverteNosDoisSentidos)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabela, CodePageTest,
-                         testing::Values(Par{"ABC 123", "ABC 123"},
-                                         Par{"JO\xC3O", "JOÃO"},
-                                         Par{"A\xE7\xE3o", "Ação"},
-                                         Par{"\xC9\xCA\xCD\xD3\xDA\xFC", "ÉÊÍÓÚü"},
-                                         Par{"\x80", "€"},
-                                         Par{"\x93x\x94", "“x”"},
-                                         Par{"\x8A\x9F", "ŠŸ"},
-                                         Par{"\xA0\xFF", "\u00A0ÿ"},
-                                         Par{"\x81", "\u0081"},
-                                         Par{"", ""}));
+                         testing::Values(ParCodePage{"ABC 123", "ABC 123"},
+                                         ParCodePage{"JO\xC3O", "JOÃO"},
+                                         ParCodePage{"A\xE7\xE3o", "Ação"},
+                                         ParCodePage{"\xC9\xCA\xCD\xD3\xDA\xFC", "ÉÊÍÓÚü"},
+                                         ParCodePage{"\x80", "€"},
+                                         ParCodePage{"\x93x\x94", "“x”"},
+                                         ParCodePage{"\x8A\x9F", "ŠŸ"},
+                                         ParCodePage{"\xA0\xFF", "\u00A0ÿ"},
+                                         ParCodePage{"\x81", "\u0081"},
+                                         ParCodePage{"", ""}));
 
 TEST(CodePageTest, CaracterForaDoCp1252ViraInterrogacao)
 {
