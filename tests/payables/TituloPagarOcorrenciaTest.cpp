@@ -275,9 +275,9 @@ TEST_F(Ocorrencias, ThePopUpEntriesFollowTheirButtons) {
             if (&w == &editor()) ++editores;
             return 0;
         });
-    EXPECT_EQ(entradas, (QStringList{"Adiciona off", "Exclui off", "Exclui on"}));
+    EXPECT_EQ(entradas.join(u'|').toStdString(), "Adiciona off|Exclui off|Exclui on");
     EXPECT_EQ(editores, 0);
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Deseja excluir registro?"}) << "only the enabled entry ran";
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "Deseja excluir registro?") << "only the enabled entry ran";
     EXPECT_EQ(ids(), "1");
 }
 
