@@ -1,6 +1,7 @@
 #include "OcorrenciasTitulo.h"
 
 #include <QBoxLayout>
+#include <QAbstractButton>
 
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -65,6 +66,9 @@ const QString kO5 = QStringLiteral(
     "acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser excluída.");
 const QString kO7 = QStringLiteral("Por Favor informe o Complemento!");
 
+// "Descrição", the column whose click shows the observation.
+constexpr int kColunaDescricao = 4;
+
 bool EmEdicao(const db::Query& q) {
     return q.State() == db::DataSetState::Edit || q.State() == db::DataSetState::Insert;
 }
@@ -122,25 +126,44 @@ void OcorrenciasTitulo::MontaGrade() {
         DBGrid4->Model()->addColumn(ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(titulo)));
     if (auto* caixa = qobject_cast<QBoxLayout*>(detalhe_->TabSheet5->layout())) caixa->insertWidget(0, DBGrid4, 1);
     PopupMenu4 = new QMenu(DBGrid4);
-    Liga(PopupMenu4->addAction(QStringLiteral("Adiciona")), this, &OcorrenciasTitulo::b_add_ocorrenciaClick);
-    Liga(PopupMenu4->addAction(QStringLiteral("Exclui")), this, &OcorrenciasTitulo::b_del_ocorrenciaClick);
+    // Each entry presses its button, so it runs only while the button is enabled, and shows that state.
+    const std::pair<QAction*, QAbstractButton*> entradas[] = {
+        {PopupMenu4->addAction(QStringLiteral("Adiciona")), detalhe_->b_add_ocorrencia},
+        {PopupMenu4->addAction(QStringLiteral("Exclui")), detalhe_->b_del_ocorrencia}};
+    for (const auto& [entrada, botao] : entradas) {
+        connect(entrada, &QAction::triggered, botao, &QAbstractButton::click);
+        connect(PopupMenu4, &QMenu::aboutToShow, entrada,
+                [entrada = entrada, botao = botao] { entrada->setEnabled(botao->isEnabled()); });
+    }
     DBGrid4->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid4, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu4->popup(DBGrid4->viewport()->mapToGlobal(p)); });
-    connect(DBGrid4, &QAbstractItemView::clicked, this, ui::guard(this, [this] { MostraObservacao(); }));
+    connect(DBGrid4, &QAbstractItemView::clicked, this,
+            ui::guard(this, [this](const QModelIndex& celula) { DBGrid4CellClick(celula.column()); }));
 }
 
-void OcorrenciasTitulo::MostraObservacao() {
-    if (!Q_HistoricoOcorrencia.Active() || Q_HistoricoOcorrencia.IsEmpty()) return;
-    TF_Titulo_Pagar_Ocorrencia janela(detalhe_);
-    janela.mObservacao->appendPlainText(ui::toQ(Q_HistoricoOcorrencia.FieldByName("OBSERVACAO_MOSTRAR").AsString()));
-    ui::dialogs().execModal(janela);
+void OcorrenciasTitulo::DBGrid4CellClick(int coluna) {
+    if (coluna != kColunaDescricao || !Q_HistoricoOcorrencia.Active() || Q_HistoricoOcorrencia.IsEmpty()) return;
+    const std::string observacao = Q_HistoricoOcorrencia.FieldByName("OBSERVACAO_MOSTRAR").AsString();
+    if (observacao.empty()) return;
+    {
+        TF_Titulo_Pagar_Ocorrencia janela(detalhe_);
+        janela.mObservacao->appendPlainText(ui::toQ(observacao));
+        ui::dialogs().execModal(janela);
+    }
+    // A view's rows are read-only and stay as they are.
+    if (Q_HistoricoOcorrencia.State() == db::DataSetState::Browse && !Q_HistoricoOcorrencia.ReadOnly())
+        Q_HistoricoOcorrencia.Edit();
 }
 
 void OcorrenciasTitulo::GravaTituloAberto() {
     db::Query& titulo = *detalhe_->MainTable;
-    if (titulo.FieldByName("DATA_BAIXA").IsNull() && titulo.State() == db::DataSetState::Edit)
-        detalhe_->Gravar(titulo);
+    if (titulo.FieldByName("DATA_BAIXA").IsNull() && titulo.State() == db::DataSetState::Edit) GravaTitulo();
+}
+
+void OcorrenciasTitulo::GravaTitulo() {
+    detalhe_->Grava();
+    detalhe_->MainTable->Edit();
 }
 
 void OcorrenciasTitulo::Reabre() {
@@ -152,7 +175,7 @@ void OcorrenciasTitulo::Reabre() {
 void OcorrenciasTitulo::b_add_ocorrenciaClick() {
     db::Query& titulo = *detalhe_->MainTable;
     GravaTituloAberto();
-    if (titulo.State() == db::DataSetState::Insert) detalhe_->Gravar(titulo);
+    if (titulo.State() == db::DataSetState::Insert) GravaTitulo();
     F_Titulo_Pagar_Detalhe_Ocorrencia->NovoRegistro(Q_HistoricoOcorrencia);
     Reabre();
     Q_HistoricoOcorrencia.Close();

@@ -30,8 +30,8 @@ public:
 
     void b_add_ocorrenciaClick();
     void b_del_ocorrenciaClick();
-    // The observation of the current occurrence in its own window.
-    void MostraObservacao();
+    // A click in the description column shows the current occurrence's observation, when it has one.
+    void DBGrid4CellClick(int coluna);
     void Q_HistoricoOcorrenciaAfterInsert(db::Query& q);
     void Q_HistoricoOcorrenciaBeforePost(db::Query& q);
     void Q_HistoricoOcorrenciaAfterPost(db::Query& q);
@@ -42,6 +42,8 @@ private:
     void MontaGrade();
     // Saves an edited open title and leaves it in edit.
     void GravaTituloAberto();
+    // The title's full save, its own transaction with the title's commit steps; the title stays in edit.
+    void GravaTitulo();
     void Reabre();
 
     TF_Titulo_Pagar_Detalhe* detalhe_;

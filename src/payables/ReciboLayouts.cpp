@@ -4,11 +4,12 @@ namespace kavri::recibo {
 
 namespace {
 constexpr double kLinha = 15;
+// Layout C's copies carry the payment forms and observations: at this pitch both fit on one A4 page.
+constexpr double kLinhaC = 14;
 constexpr double kMargem = 24;    // 6.35 mm
 constexpr double kMargemF = 19.2;  // 5.08 mm
 
 const QString kDeclaro = QStringLiteral("DECLARO, para os devidos fins de direito, ter recebido da firma");
-const QString kImportancia = QStringLiteral("a importância líquida de R$");
 const QString kQuitacao = QStringLiteral(
     "Por ser verdade, firmo o presente recibo, dando ampla, geral e irrevogável quitação, nada mais tendo a receber. ");
 
@@ -22,19 +23,19 @@ QFont Fonte(int pontos, bool negrito = false) {
 // Places items line by line down a band.
 class Montador {
 public:
-    Montador(report::Band& banda, const ReciboTabela& tabela, double largura, double topo = 0)
-        : y(topo), banda_(banda), tabela_(tabela), largura_(largura) {}
+    Montador(report::Band& banda, const ReciboTabela& tabela, double largura, double topo = 0, double linha = kLinha)
+        : y(topo), banda_(banda), tabela_(tabela), largura_(largura), linha_(linha) {}
 
-    void Rotulo(double x, double w, const QString& texto, bool negrito = false, int pontos = 8) {
+    void Rotulo(double x, double w, const QString& texto, bool negrito = false, int pontos = 8, double linhas = 1) {
         report::TextItem i;
-        i.rect = {x, y, w, kLinha};
+        i.rect = {x, y, w, linha_ * linhas};
         i.text = texto;
         i.font = Fonte(pontos, negrito);
         banda_.items.push_back(i);
     }
     void Campo(double x, double w, const char* coluna, double linhas = 1, bool negrito = false) {
         report::TextItem i;
-        i.rect = {x, y, w, kLinha * linhas};
+        i.rect = {x, y, w, linha_ * linhas};
         i.column = tabela_.Coluna(QString::fromLatin1(coluna));
         i.font = Fonte(8, negrito);
         i.wordWrap = linhas > 1;
@@ -62,7 +63,7 @@ public:
         img.stretch = false;
         banda_.items.push_back(img);
     }
-    void Desce(double linhas = 1) { y += kLinha * linhas; }
+    void Desce(double linhas = 1) { y += linha_ * linhas; }
     double Largura() const { return largura_; }
 
     double y;
@@ -71,6 +72,7 @@ private:
     report::Band& banda_;
     const ReciboTabela& tabela_;
     double largura_;
+    double linha_;
 };
 
 void Pagina(report::Report& r, const ReciboTabela& t, double margem) {
@@ -81,7 +83,7 @@ void Pagina(report::Report& r, const ReciboTabela& t, double margem) {
 // Logo, title and the amount received.
 void Cabecalho(Montador& m) {
     m.Logotipo();
-    m.Rotulo(100, 200, QStringLiteral("  Recibo"), true, 16);
+    m.Rotulo(100, 200, QStringLiteral("  Recibo"), true, 16, 2);  // beside the logo, clear of a line above
     m.Rotulo(m.Largura() - 230, 100, QStringLiteral("Valor Recebido"), true);
     m.Rotulo(m.Largura() - 130, 20, QStringLiteral("R$"), true);
     m.Campo(m.Largura() - 110, 110, "VALOR", 1, true);
@@ -104,9 +106,7 @@ void Declaracao(Montador& m, const QString& declaro) {
     m.Rotulo(0, 380, declaro);
     m.Campo(380, m.Largura() - 380, "FIRMA", 1, true);
     m.Desce();
-    m.Rotulo(0, 150, kImportancia);
-    m.Campo(150, 90, "VALOR", 1, true);
-    m.Campo(240, m.Largura() - 240, "EXTENSO", 2);
+    m.Campo(0, m.Largura(), "IMPORTANCIA", 2);
     m.Desce(2);
     m.Campo(0, m.Largura(), "REFERENTE");
     m.Desce();
@@ -153,9 +153,9 @@ void Via(Montador& m, Variante v, const QString& via) {
     m.Desce(1.5);
 }
 
-void DuasVias(report::Report& r, const ReciboTabela& t, Variante v) {
+void DuasVias(report::Report& r, const ReciboTabela& t, Variante v, double linha = kLinha) {
     Pagina(r, t, kMargem);
-    Montador m(r.detail, t, r.page.BandWidth());
+    Montador m(r.detail, t, r.page.BandWidth(), 0, linha);
     Via(m, v, QStringLiteral("1ª Via"));
     m.Traco(0, m.Largura());
     m.Desce(0.5);
@@ -168,7 +168,7 @@ void MontaLayoutBE(report::Report& r, const ReciboTabela& t, bool vencimentos) {
     DuasVias(r, t, vencimentos ? Variante::E : Variante::B);
 }
 
-void MontaLayoutC(report::Report& r, const ReciboTabela& t) { DuasVias(r, t, Variante::C); }
+void MontaLayoutC(report::Report& r, const ReciboTabela& t) { DuasVias(r, t, Variante::C, kLinhaC); }
 
 void MontaLayoutD(report::Report& r, const ReciboTabela& t) {
     Pagina(r, t, kMargem);
@@ -248,8 +248,8 @@ void MontaLayoutA(report::Report& r, const ReciboTabela& t) {
     m.Campo(50, 60, "BANCO");
     m.Rotulo(120, 60, QStringLiteral("AGENCIA"), true);
     m.Campo(180, 80, "AGENCIA");
-    m.Rotulo(270, 80, QStringLiteral("C/ CORRENTE"), true);
-    m.Campo(350, 120, "CONTA");
+    m.Rotulo(270, 90, QStringLiteral("C/ CORRENTE"), true);
+    m.Campo(360, 120, "CONTA");
     m.Desce(1.5);
     m.Campo(0, largura, "RAZAO_SOCIAL_FORNECEDOR", 1, true);
     m.Desce();

@@ -8,7 +8,7 @@ ReciboTabela::ReciboTabela()
     : colunas_{QStringLiteral("CODIGO_FORNECEDOR"), QStringLiteral("EMPRESA"), QStringLiteral("FILIAL"),
                QStringLiteral("ENDERECO_EMPRESA"), QStringLiteral("FAX"), QStringLiteral("INSCRICAO_ESTADUAL"),
                QStringLiteral("CGC_EMPRESA"), QStringLiteral("FIRMA"), QStringLiteral("VALOR"),
-               QStringLiteral("EXTENSO"), QStringLiteral("REFERENTE"), QStringLiteral("NUMERO_TITULO"),
+               QStringLiteral("EXTENSO"), QStringLiteral("IMPORTANCIA"), QStringLiteral("REFERENTE"), QStringLiteral("NUMERO_TITULO"),
                QStringLiteral("EMISSAO"), QStringLiteral("VENCIMENTO"), QStringLiteral("OBSERVACAO"),
                QStringLiteral("CIDADE_DATA"), QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"),
                QStringLiteral("ENDERECO_FORNECEDOR"), QStringLiteral("CIDADE_FORNECEDOR"), QStringLiteral("CGC"),

@@ -40,8 +40,13 @@ TR_Titulo_Pagar::TR_Titulo_Pagar(const db::Query& titulos, const FiltroRelatorio
                    TextoRelatorio({168, 2, 80, 14}, Marca(filtro.vencidos, QStringLiteral("Vencidos"))),
                    TextoRelatorio({252, 2, 80, 14}, Marca(filtro.pagFor, QStringLiteral("PagFor"))),
                    TextoRelatorio({0, 18, 44, 14}, QStringLiteral("Empresa:"), true),
-                   TextoRelatorio({46, 18, 400, 14}, filtro.empresa),
-                   TextoRelatorio({480, 18, 264, 14}, QStringLiteral("Usuário: ") + filtro.usuario, false, true)};
+                   TextoRelatorio({46, 18, 400, 14}, filtro.empresa)};
+    // The user on every page: in the frame's footer, between the system's name and the print date.
+    const double xUsuario = 190;
+    report::TextItem usuario = *QRLabel4;
+    usuario.rect = QRectF(xUsuario, QRLabel4->rect.top(), QRLabel5->rect.left() - xUsuario - 4, QRLabel4->rect.height());
+    usuario.text = QStringLiteral("Usuário: ") + filtro.usuario;
+    pageFooter.items.push_back(usuario);
 
     MontaColunas(*this, kColunas);
     summary.height = 18;

@@ -127,6 +127,7 @@ TF_GerarParcelasContasPagar::TF_GerarParcelasContasPagar(TF_Titulo_Pagar_Detalhe
     connect(AdrockRadioGroup1, &ui::CustomRadioGroup::itemChosen, this,
             ui::guard(this, [this] { AdrockRadioGroup1Click(); }));
     connect(cxRadioGroup1, &ui::CustomRadioGroup::itemChosen, this, ui::guard(this, [this] { cxRadioGroup1Click(); }));
+    detalhe->b_parcela->setToolTip(QStringLiteral("Gera as parcelas do Título"));
     Liga(detalhe->b_parcela, this, &TF_GerarParcelasContasPagar::b_parcelaClick);
     connect(Edit1, &QLineEdit::editingFinished, this, ui::guard(this, [this] { Edit1Exit(); }));
     connect(EditEmpresaLocal, &QLineEdit::editingFinished, this, ui::guard(this, [this] { EditEmpresaLocalExit(); }));
@@ -199,6 +200,14 @@ void TF_GerarParcelasContasPagar::MontaControles() {
     resize(420, 330);
 }
 
+void TF_GerarParcelasContasPagar::GravaTituloEditado() {
+    db::Query& titulo = *detalhe_->MainTable;
+    const bool editando = titulo.State() == db::DataSetState::Edit || titulo.State() == db::DataSetState::Insert;
+    if (!detalhe_->AtivaOuDesativa || !titulo.FieldByName("DATA_BAIXA").IsNull() || !editando) return;
+    detalhe_->Grava();
+    titulo.Edit();
+}
+
 void TF_GerarParcelasContasPagar::b_parcelaClick() {
     TF_Titulo_Pagar_Detalhe& d = *detalhe_;
     db::Query& titulo = *d.MainTable;
@@ -207,8 +216,7 @@ void TF_GerarParcelasContasPagar::b_parcelaClick() {
         MostraEPara(ui::MessageKind::Error, QStringLiteral("Valor deve ser digitado !"));
     }
     d.GeraCustoTituloPagar();
-    const bool editando = titulo.State() == db::DataSetState::Edit || titulo.State() == db::DataSetState::Insert;
-    if (d.AtivaOuDesativa && titulo.FieldByName("DATA_BAIXA").IsNull() && editando) d.Gravar(titulo);
+    GravaTituloEditado();
 
     Edit1->setText(QStringLiteral("1"));
     Label7->setText(ValorTexto(titulo.FieldByName("VALOR").AsMoney()));
@@ -346,9 +354,8 @@ void TF_GerarParcelasContasPagar::B_OKClick() {
         Edit1->setFocus();
         return;
     }
+    GravaTituloEditado();
     db::Query& titulo = *detalhe_->MainTable;
-    const bool editando = titulo.State() == db::DataSetState::Edit || titulo.State() == db::DataSetState::Insert;
-    if (detalhe_->AtivaOuDesativa && titulo.FieldByName("DATA_BAIXA").IsNull() && editando) detalhe_->Gravar(titulo);
 
     const QDate inicio = ui::ParseDate(cxDateEdit1->text());
     const NumeroParcelas numeroParcelas = NumeroParcelas::De(ui::toQ(titulo.FieldByName("NUMERO_TITULO").AsString()));

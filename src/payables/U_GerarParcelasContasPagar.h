@@ -77,6 +77,8 @@ private:
     void MontaControles();
     QDate Vencimento(const QDate& inicio, const QDate& anterior, int parcela) const;
     bool Previsao() const { return cxRadioGroup1->ItemIndex() == 1; }
+    // An open title the window edits gets the window's full save before instalments are made from it; it stays in edit.
+    void GravaTituloEditado();
     void GeraParcela(int i, int quantidade, const QDate& vencimento, const NumeroParcelas& numero);
 
     TF_Titulo_Pagar_Detalhe* detalhe_;

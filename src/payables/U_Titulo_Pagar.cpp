@@ -570,6 +570,9 @@ void TF_Titulo_Pagar::MontaControles() {
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox2 = new QComboBox(painel);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    // Its operators change with the search field, after the first show: the box keeps the width they need.
+    ComboBox2->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboBox2->setSizePolicy(QSizePolicy::Fixed, ComboBox2->sizePolicy().verticalPolicy());
     Word_Search = new QLineEdit(painel);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), painel);
@@ -615,7 +618,7 @@ void TF_Titulo_Pagar::MontaControles() {
     for (const CampoPesquisa& c : kCamposPesquisa) ComboBox1->addItem(QString::fromUtf8(c.entrada));
     for (const ColunaGrade& c : kColunasGrade) {
         ui::GridColumn coluna = ui::ColumnOf(QString::fromUtf8(c.campo), QString::fromUtf8(c.titulo));
-        if (coluna.FieldName == QLatin1String("RETORNO")) coluna.Width = 40;
+        coluna.IconOnly = coluna.FieldName == QLatin1String("RETORNO");
         DBGrid1->Model()->addColumn(coluna);
     }
     auto* layout = new QVBoxLayout(Panel_Client);

@@ -31,6 +31,17 @@ QString Texto(const db::Query& q, const char* campo) { return ui::toQ(q.FieldByN
 QString Valor(db::Money m) { return ui::FormatDecimal(QStringLiteral("#,0.00;-#,0.00"), m.ToString()); }
 QString Extenso(db::Money m) { return QStringLiteral("(") + TExtenso().Extenso(m) + QStringLiteral(")"); }
 
+// The amount in figures and words, and the sentence that declares it received.
+void DefineValor(ReciboTabela& t, db::Money m) {
+    t.Define(QStringLiteral("VALOR"), Valor(m));
+    t.Define(QStringLiteral("EXTENSO"), Extenso(m));
+    t.Define(QStringLiteral("IMPORTANCIA"),
+             QStringLiteral("a importância líquida de R$ ") + Valor(m) + QLatin1Char(' ') + Extenso(m));
+}
+
+// "Campinas, 05 de março de 2025".
+QString CidadeData(const QString& cidade, const QString& data) { return cidade + QStringLiteral(", ") + data; }
+
 void Reabre(db::Query& q) {
     q.Close();
     q.Open();
@@ -233,7 +244,7 @@ void TF_Titulo_Pagar_DataPagamento::LinhaBase(ReciboTabela& t) {
     t.Define(QStringLiteral("EMISSAO"), Texto(r, "EMISSAO"));
     t.Define(QStringLiteral("VENCIMENTO"), Texto(r, "VENCIMENTO"));
     t.Define(QStringLiteral("OBSERVACAO"), Texto(r, "OBSERVACAO"));
-    t.Define(QStringLiteral("CIDADE_DATA"), Texto(Q_Firma, "CIDADE") + QLatin1Char(',') + Texto(r, "ATUAL_EMISSAO"));
+    t.Define(QStringLiteral("CIDADE_DATA"), CidadeData(Texto(Q_Firma, "CIDADE"), Texto(r, "ATUAL_EMISSAO")));
     t.Define(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), Texto(r, "RAZAO_SOCIAL_FORNECEDOR"));
     t.Define(QStringLiteral("ENDERECO_FORNECEDOR"), Texto(r, "ENDERECO_FORNECEDOR"));
     t.Define(QStringLiteral("CIDADE_FORNECEDOR"), Texto(r, "CIDADE_FORNECEDOR"));
@@ -277,8 +288,7 @@ void TF_Titulo_Pagar_DataPagamento::PreencheLayoutBE(ReciboTabela& t) {
         LinhaBase(t);
         // Each payee prints his own paid total, and the words spell that same amount.
         const db::Money pago = ValorPago(Q_Recibo.FieldByName("CODIGO_FORNECEDOR").AsValue());
-        t.Define(QStringLiteral("VALOR"), Valor(pago));
-        t.Define(QStringLiteral("EXTENSO"), Extenso(pago));
+        DefineValor(t, pago);
     }
 }
 
@@ -309,7 +319,8 @@ TF_Titulo_Pagar_DataPagamento::PagamentosDoDia TF_Titulo_Pagar_DataPagamento::Le
     p.total = h.FieldByName("TOTAL_VALOR_LIQUIDO").AsMoney();
     QString tituloAnterior;
     for (; !h.Eof(); h.Next()) {
-        p.descricoes << Texto(h, "DESCRICAO");
+        // A payment line with none of its values is left out.
+        if (const QString descricao = Texto(h, "DESCRICAO"); !descricao.isEmpty()) p.descricoes << descricao;
         const QString obs = Texto(h, "OBSERVACAO");
         if (obs.isEmpty()) continue;
         const QString titulo = Texto(h, "NUMERO_TITULO");
@@ -330,8 +341,7 @@ void TF_Titulo_Pagar_DataPagamento::PreencheLayoutC() {
         const PagamentosDoDia p = LePagamentosDoDia(Q_Recibo.FieldByName("CODIGO_FORNECEDOR").AsValue());
         v_valor_titulo = p.total;
         t.Define(QStringLiteral("REFERENTE"), p.frase);
-        t.Define(QStringLiteral("VALOR"), Valor(v_valor_titulo));
-        t.Define(QStringLiteral("EXTENSO"), Extenso(v_valor_titulo));
+        DefineValor(t, v_valor_titulo);
         t.Define(QStringLiteral("FORMAS"), p.descricoes.mid(0, kMaxFormasC).join(QLatin1Char('\n')));
         t.Define(QStringLiteral("TITULOS"), p.titulos.mid(0, kMaxFormasC).join(QLatin1Char('\n')));
         t.Define(QStringLiteral("OBSERVACOES"), p.observacoes.mid(0, kMaxFormasC).join(QLatin1Char('\n')));
@@ -351,8 +361,7 @@ void TF_Titulo_Pagar_DataPagamento::PreencheLayoutD() {
         for (const QString& forma : formas) {
             LinhaBase(t);
             t.Define(QStringLiteral("REFERENTE"), p.frase);
-            t.Define(QStringLiteral("VALOR"), Valor(v_valor_titulo));
-            t.Define(QStringLiteral("EXTENSO"), Extenso(v_valor_titulo));
+            DefineValor(t, v_valor_titulo);
             t.Define(QStringLiteral("FORMAS"), forma);
         }
     }
@@ -377,11 +386,10 @@ void TF_Titulo_Pagar_DataPagamento::PreencheLayoutF() {
         for (const QString via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")}) {
             LinhaBase(t);
             t.Define(QStringLiteral("CIDADE_DATA"),
-                     Texto(Q_Firma, "CIDADE_UF") + QLatin1Char(',') + Texto(Q_Recibo, "ATUAL_EMISSAO"));
+                     CidadeData(Texto(Q_Firma, "CIDADE_UF"), Texto(Q_Recibo, "ATUAL_EMISSAO")));
             t.Define(QStringLiteral("INSCRICAO_ESTADUAL"), Texto(Q_Empresa_Report, "INSCRICAO_ESTADUAL_FORMATADO"));
             t.Define(QStringLiteral("CGC_EMPRESA"), Texto(Q_Empresa_Report, "CGC_FORMATADO"));
-            t.Define(QStringLiteral("VALOR"), Valor(pago));
-            t.Define(QStringLiteral("EXTENSO"), Extenso(pago));
+            DefineValor(t, pago);
             t.Define(QStringLiteral("FORMAS"), formas.join(QLatin1Char('\n')));
             t.Define(QStringLiteral("FECHAMENTO"), fechamento);
             t.Define(QStringLiteral("VIA"), via);

@@ -1,7 +1,11 @@
 // Instalments of a stored title: numbers, due dates, the invoice's
 // remainder, the cost copy, the duplicate check, the right to insert and
-// the all-or-nothing store of each instalment.
+// the all-or-nothing store of each instalment, and the toolbar button's hint.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "ServerFailure.h"
 #include "TituloPagarDetalheFixture.h"
@@ -201,6 +205,22 @@ TEST_F(Parcelas, AnEmptyCountIsRefusedAndZeroGeneratesNothing) {
     EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(),
               "Confirma a criação das parcelas?|Parcelas geradas com sucesso !");
     EXPECT_EQ(parcelas("numero_titulo"), "");
+}
+
+// The fault mended: the toolbar button carried no hint.
+TEST_F(Parcelas, PausingOnTheButtonShowsItsHint) {
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    QString dica;
+    dirige([&] {
+        QToolButton& b = *j.b_parcela;
+        QHelpEvent pausa(QEvent::ToolTip, b.rect().center(), b.mapToGlobal(b.rect().center()));
+        QApplication::sendEvent(&b, &pausa);
+        dica = QToolTip::text();
+        QToolTip::hideText();
+    });
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(dica, QStringLiteral("Gera as parcelas do Título"));
 }
 
 }  // namespace

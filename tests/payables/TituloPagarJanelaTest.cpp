@@ -2,8 +2,10 @@
 // view decision by visa, approval and the company's parameter, the delete
 // with its question and rules, the checks' focus on the detail window's
 // controls, the due-date limit that holds only once the title has cost rows,
-// the origin choices after a change starts, and the printed list as PDF.
+// the origin choices after a change starts, and the printed list as PDF,
+// the user named in the footer of every page.
 #include <QFile>
+#include <optional>
 #include <QTemporaryDir>
 
 #include "PdfReader.h"
@@ -279,6 +281,44 @@ TEST_F(TituloPagarJanela, ThePrintedListShowsTheBoxesTheCompanyTheTitlesAndTheir
         EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << "\n" << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Usuário: ") +
                                QString::fromStdString(committedValue("SELECT session_user"))));
+}
+
+// The fault mended: the user was printed once, in the first page's title band.
+TEST_F(TituloPagarJanela, ThePrintedListNamesTheUserInTheFooterOfEveryPage) {
+    for (long long chave = 5001; chave <= 5150; ++chave) titulo({}, chave);
+    TF_Titulo_Pagar& l = lista();
+    l.show();
+    l.B_Pesquisa->click();
+    ASSERT_EQ(l.Q_TituloPagar.RecordCount(), 150);
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("lista.pdf"));
+    dialogs_.onModal = [&](QDialog& w) {
+        report::ExportReportPdf(*dynamic_cast<TF_Preview&>(w).ppViewer1->GetReport(), pdf);
+        return 0;
+    };
+    l.B_Print->click();
+    const int paginas = PdfPageCount(pdf);
+    ASSERT_GE(paginas, 3);
+    const QString usuario = QString::fromStdString(committedValue("SELECT session_user"));
+    for (int p = 1; p <= paginas; ++p) {
+        SCOPED_TRACE(p);
+        const std::vector<PdfWord> palavras = PdfPageWords(pdf, p);
+        std::vector<PdfWord> rotulos;
+        std::optional<PdfWord> sistema;
+        for (std::size_t i = 0; i < palavras.size(); ++i) {
+            if (palavras[i].text == QStringLiteral("Usuário:")) {
+                rotulos.push_back(palavras[i]);
+                EXPECT_EQ(i + 1 < palavras.size() ? palavras[i + 1].text : QString(), usuario);
+            }
+            if (palavras[i].text == QStringLiteral("KAVRI")) sistema = palavras[i];
+        }
+        ASSERT_EQ(rotulos.size(), 1u);
+        ASSERT_TRUE(sistema.has_value());
+        EXPECT_NEAR(rotulos[0].yMin, sistema->yMin, 1.0) << "on the footer's line, beside the system's name";
+        EXPECT_GT(rotulos[0].xMin, sistema->xMax);
+        for (const PdfWord& w : palavras)
+            if (w.text.startsWith(QStringLiteral("NF-"))) EXPECT_LT(w.yMax, rotulos[0].yMin) << "below every title";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // number or date, and the grid's colours.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QTest>
 #include <string>
 
@@ -228,6 +230,25 @@ INSTANTIATE_TEST_SUITE_P(Tabela, TextosInvalidos,
                                            TextoInvalido{1, "=", "1,5x", "'1,5X' não é um valor decimal válido"},
                                            TextoInvalido{7, "=", "31/02/2026", "'31/02/2026' não é um valor de data válido"}));
 
+// The fault mended: the box kept the width of its first show and read "Contend".
+TEST_F(TituloPagarLista, TheOperatorBoxShowsItsLongestOperatorWhole) {
+    TF_Titulo_Pagar janela;
+    janela.resize(900, 500);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    janela.ComboBox1->setFocus();
+    QTest::keyClick(janela.ComboBox1, Qt::Key_Down);  // the key: comparisons only
+    QTest::keyClick(janela.ComboBox1, Qt::Key_Up);    // the number: the LIKE operators too
+    QComboBox& operador = *janela.ComboBox2;
+    ASSERT_EQ(operador.findText(QStringLiteral("Finalizado")), 2);
+    QApplication::processEvents();
+    QComboBox medida;
+    medida.setFont(operador.font());
+    for (int i = 0; i < operador.count(); ++i) medida.addItem(operador.itemText(i));
+    EXPECT_GE(operador.width(), medida.sizeHint().width());
+
+}
+
 TEST_F(TituloPagarLista, TickingPagForTicksOpenAndOverdueAndTheSettledBoxUnticksIt) {
     TF_Titulo_Pagar janela;
     janela.show();
@@ -266,6 +287,7 @@ TEST_F(TituloPagarLista, PagForListsOpenTitlesAwaitingTheBanksReturnWithTheirIco
         const QModelIndex pagFor = m.index(row, 10);
         EXPECT_EQ(m.headerData(10, Qt::Horizontal, Qt::DisplayRole).toString(), "PagFor");
         EXPECT_FALSE(m.data(pagFor, Qt::DecorationRole).isNull());
+        EXPECT_EQ(m.data(pagFor, Qt::DisplayRole).toString(), QString()) << "the icon alone, not the flag beside it";
         EXPECT_EQ(m.data(pagFor, Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter, Qt::AlignHCenter);
         const QVariant cor = m.data(m.index(row, 3), Qt::ForegroundRole);
         const QColor esperada = chave == 2 ? QColor(Qt::red) : chave == 3 || chave == 4 ? QColor() : QColor(Qt::blue);

@@ -1,7 +1,14 @@
 // Occurrences of a title: the editor's type exit per complement kind, the
-// store checks, the delete checks in their order and the title re-read.
+// store checks, the delete checks in their order and the title re-read; the
+// grid's clicks and pop-up; and the title's full save that the occurrence and
+// instalment actions make first.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "TituloPagarDetalheFixture.h"
@@ -15,8 +22,14 @@
 namespace kavri::test {
 namespace {
 
+// A left click in the middle of the area, as the clerk makes it.
+void Clica(QWidget& w, const QRect& area) { QTest::mouseClick(&w, Qt::LeftButton, {}, area.center()); }
+
 class Ocorrencias : public TituloPagarDetalheFixture {
 protected:
+    // Opens the title for change from the list and runs passos on its tab "Ocorrências"; the
+    // windows it opens go to outras.
+    void naJanela(const std::function<void()>& passos, const std::function<int(QDialog&)>& outras);
     void SetUp() override {
         TituloPagarDetalheFixture::SetUp();
         titulo();
@@ -192,20 +205,142 @@ TEST_F(Ocorrencias, TheDetailWindowsShowListsTheTitlesOccurrences) {
     EXPECT_EQ(descricao, QStringLiteral("AVISO"));
 }
 
-TEST_F(Ocorrencias, AClickedRowShowsItsObservationCutTo250Characters) {
-    ocorrencia(1, 14, 0, "NULL, NULL, repeat('x', 300)");
-    reabre();
-    QString mostrada;
-    dialogs_.onModal = [&](QDialog& w) {
-        auto* janela = qobject_cast<TF_Titulo_Pagar_Ocorrencia*>(&w);
-        if (janela) mostrada = janela->mObservacao->toPlainText();
-        EXPECT_EQ(w.windowTitle(), QStringLiteral("Observação"));
-        return 1;
+// The clerk opens the title for change; the drive step runs with the window shown.
+void Ocorrencias::naJanela(const std::function<void()>& passos, const std::function<int(QDialog&)>& outras) {
+    dialogs_.onModal = [this, passos, outras](QDialog& w) {
+        if (&w != &janela()) return outras ? outras(w) : 0;
+        return RunModal(w, [&] {
+                   Clica(*janela().PageControl1->tabBar(),
+                         janela().PageControl1->tabBar()->tabRect(janela().PageControl1->indexOf(janela().TabSheet5)));
+                   passos();
+               })
+            .result;
     };
-    const QModelIndex celula = aba().DBGrid4->model()->index(0, 6);
-    emit aba().DBGrid4->clicked(celula);
-    EXPECT_EQ(mostrada, QString(250, QLatin1Char('x')));
+    lista().B_Altera->click();
 }
+
+TEST_F(Ocorrencias, OnlyTheDescriptionOfAnOccurrenceWithAnObservationShowsIt) {
+    ocorrencia(1, 14, 0, "NULL, NULL, repeat('x', 300)");
+    ocorrencia(2, 14, 1, "NULL, NULL, NULL");
+    QStringList mostradas;
+    db::DataSetState depois = db::DataSetState::Inactive;
+    naJanela(
+        [&] {
+            ui::DBGrid& grade = *aba().DBGrid4;
+            // Observation and key of the observed row, the description of the row without one, then the observed one's.
+            for (const auto& [linha, coluna] : {std::pair{0, 6}, {0, 0}, {1, 4}, {0, 4}})
+                Clica(*grade.viewport(), grade.visualRect(grade.model()->index(linha, coluna)));
+            depois = aba().Q_HistoricoOcorrencia.State();
+        },
+        [&](QDialog& w) {
+            auto* observacao = qobject_cast<TF_Titulo_Pagar_Ocorrencia*>(&w);
+            if (observacao) mostradas << w.windowTitle() + QLatin1Char('|') + observacao->mObservacao->toPlainText();
+            return 1;
+        });
+    EXPECT_EQ(mostradas, QStringList{QStringLiteral("Observação|") + QString(250, QLatin1Char('x'))});
+    EXPECT_EQ(depois, db::DataSetState::Edit) << "the observed row is put into edit";
+}
+
+// The fault mended: an entry of the pop-up ran its action while the button was disabled.
+TEST_F(Ocorrencias, ThePopUpEntriesFollowTheirButtons) {
+    ocorrencia(1, 14, 0);
+    QStringList entradas;
+    int editores = 0;
+    naJanela(
+        [&] {
+            TF_Titulo_Pagar_Detalhe& j = janela();
+            QMenu& menu = *aba().PopupMenu4;
+            ui::DBGrid& grade = *aba().DBGrid4;
+            const auto escolhe = [&](const QString& texto) {
+                const QPoint ponto = grade.visualRect(grade.model()->index(0, 1)).center();
+                QContextMenuEvent direito(QContextMenuEvent::Mouse, ponto, grade.viewport()->mapToGlobal(ponto));
+                QApplication::sendEvent(grade.viewport(), &direito);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&menu));
+                for (QAction* a : menu.actions())
+                    if (a->text() == texto) {
+                        entradas << texto + (a->isEnabled() ? QStringLiteral(" on") : QStringLiteral(" off"));
+                        Clica(menu, menu.actionGeometry(a));
+                    }
+                menu.hide();
+            };
+            for (QAbstractButton* b : {static_cast<QAbstractButton*>(j.b_add_ocorrencia), static_cast<QAbstractButton*>(j.b_del_ocorrencia)})
+                b->setEnabled(false);  // as a rule of the window leaves them
+            escolhe(QStringLiteral("Adiciona"));
+            escolhe(QStringLiteral("Exclui"));
+            j.b_del_ocorrencia->setEnabled(true);
+            dialogs_.answer(ui::Answer::No);
+            escolhe(QStringLiteral("Exclui"));
+        },
+        [&](QDialog& w) {
+            if (&w == &editor()) ++editores;
+            return 0;
+        });
+    EXPECT_EQ(entradas.join(u'|').toStdString(), "Adiciona off|Exclui off|Exclui on");
+    EXPECT_EQ(editores, 0);
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "Deseja excluir registro?") << "only the enabled entry ran";
+    EXPECT_EQ(ids(), "1");
+}
+
+// Title 5001 moves from origin M on entry invoice 900 to an origin without
+// invoices; the unlink waits for the title's own save, which the actions of
+// the child rows make before they open their editor.
+enum class AcaoFilha { AdicionaOcorrencia, ExcluiOcorrencia, GeraParcelas };
+
+class GravacaoDoTitulo : public Ocorrencias, public ::testing::WithParamInterface<AcaoFilha> {
+protected:
+    static std::string vinculo() {
+        return comprometido("coalesce(sequencial_nota_entrada::text, '-')") + "/" +
+               committedValue("SELECT count(*) FROM kavri_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 5001");
+    }
+};
+
+// The fault mended: these saves skipped the save's commit step, so the unlink was never written.
+TEST_P(GravacaoDoTitulo, TheChildActionsSaveTheTitleWithTheInvoiceUnlinkItsOriginChangeStaged) {
+    hostExec("INSERT INTO kavri_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, valor_total)"
+             " VALUES (900, 123, 1000.00);"
+             "UPDATE kavri_fin.titulo_pagar SET origem = 'M', sequencial_nota_entrada = 900;"
+             "INSERT INTO kavri_mat.vencimentos_nota (sequencial_nota_entrada, sequencial_titulo_pagar, valor_pago)"
+             " VALUES (900, 5001, 1000.00)");
+    ocorrencia(1, 14, 0);
+    abre();
+    std::string antes, depois;
+    dialogs_.answer(ui::Answer::Yes);  // the invoices go
+    if (GetParam() == AcaoFilha::ExcluiOcorrencia) dialogs_.answer(ui::Answer::Yes);
+    naJanela(
+        [&] {
+            TF_Titulo_Pagar_Detalhe& j = janela();
+            QWidget& semNotas = *j.RG_Origem->findChildren<QRadioButton*>().at(3);
+            Clica(semNotas, semNotas.rect());
+            antes = vinculo();
+            switch (GetParam()) {
+            case AcaoFilha::AdicionaOcorrencia: Clica(*j.b_add_ocorrencia, j.b_add_ocorrencia->rect()); break;
+            case AcaoFilha::ExcluiOcorrencia:
+                Clica(*aba().DBGrid4->viewport(), aba().DBGrid4->visualRect(aba().DBGrid4->model()->index(0, 0)));
+                Clica(*j.b_del_ocorrencia, j.b_del_ocorrencia->rect());
+                break;
+            case AcaoFilha::GeraParcelas: Clica(*j.b_parcela, j.b_parcela->rect()); break;
+            }
+            depois = vinculo();
+        },
+        [&](QDialog& w) {
+            if (&w != &editor()) return 0;  // the instalment dialog is closed at once
+            return RunModal(w, [&] {
+                       QTest::keyClicks(editor().DBEdit1, QStringLiteral("14"));
+                       editor().DBMemo1->setFocus();
+                       editor().B_Grava->click();
+                   })
+                .result;
+        });
+    EXPECT_EQ(dialogs_.messageTexts().value(0),
+              QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?"));
+    EXPECT_EQ(antes, "900/1") << "nothing is written before a save";
+    EXPECT_EQ(depois, "-/0");
+    EXPECT_EQ(comprometido("origem"), "D");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabela, GravacaoDoTitulo,
+                         ::testing::Values(AcaoFilha::AdicionaOcorrencia, AcaoFilha::ExcluiOcorrencia,
+                                           AcaoFilha::GeraParcelas));
 
 }  // namespace
 }  // namespace kavri::test

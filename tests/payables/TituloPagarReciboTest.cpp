@@ -3,6 +3,7 @@
 // prints, read back from PDF.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -285,6 +286,56 @@ TEST_F(Recibos, TheListShowsReciboByTheConfigurationAndPrintsTheGridsSelection) 
         r->B_Recibo->click();
         EXPECT_TRUE(texto().contains(QStringLiteral("(duzentos e cinquenta reais)"))) << texto().toStdString();
         EXPECT_FALSE(texto().contains(QStringLiteral("R-1")));
+    }
+}
+
+// The faults mended: layout C's second copy ran onto a second page, the
+// amount and the date stood glued to the text before them.
+TEST_F(Recibos, EachLayoutPrintsOnOnePageWithItsBlanks) {
+    titulo(1, 101, "130.00", "'2025-03-05'");
+    pagamento(1, "2025-03-05", "130.00");
+    const QString declaracao = QStringLiteral("a importância líquida de R$ 130,00 (cento e trinta reais)");
+    const QRegularExpression data(QStringLiteral("Campinas, \\d\\d de [^ ]+ de \\d{4}"));
+    const QRegularExpression dataF(QStringLiteral("Campinas - SP, \\d\\d de [^ ]+ de \\d{4}"));
+    const struct {
+        const char* layout;
+        std::vector<QString> textos;
+        std::vector<const QRegularExpression*> padroes;
+    } casos[] = {{"LAYOUT_A", {QStringLiteral("A Importância de : (cento e trinta reais)")}, {}},
+                 {"LAYOUT_B", {QStringLiteral("Valor Recebido R$ 130,00"), declaracao}, {&data}},
+                 {"LAYOUT_C", {QStringLiteral("Valor Recebido R$ 130,00"), declaracao, QStringLiteral("2ª Via")}, {&data}},
+                 {"LAYOUT_D", {QStringLiteral("Valor Recebido R$ 130,00"), declaracao}, {&data}},
+                 {"LAYOUT_E", {QStringLiteral("Valor Recebido R$ 130,00"), declaracao}, {&data}},
+                 {"LAYOUT_F", {QStringLiteral("Valor Recebido R$ 130,00"), declaracao}, {&dataF}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.layout);
+        layout(c.layout);
+        lista();
+        recibo(linhas({0}));
+        EXPECT_EQ(PdfPageCount(pdf()), 1);
+        const QString t = texto();
+        for (const QString& parte : c.textos) EXPECT_TRUE(t.contains(parte)) << parte.toStdString() << "\n" << t.toStdString();
+        for (const QRegularExpression* padrao : c.padroes)
+            EXPECT_TRUE(t.contains(*padrao)) << padrao->pattern().toStdString() << "\n" << t.toStdString();
+        EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join(u'|').toStdString();
+        dialogs_.clear();
+    }
+}
+
+// The fault mended: a payment without document or bank printed "Cheque Nº  do Banco  -".
+TEST_F(Recibos, APaymentLineWithNoneOfItsValuesIsLeftOut) {
+    titulo(1, 101, "130.00", "'2025-03-05'");
+    hostExec("INSERT INTO kavri_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor,"
+             " codigo_tipo_baixa) VALUES (1, '2025-03-05', 130.00, 1)");
+    for (const char* nome : {"LAYOUT_C", "LAYOUT_D"}) {
+        SCOPED_TRACE(nome);
+        layout(nome);
+        lista();
+        recibo(linhas({0}));
+        const QString t = texto();
+        EXPECT_TRUE(t.contains(QStringLiteral("Através das formas de pagamento:"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("Cheque"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("do Banco"))) << t.toStdString();
     }
 }
 

@@ -19,6 +19,8 @@ struct GridColumn {
     bool Check = false;
     QString ValueChecked = QStringLiteral("1");
     QString ValueUnchecked = QStringLiteral("0");
+    // The cell shows its style's icon without the field's text.
+    bool IconOnly = false;
     QString DisplayFormat;  // empty: the field's own
     int Width = 0;          // 0: the view's default
     int Band = -1;          // banded views: index of the band

@@ -113,7 +113,7 @@ QVariant QueryModel::cellData(const QModelIndex& index, int role) const {
     const db::Value& v = DataSet()->ValueAt(index.row(), f->Index());
     switch (role) {
     case Qt::DisplayRole:
-        if (c.Check) return {};
+        if (c.Check || c.IconOnly) return {};
         return DisplayText(v, c.DisplayFormat.isEmpty() ? toQ(f->DisplayFormat) : c.DisplayFormat);
     case Qt::EditRole: return c.Check ? QVariant() : QVariant(EditText(v));
     case Qt::CheckStateRole:
