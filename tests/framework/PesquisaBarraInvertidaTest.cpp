@@ -81,26 +81,12 @@ protected:
         return achados;
     }
 
-    // F_PesquisaGlobal2 over the banks, by name, letter case as typed.
-    QStringList dialogoDois(const QString& operador, const QString& palavra) {
+    // A dialog with operators over the banks, by name, letter case as typed; the dialog opened by `abre`. A
+    // search that finds one bank takes it and closes (F_PesquisaGlobal5).
+    QStringList dialogoComOperadores(TF_PesquisaOperadores& d, const QString& operador, const QString& palavra,
+                                     const std::function<db::Value()>& abre) {
         QStringList achados;
         dirige([&] {
-            TF_PesquisaGlobal2& d = *F_PesquisaGlobal2;
-            operadorDe(d.ComboBox2, operador);
-            QTest::mouseClick(d.RadioIdentico, Qt::LeftButton);
-            digita(d.Word_Search, palavra);
-            achados = nomes(d.Query);
-            d.B_Cancela->click();
-        });
-        F_PesquisaGlobal2->Open(kSqlBancos, 1, 1, 1, pgWordSearch);
-        return achados;
-    }
-
-    // F_PesquisaGlobal5 over the banks: a search that finds one bank takes it and closes.
-    QStringList dialogoCinco(const QString& operador, const QString& palavra) {
-        QStringList achados;
-        dirige([&] {
-            TF_PesquisaGlobal5& d = *F_PesquisaGlobal5;
             operadorDe(d.ComboBox2, operador);
             QTest::mouseClick(d.RadioIdentico, Qt::LeftButton);
             digita(d.Word_Search, palavra);
@@ -109,7 +95,7 @@ protected:
                 d.B_Cancela->click();
             }
         });
-        const db::Value escolhido = F_PesquisaGlobal5->Open(kSqlBancos, 1, 1, 1, pgWordSearch, "");
+        const db::Value escolhido = abre();
         if (!db::IsNull(escolhido)) achados << QString::fromStdString(db::ToText(escolhido));
         return achados;
     }
@@ -158,8 +144,16 @@ const CasoBarra kCasos[] = {
 TEST_F(BarraInvertida, EverySearchTakesABackslashAsACharacter) {
     const std::pair<const char*, Pesquisa> pesquisas[] = {
         {"banco do título (F_PesquisaGlobal)", [this](const QString& o, const QString& p) { return bancoDoTitulo(o, p); }},
-        {"F_PesquisaGlobal2", [this](const QString& o, const QString& p) { return dialogoDois(o, p); }},
-        {"F_PesquisaGlobal5", [this](const QString& o, const QString& p) { return dialogoCinco(o, p); }},
+        {"F_PesquisaGlobal2",
+         [this](const QString& o, const QString& p) {
+             return dialogoComOperadores(*F_PesquisaGlobal2, o, p,
+                                         [] { return F_PesquisaGlobal2->Open(kSqlBancos, 1, 1, 1, pgWordSearch); });
+         }},
+        {"F_PesquisaGlobal5",
+         [this](const QString& o, const QString& p) {
+             return dialogoComOperadores(*F_PesquisaGlobal5, o, p,
+                                         [] { return F_PesquisaGlobal5->Open(kSqlBancos, 1, 1, 1, pgWordSearch, ""); });
+         }},
         {"lista de títulos", [this](const QString& o, const QString& p) { return listaDeTitulos(o, p); }},
     };
     for (const auto& [nome, pesquisa] : pesquisas)
