@@ -44,9 +44,8 @@ QStringList OperadoresIniciadoPrimeiro() {
 
 Comparacao Predicado(const QString& operador, const QString& valor) {
     const std::string parametro = std::string(":") + kParametroPalavra;
-    if (operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
-        operador == QLatin1String("Finalizado"))
-        return {"LIKE " + parametro, PadraoLike(operador, valor)->toStdString(), true};
+    if (const std::optional<QString> padrao = PadraoLike(operador, valor))
+        return {"LIKE " + parametro, padrao->toStdString(), true};
     for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
         if (operador == QLatin1String(op)) return {std::string(op) + " " + parametro, valor.toStdString(), false};
     throw std::invalid_argument("Predicado: operador desconhecido " + operador.toStdString());
