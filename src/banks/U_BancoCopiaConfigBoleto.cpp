@@ -31,6 +31,7 @@ SELECT ordem, :destino::integer, nome_campo, posicao, tamanho, descricao, tipo
  WHERE codigo_banco = :origem::integer AND (tipo = :tipo::integer OR :tipo::integer = 99)
  ORDER BY sequencial_config_boleto)";
 
+const QString kInformeDestino = QStringLiteral("Informe o Banco Destino!");
 const QString kMesmoBanco = QStringLiteral("Não é permitido fazer a copia para o mesmo banco!");
 const QString kSemCodigoBarras =
     QStringLiteral("O Banco Origem não possui configurações para Código de Barras! Deseja continuar mesmo assim?");
@@ -111,6 +112,12 @@ std::int64_t TF_BancoCopiaConfigBoleto::Linhas(std::int64_t banco, int tipo) con
     return q.FieldByName("TOTAL").AsInteger();
 }
 
+void TF_BancoCopiaConfigBoleto::RecusaDestino(const QString& mensagem) {
+    ui::dialogs().message(ui::MessageKind::Error, mensagem);
+    Edit_BancoDestino->setFocus(Qt::OtherFocusReason);
+    ui::Abort();
+}
+
 void TF_BancoCopiaConfigBoleto::Confirma(const QString& pergunta) {
     if (ui::dialogs().message(ui::MessageKind::Question, pergunta, ui::MessageButtons::YesNo) != ui::Answer::Yes)
         ui::Abort();
@@ -118,11 +125,9 @@ void TF_BancoCopiaConfigBoleto::Confirma(const QString& pergunta) {
 
 void TF_BancoCopiaConfigBoleto::B_OkClick() {
     const auto destino = static_cast<std::int64_t>(Edit_BancoDestino->Value());
-    if (destino == origem_) {
-        ui::dialogs().message(ui::MessageKind::Error, kMesmoBanco);
-        Edit_BancoDestino->setFocus(Qt::OtherFocusReason);
-        ui::Abort();
-    }
+    // An empty box reads 0: the rows would go to a bank 0.
+    if (destino == 0) RecusaDestino(kInformeDestino);
+    if (destino == origem_) RecusaDestino(kMesmoBanco);
     if (CheckBox_CodigoBarras->isChecked() && Linhas(origem_, 0) == 0) {
         Confirma(kSemCodigoBarras);
         CheckBox_CodigoBarras->setChecked(false);

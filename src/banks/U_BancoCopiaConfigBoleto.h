@@ -34,6 +34,8 @@ public:
 private:
     // Rows of the bank of the type (0, 1, or 99 for both).
     std::int64_t Linhas(std::int64_t banco, int tipo) const;
+    // The error, the focus in the target box, and a silent stop.
+    void RecusaDestino(const QString& mensagem);
     // Yes to the question, or a silent stop.
     static void Confirma(const QString& pergunta);
 

@@ -1,5 +1,6 @@
 #include "C_Pesquisa.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -44,6 +45,10 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent, const Estilo& estilo, const QS
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
+    // Each list its columns as wide as their heading and values, the last one to the dialog's edge:
+    // fixed widths cut "Código Empresa" and the names in a dialog left mostly empty.
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);
+    ui::connectGuarded(DataSource1, &ui::DataSource::reset, this, [this] { DBGrid1->resizeColumnsToContents(); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

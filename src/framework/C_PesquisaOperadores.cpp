@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <stdexcept>
 
+#include "PadraoLike.h"
 #include "TextoDigitado.h"
 #include "db/SqlText.h"
 #include "ui/EventGuard.h"
@@ -43,13 +44,10 @@ QStringList OperadoresIniciadoPrimeiro() {
 
 Comparacao Predicado(const QString& operador, const QString& valor) {
     const std::string parametro = std::string(":") + kParametroPalavra;
-    const std::string w = valor.toStdString();
-    const std::string like = "LIKE " + parametro + kLikeSemEscape;
-    if (operador == QLatin1String("Contendo")) return {like, "%" + w + "%", true};
-    if (operador == QLatin1String("Iniciado")) return {like, w + "%", true};
-    if (operador == QLatin1String("Finalizado")) return {like, "%" + w, true};
+    if (const std::optional<QString> padrao = PadraoLike(operador, valor))
+        return {"LIKE " + parametro, padrao->toStdString(), true};
     for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
-        if (operador == QLatin1String(op)) return {std::string(op) + " " + parametro, w, false};
+        if (operador == QLatin1String(op)) return {std::string(op) + " " + parametro, valor.toStdString(), false};
     throw std::invalid_argument("Predicado: operador desconhecido " + operador.toStdString());
 }
 

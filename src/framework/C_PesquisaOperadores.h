@@ -23,10 +23,6 @@ struct Comparacao {
     std::string Coluna(const std::string& coluna) const { return padrao ? coluna + "::text" : coluna; }
 };
 
-// Every LIKE of the searches and filters ends so: PostgreSQL would take a
-// backslash as LIKE's escape, where here only % and _ are special.
-inline constexpr const char* kLikeSemEscape = " ESCAPE ''";
-
 // The name of the search's bound parameter.
 inline constexpr const char* kParametroPalavra = "Palavra_Pesquisa";
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "C_PesquisaOperadores.h"
+#include "PadraoLike.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -203,11 +203,9 @@ void TF_FiltroGlobal::ExpressaoLike(int tipo) {
                                       QStringLiteral("Finalizado por")};
     const QString palavra = AparaTexto(ui::dialogs().input(titulos[tipo - 1], {}, {}).value_or(QString()));
     if (palavra.isEmpty()) return;
-    const QString padrao = tipo == 1   ? palavra + QLatin1Char('%')
-                           : tipo == 2 ? QLatin1Char('%') + palavra + QLatin1Char('%')
-                                       : QLatin1Char('%') + palavra;
-    Acrescenta(QLatin1Char(' ') + aspasDuplas(campo) + QStringLiteral(" like ") + literal(padrao) +
-               QLatin1String(kLikeSemEscape));
+    static const char* const operadores[] = {"Iniciado", "Contendo", "Finalizado"};
+    const QString padrao = *PadraoLike(QLatin1String(operadores[tipo - 1]), palavra);
+    Acrescenta(QLatin1Char(' ') + aspasDuplas(campo) + QStringLiteral(" like ") + literal(padrao));
 }
 
 void TF_FiltroGlobal::PeriodoClick() {

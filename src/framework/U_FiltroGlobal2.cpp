@@ -6,7 +6,7 @@
 #include <array>
 #include <utility>
 
-#include "C_PesquisaOperadores.h"
+#include "PadraoLike.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -28,18 +28,16 @@ struct Operador {
     const char* nome;
     const char* sql;
     Forma forma;
-    const char* antes = "";   // pattern around the value of LIKE
-    const char* depois = "";
 };
 
 const std::array<Operador, 12> kOperadores{{
-    {"CONTENDO", "LIKE", Forma::Padrao, "%", "%"},
+    {"CONTENDO", "LIKE", Forma::Padrao},
     {"DENTRO", "IN", Forma::Lista},
     {"DIFERENTE", "<>", Forma::Valor},
     {"ENTRE", "BETWEEN", Forma::Faixa},
-    {"FINALIZADO", "LIKE", Forma::Padrao, "%", ""},
+    {"FINALIZADO", "LIKE", Forma::Padrao},
     {"IGUAL", "=", Forma::Valor},
-    {"INICIADO", "LIKE", Forma::Padrao, "", "%"},
+    {"INICIADO", "LIKE", Forma::Padrao},
     {"MAIOR", ">", Forma::Valor},
     {"MAIOR IGUAL", ">=", Forma::Valor},
     {"MENOR", "<", Forma::Valor},
@@ -216,8 +214,8 @@ std::vector<std::string> TF_FiltroGlobal2::MontaCriterio(std::vector<Vinculo>& v
             switch (op->forma) {
             case Forma::Valor: parte = vincula(*coluna, valor1); break;
             case Forma::Padrao: {
-                const std::string v = AparaTexto(QString::fromStdString(valor1)).toStdString();
-                parte = vincula(*coluna, op->antes + v + op->depois) + kLikeSemEscape;
+                const QString v = AparaTexto(QString::fromStdString(valor1));
+                parte = vincula(*coluna, PadraoLike(QLatin1String(op->nome), v)->toStdString());
                 break;
             }
             case Forma::Lista: {

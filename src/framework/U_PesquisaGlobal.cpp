@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "PadraoLike.h"
 #include "TextoDigitado.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
@@ -114,14 +115,10 @@ void TF_PesquisaGlobal::FormShow() {
 }
 
 void TF_PesquisaGlobal::VinculaPalavra(const QString& palavra) {
-    QString valor;
-    if (RadioButton1->isChecked())
-        valor = QLatin1Char('%') + palavra + QLatin1Char('%');
-    else if (RadioButton2->isChecked())
-        valor = palavra + QLatin1Char('%');
-    else
-        valor = QLatin1Char('%') + palavra;
-    Query.ParamByName("WordSearch").SetAsString(valor.toStdString());
+    const QLatin1String operador(RadioButton1->isChecked()   ? "Contendo"
+                                 : RadioButton2->isChecked() ? "Iniciado"
+                                                             : "Finalizado");
+    Query.ParamByName("WordSearch").SetAsString(PadraoLike(operador, palavra)->toStdString());
 }
 
 void TF_PesquisaGlobal::B_PesquisaClick() {

@@ -17,6 +17,7 @@
 #include "db/SqlText.h"
 #include "framework/LocalClock.h"
 #include "framework/Manipuladores.h"
+#include "framework/PadraoLike.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/EventGuard.h"
@@ -327,10 +328,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {
     if (RadioMaiuscula->isChecked()) valor = valor.toUpper();
     if (RadioMinuscula->isChecked()) valor = valor.toLower();
     valor = valor.trimmed();
-    const QString operador = ComboBox2->currentText();
-    if (operador == QLatin1String("Contendo")) valor = QLatin1Char('%') + valor + QLatin1Char('%');
-    if (operador == QLatin1String("Iniciado")) valor += QLatin1Char('%');
-    if (operador == QLatin1String("Finalizado")) valor = QLatin1Char('%') + valor;
+    valor = PadraoLike(ComboBox2->currentText(), valor).value_or(valor);
     const CampoPesquisa& c = kCamposPesquisa[campo];
     db::Param& parametro = q.ParamByName(c.parametro);
     if (c.tipo == db::FieldType::String) {

@@ -149,6 +149,27 @@ TEST_F(Copia, TheSameBankIsRefusedBeforeAnyQuestion) {
     EXPECT_TRUE(focoNoDestino);
 }
 
+// An empty box reads as bank 0: the copy would replace bank 0's rows and say it was done.
+TEST_F(Copia, AnEmptyOrZeroTargetIsRefusedBeforeAnythingIsDeleted) {
+    linha(0, "ALVO_CB", 0);
+    for (const char* digitado : {"", "0"}) {
+        SCOPED_TRACE(digitado);
+        dialogs_.clear();
+        bool focoNoDestino = false;
+        copia([&](TF_BancoCopiaConfigBoleto& w) {
+            digita(w.Edit_BancoDestino, QString::fromLatin1(digitado));
+            w.CheckBox_CodigoBarras->setFocus();
+            w.B_Ok->click();
+            focoNoDestino = w.focusWidget() == w.Edit_BancoDestino;
+            w.B_Cancela->click();
+        });
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Informe o Banco Destino!"});
+        EXPECT_EQ(tipoDaMensagem(0), ui::MessageKind::Error);
+        EXPECT_TRUE(focoNoDestino);
+        EXPECT_EQ(linhas(0), "ALVO_CB/0");
+    }
+}
+
 TEST_F(Copia, AFailureAfterTheDeleteLeavesTheDatabaseUnchanged) {
     const std::string antes = linhas(341);
     FailingInsert falha("kavri_fin.config_boleto", 2);

@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"/* Clausula WHERE */", "WHERE ", "  \"id\" IN (:CRITERIO_1, :CRITERIO_2, :CRITERIO_3)"},
                      {5, 3, 1}},
         CriterioCase{{{"E", "nome", "CONTENDO", "SILVA"}, {"E", "nome", "INICIADO", "MARIA"}},
-                     {"/* Clausula WHERE */", "WHERE ", "  \"nome\" LIKE :CRITERIO_1 ESCAPE ''", "AND  \"nome\" LIKE :CRITERIO_2 ESCAPE ''"},
+                     {"/* Clausula WHERE */", "WHERE ", "  \"nome\" LIKE :CRITERIO_1", "AND  \"nome\" LIKE :CRITERIO_2"},
                      {3}},
         // the host's engine turns the number into text for LIKE
-        CriterioCase{{{"E", "valor", "FINALIZADO", ".50"}}, {"/* Clausula WHERE */", "WHERE ", "  \"valor\"::text LIKE :CRITERIO_1 ESCAPE ''"}, {2}},
+        CriterioCase{{{"E", "valor", "FINALIZADO", ".50"}}, {"/* Clausula WHERE */", "WHERE ", "  \"valor\"::text LIKE :CRITERIO_1"}, {2}},
         CriterioCase{{{"E", "valor", "MAIOR IGUAL", "99,99"}, {"OU", "nome", "IGUAL", "O'BRIEN"}},
                      {"/* Clausula WHERE */", "WHERE ", "  \"valor\" >= :CRITERIO_1", "OR  \"nome\" = :CRITERIO_2"},
                      {4, 3, 2}},

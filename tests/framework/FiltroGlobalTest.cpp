@@ -87,9 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         BotaoCase{"B_Igual", "nome", {""}, "", {}, {K::Input}},
         // a comparison asks first, then reports the missing column
         BotaoCase{"B_MaiorIgual", "", {"5"}, "", {"Selecione um campo disponível!"}, {K::Input, K::Message}},
-        BotaoCase{"B_Iniciado", "nome", {" Sil "}, " \"nome\" like 'Sil%' ESCAPE ''", {}, {K::Input}},
-        BotaoCase{"B_Contendo", "nome", {"O'B"}, " \"nome\" like '%O''B%' ESCAPE ''", {}, {K::Input}},
-        BotaoCase{"B_Finalizado", "valor", {"0"}, " \"valor\" like '%0' ESCAPE ''", {}, {K::Input}},
+        BotaoCase{"B_Iniciado", "nome", {" Sil "}, " \"nome\" like 'Sil%'", {}, {K::Input}},
+        BotaoCase{"B_Contendo", "nome", {"O'B"}, " \"nome\" like '%O''B%'", {}, {K::Input}},
+        BotaoCase{"B_Finalizado", "valor", {"0"}, " \"valor\" like '%0'", {}, {K::Input}},
         // a pattern reports the missing column before asking
         BotaoCase{"B_Contendo", "", {}, "", {"Nenhum campo foi selecionado !"}, {K::Message}},
         BotaoCase{"B_Periodo", "data", {"01/01/2024", "31/01/2024"},

@@ -244,7 +244,7 @@ TEST_F(PesquisaReport, TheBoxesChooseActiveInactiveOrAllRowsDrawnInRed) {
     });
     janela.Open();
     EXPECT_EQ(sql, std::string("SELECT T.*  FROM (\n") + kPessoas +
-                       "\n) T \n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''\n"
+                       "\n) T \n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa\n"
                        "/* Clausula ORDER BY */\n AND \"ativo\"::text IN ('1', 'S') \n");
     for (std::size_t i = 0; i < std::size(passos); ++i) {
         EXPECT_EQ(listados[i], passos[i].listados) << i;

@@ -104,20 +104,20 @@ TEST_P(Busca, PutsOneBoundWhereLineAfterTheLastMarker) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Busca,
     ::testing::Values(
-        BuscaCase{2, "Contendo", "RadioMaiuscula", "silva", {1, 3}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''", "%SILVA%"},
-        BuscaCase{2, "Contendo", "RadioMaiuscula", "", {1, 2, 3, 4, 6}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''", "%%"},
-        BuscaCase{2, "Finalizado", "RadioMaiuscula", " Silva ", {1, 3}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''", "%SILVA"},
+        BuscaCase{2, "Contendo", "RadioMaiuscula", "silva", {1, 3}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa", "%SILVA%"},
+        BuscaCase{2, "Contendo", "RadioMaiuscula", "", {1, 2, 3, 4, 6}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa", "%%"},
+        BuscaCase{2, "Finalizado", "RadioMaiuscula", " Silva ", {1, 3}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa", "%SILVA"},
         // lower-case accented letters stay lower case and miss the capitals
-        BuscaCase{2, "Iniciado", "RadioMaiuscula", "joão", {}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''", "JOãO%"},
-        BuscaCase{2, "Iniciado", "RadioMinuscula", "JOAO", {2}, "WHERE Lower(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''", "joao%"},
+        BuscaCase{2, "Iniciado", "RadioMaiuscula", "joão", {}, "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa", "JOãO%"},
+        BuscaCase{2, "Iniciado", "RadioMinuscula", "JOAO", {2}, "WHERE Lower(\"nome\"::text) LIKE :Palavra_Pesquisa", "joao%"},
         BuscaCase{2, "=", "RadioIdentico", "Joao Souza", {2}, "WHERE \"nome\" = :Palavra_Pesquisa", "Joao Souza"},
         BuscaCase{2, "=", "RadioIdentico", "joao souza", {}, "WHERE \"nome\" = :Palavra_Pesquisa", "joao souza"},
         BuscaCase{2, "<>", "RadioMaiuscula", "maria silva", {1, 2, 4, 6}, "WHERE Upper(\"nome\"::text) <> :Palavra_Pesquisa", "MARIA SILVA"},
         BuscaCase{3, ">", "RadioIdentico", "99.99", {2}, "WHERE \"valor\" > :Palavra_Pesquisa", "99.99"},
-        BuscaCase{3, "Iniciado", "RadioIdentico", "10", {1, 4}, "WHERE \"valor\"::text LIKE :Palavra_Pesquisa ESCAPE ''", "10%"},
-        BuscaCase{4, "Contendo", "RadioMaiuscula", "2024-01", {1, 5}, "WHERE Upper(\"data\"::text) LIKE :Palavra_Pesquisa ESCAPE ''", "%2024-01%"},
+        BuscaCase{3, "Iniciado", "RadioIdentico", "10", {1, 4}, "WHERE \"valor\"::text LIKE :Palavra_Pesquisa", "10%"},
+        BuscaCase{4, "Contendo", "RadioMaiuscula", "2024-01", {1, 5}, "WHERE Upper(\"data\"::text) LIKE :Palavra_Pesquisa", "%2024-01%"},
         BuscaCase{2, "=", "RadioMaiuscula", "o'brien", {4}, "WHERE Upper(\"nome\"::text) = :Palavra_Pesquisa", "O'BRIEN"},
-        BuscaCase{2, "Contendo", "RadioIdentico", "_100%", {6}, "WHERE \"nome\"::text LIKE :Palavra_Pesquisa ESCAPE ''", "%_100%%"},
+        BuscaCase{2, "Contendo", "RadioIdentico", "_100%", {6}, "WHERE \"nome\"::text LIKE :Palavra_Pesquisa", "%_100%%"},
         BuscaCase{2, "=", "RadioIdentico", "x' OR '1'='1", {}, "WHERE \"nome\" = :Palavra_Pesquisa", "x' OR '1'='1"},
         BuscaCase{2, "=", "RadioIdentico", "x'; DELETE FROM pesq_item; --", {}, "WHERE \"nome\" = :Palavra_Pesquisa",
                   "x'; DELETE FROM pesq_item; --"}));
@@ -130,7 +130,7 @@ struct BarraCase {
 
 class BarraInvertida : public PesquisaOperadores, public ::testing::WithParamInterface<BarraCase> {};
 
-// A backslash is a character like any other: PostgreSQL's default LIKE escape is switched off.
+// A backslash is a character like any other, though PostgreSQL takes it as LIKE's escape.
 TEST_P(BarraInvertida, IsACharacterOfTheWord) {
     const BarraCase& c = GetParam();
     execSql("INSERT INTO pesq_item VALUES (7, 'C:\\TEMP', 1, NULL), (8, 'FIM\\', 1, NULL)");
@@ -186,7 +186,7 @@ TEST_F(PesquisaOperadores, SortAndSearchStayTogetherAndTheSortIsAlwaysAscending)
     });
     abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
     const std::string cabeca = std::string("SELECT * FROM (\n") + kSqlItens + "\n) X\n/* Clausula WHERE */\n";
-    EXPECT_EQ(sqls[0], cabeca + "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''\n/* Clausula ORDER BY */\nORDER BY \"id\"\n");
+    EXPECT_EQ(sqls[0], cabeca + "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa\n/* Clausula ORDER BY */\nORDER BY \"id\"\n");
     EXPECT_EQ(sqls[1], sqls[0]) << "the same text, a new word";
     EXPECT_EQ(listas[0], (std::set<int>{1, 3}));
     EXPECT_EQ(listas[1], (std::set<int>{1, 2, 3, 6}));
@@ -205,7 +205,7 @@ TEST_F(PesquisaOperadores, TheCallersOwnMarkersStayAndTheLastOnesAreUsed) {
     });
     abre(Dialogo::Dois, sql, 1, 2, 1);
     EXPECT_EQ(texto, std::string("SELECT * FROM (\n") + sql +
-                         "\n) X\n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa ESCAPE ''\n"
+                         "\n) X\n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa\n"
                          "/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
     EXPECT_EQ(lista, (std::set<int>{1, 3}));
 }
