@@ -5,6 +5,7 @@
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -44,7 +45,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabNova(const tela::PaginaNova
     if (FolhasNovas(p, tipo)) return;
     auto* abas = qobject_cast<QTabWidget*>(Controle(QString::fromLatin1(p.abas)));
     abas->setVisible(false);
-    for (int i = 0; i < abas->count(); ++i) abas->setTabVisible(i, false);
+    for (QWidget* folha : ui::Paginas(abas)) ui::MostraAba(abas, folha, false);
 }
 
 // The sheet alone, the page control shown.

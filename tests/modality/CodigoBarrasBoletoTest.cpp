@@ -246,6 +246,26 @@ TEST_F(Boleto, EnterSlicesTheBarCodeWithoutTheCheck) {
     EXPECT_NE(janela->focusWidget(), janela->edtCodBarItau) << "Enter still moves on";
 }
 
+// The clerk slices the code, corrects a slip field in the grid and presses Enter in the payee-bank edit: the
+// correction stays.
+TEST_F(Boleto, EnterInThePayeeBankEditKeepsTheCorrectedSlipFields) {
+    itau("30");
+    janela->pgFormaLancItau->setCurrentWidget(janela->edtCodBarItau->parentWidget());
+    janela->edtCodBarItau->setFocus();
+    QTest::keyClicks(janela->edtCodBarItau, kCodigo);
+    QTest::keyClick(janela->edtCodBarItau, Qt::Key_Return);
+    ASSERT_EQ(grade().value(0), QStringLiteral("Banco=1"));
+    janela->Q_Grid.First();
+    janela->dbeCampoBoletoItau->setFocus();
+    janela->dbeCampoBoletoItau->selectAll();
+    QTest::keyClicks(janela->dbeCampoBoletoItau, QStringLiteral("104"));
+    QTest::mouseClick(janela->dbtCodBancoFornItau, Qt::LeftButton);
+    ASSERT_EQ(janela->focusWidget(), janela->dbtCodBancoFornItau);
+    QTest::keyClick(janela->dbtCodBancoFornItau, Qt::Key_Return);
+    EXPECT_EQ(grade().value(0), QStringLiteral("Banco=104"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+}
+
 TEST_F(Boleto, ANonDigitReachesTheErrorWindow) {
     itau();
     janela->edtCodBarItau->setText(kCodigo.left(43) + u'X');
