@@ -209,7 +209,10 @@ TEST_F(Vista, EveryFgtsBoxClickedConfiguresTheScreenAgain) {
     const struct {
         int banco;
         const char* caixa;
-    } casos[] = {{756, "CkBPgtoFGTSSicoob"}, {637, "cxDBCheckBox1"}, {41, "cxDBCheckBox2"}};
+        const char* codigo;  // the sheet's bar-code edit, where the clerk stands before
+    } casos[] = {{756, "CkBPgtoFGTSSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
+                 {637, "cxDBCheckBox1", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
+                 {41, "cxDBCheckBox2", "EdtCodBarraBanrisulCtaTriComCodigoBarra"}};
     int id = 1;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caixa);
@@ -219,6 +222,9 @@ TEST_F(Vista, EveryFgtsBoxClickedConfiguresTheScreenAgain) {
         ++id;
         auto* caixa = qobject_cast<QCheckBox*>(c(k.caixa));
         ASSERT_TRUE(caixa->isVisible());
+        // Away from the paying bank first: leaving it shows the page again, which configures the screen too.
+        QTest::mouseClick(c(k.codigo), Qt::LeftButton);
+        ASSERT_EQ(janela->focusWidget(), c(k.codigo));
         campo("RAZAO_SOCIAL_SACADOR").Clear();
         QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
         EXPECT_EQ(texto("PAGAMENTO_FGTS"), "1");
