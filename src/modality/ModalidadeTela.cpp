@@ -9,6 +9,7 @@
 
 #include "framework/U_RotinasInterface.h"
 
+#include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/EventGuard.h"
@@ -99,12 +100,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
                 ui::MostraAba(AbasDe(folha), folha, e.sim);
                 break;
             }
-            case Acao::Visivel: Controle(e.alvo)->setVisible(e.sim); break;
+            case Acao::Visivel: Visivel(Controle(e.alvo), e.sim); break;
             case Acao::Habilita: Controle(e.alvo)->setEnabled(e.sim); break;
             case Acao::Legenda: {
                 const QString texto = e.texto.contains(QLatin1String("%1")) ? e.texto.arg(legendaTipo_) : e.texto;
                 QWidget* w = Controle(e.alvo);
-                if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(texto);
+                if (auto* rotulo = qobject_cast<QLabel*>(w)) Legenda(rotulo, texto);
                 else AbasDe(w)->setTabText(AbasDe(w)->indexOf(w), texto);
                 break;
             }
@@ -150,7 +151,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
     for (const tela::TodoTipo& t : pagina.todos) {
         const bool sim = t.tipos.contains(tipo) == t.dentro;
         QWidget* w = Controle(t.alvo);
-        if (t.acao == Acao::Visivel) w->setVisible(sim);
+        if (t.acao == Acao::Visivel) Visivel(w, sim);
         else if (t.acao == Acao::Habilita) w->setEnabled(sim);
         else {
             qobject_cast<ui::CustomRadioGroup*>(w)->SetItemEnabled(t.opcao, sim);

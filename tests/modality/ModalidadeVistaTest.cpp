@@ -127,6 +127,11 @@ TEST_F(VistaDemo, EachDemoRowOpensOnTheSheetOfItsKindWithItsCaptionInTheList) {
                 EXPECT_FALSE(lista->currentText().isEmpty()) << caso(l) << " " << nome;
                 EXPECT_EQ(lista->currentText().toStdString(), texto("DESCRICAO_MODALIDADE")) << caso(l);
             }
+        // Every caption whole, also one the kind set while its sheet was out of sight.
+        for (QLabel* rotulo : paginaVisivel()->findChildren<QLabel*>())
+            if (rotulo->isVisible() && !rotulo->text().isEmpty())
+                EXPECT_GE(rotulo->width(), rotulo->sizeHint().width())
+                    << caso(l) << " \"" << rotulo->text().toStdString() << "\"";
         if (!pasta.isEmpty())
             janela->grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/modalidade-%1-%2-%3.png")
                                                                      .arg(QString::fromStdString(l.numero))
