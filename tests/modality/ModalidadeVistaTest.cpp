@@ -14,7 +14,19 @@
 namespace kavri::test {
 namespace {
 
-class Vista : public ModalidadeFixture {};
+class Vista : public ModalidadeFixture {
+protected:
+    // A new stored row of title 1 on bank `banco`, shown in edit: each call on a window of its own.
+    void mostraLinha(int banco, const std::string& colunas, const std::string& valores) {
+        janela.reset();
+        ++ultima_;
+        linha(ultima_, 1, "codigo_banco_modalidade, " + colunas, std::to_string(banco) + ", " + valores);
+        mostra(1, ultima_);
+    }
+
+private:
+    int ultima_ = 0;
+};
 
 // The demo database, loaded the way the host's set-up does.
 class VistaDemo : public ModalidadeFixture {
@@ -218,13 +230,10 @@ TEST_F(Vista, EveryFgtsBoxClickedConfiguresTheScreenAgain) {
     } casos[] = {{756, "CkBPgtoFGTSSicoob", "EdtCodBarraSicoobCtaTriComCodigoBarra"},
                  {637, "cxDBCheckBox1", "EdtCodBarraSofisaCtaTriComCodigoBarra"},
                  {41, "cxDBCheckBox2", "EdtCodBarraBanrisulCtaTriComCodigoBarra"}};
-    int id = 1;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.caixa);
-        linha(id, 1, "codigo_banco_modalidade, modalidade_pagamento, razao_social_favorecido, pagamento_fgts",
-              std::to_string(k.banco) + ", '11', 'PAPELARIA EXEMPLO', 0");
-        mostra(1, id);
-        ++id;
+        mostraLinha(k.banco, "modalidade_pagamento, razao_social_favorecido, pagamento_fgts",
+                    "'11', 'PAPELARIA EXEMPLO', 0");
         auto* caixa = qobject_cast<QCheckBox*>(c(k.caixa));
         ASSERT_TRUE(caixa->isVisible());
         // Away from the paying bank first: leaving it shows the page again, which configures the screen too.
@@ -234,7 +243,6 @@ TEST_F(Vista, EveryFgtsBoxClickedConfiguresTheScreenAgain) {
         QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(8, caixa->height() / 2));
         EXPECT_EQ(texto("PAGAMENTO_FGTS"), "1");
         EXPECT_EQ(texto("RAZAO_SOCIAL_SACADOR"), "PAPELARIA EXEMPLO");
-        janela.reset();
     }
 }
 
@@ -252,13 +260,9 @@ TEST_F(Vista, TheTaxSheetsOfferTheContributorTypes) {
         int banco;
         const char* folha;
     } casos[] = {{41, "tabBanrisulTributo"}, {637, "tabSofisaTributo"}, {756, "TbSTributoSicoob"}};
-    int id = 1;
     for (const auto& k : casos) {
         SCOPED_TRACE(k.folha);
-        linha(id, 1, "codigo_banco_modalidade, modalidade_pagamento, tipo_contribuinte",
-              std::to_string(k.banco) + ", '16', 3");
-        mostra(1, id);
-        ++id;
+        mostraLinha(k.banco, "modalidade_pagamento, tipo_contribuinte", "'16', 3");
         ASSERT_EQ(ativa(k.folha), k.folha);
         QWidget* grupo = nullptr;
         for (auto* g : c(k.folha)->findChildren<ui::DBRadioGroup*>())
@@ -266,7 +270,6 @@ TEST_F(Vista, TheTaxSheetsOfferTheContributorTypes) {
         ASSERT_NE(grupo, nullptr);
         EXPECT_EQ(Opcoes(grupo), tipos);
         EXPECT_EQ(qobject_cast<ui::DBRadioGroup*>(grupo)->ItemIndex(), 2) << "type 3 is NIT / PIS / PASEP";
-        janela.reset();
     }
 }
 
