@@ -63,9 +63,9 @@ const TF_Titulo_Pagar_Detalhe_Modalidade::PaginaBoleto* TF_Titulo_Pagar_Detalhe_
 }
 
 const TF_Titulo_Pagar_Detalhe_Modalidade::PaginaBoleto* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaDe(
-    const QWidget* controle) const {
+    const QWidget* favorecido) const {
     for (const PaginaBoleto& p : paginasBoleto_)
-        if (p.codigo == controle || p.favorecido == controle) return &p;
+        if (p.favorecido == favorecido) return &p;
     return nullptr;
 }
 

@@ -243,10 +243,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaCodigosBoleto() {
         if (!p.nova && p.banco != 399 && !(p.banco == 237 && p.cnab240 == 0))
             banco->CondicaoF3 = [e = p.favorecido] { return e->isEnabled(); };
     }
-    // Enter in a code edit slices before the window's Enter moves on (and the exit checks).
+    // Enter in a code edit slices before the window's Enter moves on (and the exit checks); Enter anywhere else,
+    // the payee-bank edit included, leaves the slip-field grid as the clerk corrected it.
     new ui::KeyPreview(this, [this](QKeyEvent* tecla) {
         if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
-        if (const PaginaBoleto* p = PaginaDe(focusWidget())) CodigoBoletoEnter(*p);
+        for (const PaginaBoleto& p : paginasBoleto_)
+            if (p.codigo == focusWidget()) CodigoBoletoEnter(p);
         return false;
     });
 }

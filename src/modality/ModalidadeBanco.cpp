@@ -168,6 +168,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFavorecido(ui::DBEdit* edit, 
     }
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::NomeBancoFavorecido() {
+    const db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
+    db::Field& nome = Campo("BANCO_CREDITO");
+    if (banco.AsString().empty()) nome.Clear();
+    else nome.SetValue(NomeBanco(banco.AsValue()));
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::dbeFilialCitiBankExit() {
     if (!MainTable || !MainTable->Active() || Campo("CODIGO_FILIAL").IsNull()) {
         lblFilialCitiBank->clear();

@@ -128,6 +128,24 @@ QTabWidget* Folha::Abas(const QString& nome) {
 
 namespace kavri {
 
+void Reorganiza(QWidget* controle) {
+    if (QLayout* linhas = controle->parentWidget() ? controle->parentWidget()->layout() : nullptr) {
+        linhas->invalidate();
+        linhas->activate();
+    }
+}
+
+void Legenda(QLabel* rotulo, const QString& texto) {
+    rotulo->setText(texto);
+    Reorganiza(rotulo);
+}
+
+void Visivel(QWidget* controle, bool sim) {
+    if (controle->isHidden() != sim) return;
+    controle->setVisible(sim);
+    Reorganiza(controle);
+}
+
 ui::DBRadioGroup* TipoPessoa(Folha& f, const QString& nome) {
     return f.Grupo(nome, QStringLiteral("Tipo Pessoa"), "TIPO_PESSOA_FAVORECIDO",
                    {QStringLiteral("Física"), QStringLiteral("Jurídica")}, {QStringLiteral("F"), QStringLiteral("J")});

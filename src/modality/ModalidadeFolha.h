@@ -66,6 +66,12 @@ inline const QString kLegendaCredito = QStringLiteral("Crédito em Conta Corrent
 inline const QString kLegendaBoleto = QStringLiteral("Liquidação de Títulos em Carteira de Cobrança");
 inline const QString kLegendaContasTributos = QStringLiteral("Contas e Tributos com Código de Barras");
 
+// The controls beside and around `controle` laid out again at once, after it changed caption or visibility: a sheet
+// out of sight keeps the old places otherwise, and shows a clipped caption or the gap of a hidden panel.
+void Reorganiza(QWidget* controle);
+void Legenda(QLabel* rotulo, const QString& texto);
+void Visivel(QWidget* controle, bool sim);
+
 // The payee of a credit sheet: name, person type and CNPJ/CPF edits; the name edit.
 ui::DBEdit* Favorecido(Folha& f, const QString& nome, const QString& sufixo);
 ui::DBRadioGroup* TipoPessoa(Folha& f, const QString& nome);

@@ -22,7 +22,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabHSBC() {
     DBEdit10 = credito.Edit(QStringLiteral("DBEdit10"), QStringLiteral("Dígito"), "DIGITO_CONTA_FORNECEDOR", 25);
     credito.Linha();
     AdrockDBRadioGroup6 = credito.Grupo(QStringLiteral("AdrockDBRadioGroup6"), QStringLiteral("Tipo de Conta"),
-                                        "TIPO_CONTA", {QStringLiteral("Conta Corrente"), QStringLiteral("Poupança")},
+                                        "TIPO_CONTA", {QStringLiteral("1 - Conta Corrente"), QStringLiteral("2 - Poupança")},
                                         {QStringLiteral("1"), QStringLiteral("2")});
     DBEdit3 = credito.Edit(QStringLiteral("DBEdit3"), QStringLiteral("Valor"), "VALOR", 110);
 

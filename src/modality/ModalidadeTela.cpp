@@ -9,16 +9,18 @@
 
 #include "framework/U_RotinasInterface.h"
 
+#include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/EventGuard.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
 
 QTabWidget* AbasDe(QWidget* folha) {
     for (QWidget* p = folha->parentWidget(); p; p = p->parentWidget())
-        if (auto* t = qobject_cast<QTabWidget*>(p); t && t->indexOf(folha) >= 0) return t;
+        if (auto* t = qobject_cast<QTabWidget*>(p); t && ui::Paginas(t).contains(folha)) return t;
     throw std::logic_error("no page control holds " + folha->objectName().toStdString());
 }
 
@@ -87,22 +89,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
                 break;
             }
             case Acao::Ativa: {
+                // The active sheet is one whose tab is in the bar.
                 QWidget* folha = Controle(e.alvo);
+                ui::MostraAba(AbasDe(folha), folha, true);
                 AbasDe(folha)->setCurrentWidget(folha);
                 break;
             }
             case Acao::Aba: {
                 QWidget* folha = Controle(e.alvo);
-                QTabWidget* abas = AbasDe(folha);
-                abas->setTabVisible(abas->indexOf(folha), e.sim);
+                ui::MostraAba(AbasDe(folha), folha, e.sim);
                 break;
             }
-            case Acao::Visivel: Controle(e.alvo)->setVisible(e.sim); break;
+            case Acao::Visivel: Visivel(Controle(e.alvo), e.sim); break;
             case Acao::Habilita: Controle(e.alvo)->setEnabled(e.sim); break;
             case Acao::Legenda: {
                 const QString texto = e.texto.contains(QLatin1String("%1")) ? e.texto.arg(legendaTipo_) : e.texto;
                 QWidget* w = Controle(e.alvo);
-                if (auto* rotulo = qobject_cast<QLabel*>(w)) rotulo->setText(texto);
+                if (auto* rotulo = qobject_cast<QLabel*>(w)) Legenda(rotulo, texto);
                 else AbasDe(w)->setTabText(AbasDe(w)->indexOf(w), texto);
                 break;
             }
@@ -118,10 +121,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
                 break;
             }
             case Acao::Grava:
-                if (escreve) Campo(e.alvo.toLatin1().constData()).SetAsString(e.texto.toStdString());
-                break;
             case Acao::Limpa:
-                if (escreve) Campo(e.alvo.toLatin1().constData()).Clear();
+                if (!escreve) break;
+                if (e.acao == Acao::Grava) Campo(e.alvo.toLatin1().constData()).SetAsString(e.texto.toStdString());
+                else Campo(e.alvo.toLatin1().constData()).Clear();
+                if (e.alvo == QLatin1String("CODIGO_BANCO_FORNECEDOR")) NomeBancoFavorecido();
                 break;
             case Acao::Editavel: {
                 QWidget* w = Controle(e.alvo);
@@ -147,7 +151,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
     for (const tela::TodoTipo& t : pagina.todos) {
         const bool sim = t.tipos.contains(tipo) == t.dentro;
         QWidget* w = Controle(t.alvo);
-        if (t.acao == Acao::Visivel) w->setVisible(sim);
+        if (t.acao == Acao::Visivel) Visivel(w, sim);
         else if (t.acao == Acao::Habilita) w->setEnabled(sim);
         else {
             qobject_cast<ui::CustomRadioGroup*>(w)->SetItemEnabled(t.opcao, sim);
@@ -157,11 +161,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FolhaSozinha(QTabWidget* abas, QWidget* folha) {
-    const int i = abas->indexOf(folha);
-    abas->setTabVisible(i, true);
-    abas->setCurrentIndex(i);
-    for (int j = 0; j < abas->count(); ++j)
-        if (j != i) abas->setTabVisible(j, false);
+    ui::MostraAba(abas, folha, true);
+    abas->setCurrentWidget(folha);
+    for (QWidget* outra : ui::Paginas(abas))
+        if (outra != folha) ui::MostraAba(abas, outra, false);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Passo(const QString& nome) {
@@ -186,7 +189,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pa
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
     // 1.
-    pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
+    ui::MostraAba(pgFormaLancBradesco, TabPix, false);
     Controle(QStringLiteral("pnlObservacao"))->setVisible(false);
     // 2, 3.
     const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
@@ -232,7 +235,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraSantander() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraCitibank() {
     AplicaTela(tela::Citibank());
-    if (pgFormaLancCtb->isTabVisible(pgFormaLancCtb->indexOf(Controle(QStringLiteral("TabCreditoCCCtb")))))
+    if (ui::AbaVisivel(pgFormaLancCtb, Controle(QStringLiteral("TabCreditoCCCtb"))))
         dbeFilialCitiBankExit();
 }
 
@@ -242,7 +245,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
     const auto visivel = [this](const char* nome) {
         QWidget* w = Controle(QString::fromLatin1(nome));
         if (w->parentWidget() && w->parentWidget()->parentWidget() == PageControl1)
-            return PageControl1->isTabVisible(PageControl1->indexOf(w));
+            return ui::AbaVisivel(PageControl1, w);
         return !w->isHidden();
     };
     const auto algum = [&](std::initializer_list<const char*> nomes) {
@@ -296,6 +299,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
         copia("DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_CCE");
         copia("DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_FAVORECIDO_CCE");
         copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO");
+        NomeBancoFavorecido();
     }
     // 6, 7.
     if (!novo) return;
@@ -314,13 +318,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTelaModalidade() {
     Q_EmpresaLocal.SQL().SetText(kSqlEmpresaLocal);
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
-        if (isVisible()) ConfiguraTelaModalidade();
+        if (isVisible() && !mostrandoBanco_) ConfiguraTelaModalidade();
     });
-    // The FGTS boxes' own step has run first.
-    for (ui::DBCheckBox* c : {ckPagFGTSBB, ckPagFGTSReal, CkBPgtoFGTSSicoob})
-        ui::connectGuarded(c, &QCheckBox::clicked, this, [this] {
-            if (Editando()) ConfiguraTelaModalidade();
-        });
 }
 
 }  // namespace kavri

@@ -21,12 +21,21 @@ std::pair<QBoxLayout*, QBoxLayout*> LinhaDe(QWidget* w) {
     throw std::logic_error("no row holds " + w->objectName().toStdString());
 }
 
+// A panel whose controls stand side by side from its left edge, each label beside its field however wide the
+// panel grows.
 QFrame* Quadro(QWidget* pai, const QString& nome) {
     auto* q = new QFrame(pai);
     q->setObjectName(nome);
     auto* l = new QHBoxLayout(q);
     l->setContentsMargins(2, 2, 2, 2);
+    l->addStretch(1);
     return q;
+}
+
+// `w` after the controls the panel already holds.
+void PoeNoQuadro(QFrame* quadro, QWidget* w) {
+    auto* l = qobject_cast<QHBoxLayout*>(quadro->layout());
+    l->insertWidget(l->count() - 1, w);
 }
 
 // The widgets of the row of `primeiro`, from it to `ultimo` (or to the row's end), moved into `destino`.
@@ -41,7 +50,7 @@ void Move(QWidget* primeiro, QWidget* ultimo, QFrame* destino) {
         if (dentro) ws.push_back(w);
         if (w == ultimo) break;
     }
-    for (QWidget* w : ws) destino->layout()->addWidget(w);
+    for (QWidget* w : ws) PoeNoQuadro(destino, w);
 }
 
 // The label right before `w` in its row.
@@ -206,7 +215,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
         if (b.identidade) {
             QFrame* identidade = Quadro(bloco, QString::fromLatin1(b.identidade));
             if (seguinte) Move(seguinte, nullptr, identidade);
-            bloco->layout()->addWidget(identidade);
+            PoeNoQuadro(bloco, identidade);
         }
         if (b.abas) {
             auto* nova = new QHBoxLayout;
@@ -226,8 +235,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
         edit->setObjectName(QString::fromLatin1(p.edit));
         edit->SetDataSource(DS_Titulo_Modalidade);
         edit->SetDataField(QString::fromLatin1(p.coluna));
-        painel->layout()->addWidget(rotulo);
-        painel->layout()->addWidget(edit);
+        PoeNoQuadro(painel, rotulo);
+        PoeNoQuadro(painel, edit);
         Poe(folha, painel);
     }
 

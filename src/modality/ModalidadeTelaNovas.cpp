@@ -2,9 +2,11 @@
 // row's kind needs and the state of its controls. The pages are described in
 // ModalidadeTelaTabelasNovas.cpp; the field clearing that follows each set-up
 // is in ModalidadeLimpaCampos.cpp.
+#include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -30,7 +32,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheValor(ui::DBRadioGroup* grupo, c
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabNova(const tela::PaginaNova& p, bool limpaNovo,
                                                           const std::function<void(const QString&)>& conta) {
     const QString tipo = TipoAtual();
-    Controle(QString::fromLatin1(p.favorecido))->setVisible(true);
+    Visivel(Controle(QString::fromLatin1(p.favorecido)), true);
     if (limpaNovo && Inserindo()) {
         Campo("CODIGO_COMPENSACAO").Clear();
         // The clearing that follows keeps the payee's account for this key type: the set-up must leave it to be seen.
@@ -44,7 +46,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabNova(const tela::PaginaNova
     if (FolhasNovas(p, tipo)) return;
     auto* abas = qobject_cast<QTabWidget*>(Controle(QString::fromLatin1(p.abas)));
     abas->setVisible(false);
-    for (int i = 0; i < abas->count(); ++i) abas->setTabVisible(i, false);
+    for (QWidget* folha : ui::Paginas(abas)) ui::MostraAba(abas, folha, false);
 }
 
 // The sheet alone, the page control shown.
@@ -90,7 +92,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabSafra() {
     const tela::PaginaNova& p = tela::Safra();
     ConfiguraTabNova(p, true, [this, &p](const QString& tipo) {
         const bool cheque = tipo == QLatin1String("CHQ");
-        pnlSafraCamaraCompensacao->setVisible(!cheque);
+        Visivel(pnlSafraCamaraCompensacao, !cheque);
         pgcSafraTipoDocumentos->setTabText(pgcSafraTipoDocumentos->indexOf(Controle(QString::fromLatin1(p.conta))),
                                            cheque ? QStringLiteral("Cheque Administrativo")
                                                   : QStringLiteral("DOC / TED / Crédito em Conta"));
@@ -144,13 +146,13 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::FolhasNovas(const tela::PaginaNova& p, 
             EscolheValor(rgSafraCodigoOcorrenciaTT, QStringLiteral("01"));
     } else if (tela::NaLista(p.tributos, tipo)) {
         MostraFolhaNova(p, p.tributo);
-        for (const char* c : p.referencia) controle(c)->setVisible(false);
-        controle(p.favorecido)->setVisible(false);
+        for (const char* c : p.referencia) Visivel(controle(c), false);
+        Visivel(controle(p.favorecido), false);
         const bool dia = tela::NaLista("16, 18", tipo);
-        qobject_cast<QLabel*>(controle(p.rotuloExercicio))->setText(dia ? kExercicioDia : kExercicioMes);
+        Legenda(qobject_cast<QLabel*>(controle(p.rotuloExercicio)), dia ? kExercicioDia : kExercicioMes);
         qobject_cast<QLineEdit*>(controle(p.exercicio))->setMaxLength(dia ? 8 : 6);
         if (tipo == QLatin1String("16"))
-            for (const char* c : p.referencia) controle(c)->setVisible(true);
+            for (const char* c : p.referencia) Visivel(controle(c), true);
     } else if (tela::NaLista(p.codigoBarra, tipo)) {
         MostraFolhaNova(p, p.contas);
         const auto* layout = qobject_cast<ui::CustomRadioGroup*>(controle(p.layout));

@@ -307,7 +307,8 @@ const Pagina& Itau() {
                                       Aba("tbPIX", false),          Mostra("pnlFavorecidoItau"),
                                       Esconde("pnlDadosFavorecidoItau")};
     const auto pix = [](bool chave) {
-        return std::vector<Efeito>{Aba("tbPIX", true),           Aba("TabDupBancariaItau", false),
+        // The PIX sheet is the one shown, also when the window opens on a PIX row.
+        return std::vector<Efeito>{Aba("tbPIX", true),           Ativa("tbPIX"), Aba("TabDupBancariaItau", false),
                                    Aba("TabTributoItau", false), Aba("TabIpvaItau", false),
                                    Ativo("memoQRCode", !chave),  Ativo("cxTipoChave", chave),
                                    Ativo("memoChave", chave),    Escolhe("cxDBRG_itau_pix", 2)};

@@ -2,12 +2,14 @@
 // its row steps, then the screen is configured again.
 #include <QBoxLayout>
 #include <QLabel>
+#include <string_view>
 
 #include "ModalidadeTipos.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "framework/U_RotinasBD.h"
 #include "ui/Dialogs.h"
 #include "ui/EventGuard.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -88,6 +90,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Escreve(const std::vector<tipos::Passo>
         if (p.naInclusao && !Inserindo()) continue;
         if (p.valor) Campo(p.coluna).SetAsString(p.valor);
         else Campo(p.coluna).Clear();
+        if (std::string_view(p.coluna) == "CODIGO_BANCO_FORNECEDOR") NomeBancoFavorecido();
     }
 }
 
@@ -112,6 +115,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipo(const tipos::Lista& l, int 
                     ui::dialogs().message(ui::MessageKind::Information, kContaSantander, ui::MessageButtons::Ok,
                                           kSomenteTransferencia);
                     Campo("CODIGO_BANCO_FORNECEDOR").SetAsInteger(33);
+                    NomeBancoFavorecido();
                 }
                 break;
             }
@@ -131,7 +135,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipo(const tipos::Lista& l, int 
         for (const char* c : {"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"}) Campo(c).Clear();
     if (l.banco == 341) {
         QWidget* credito = Controle(QStringLiteral("TabCreditoCCItau"));
-        pgFormaLancItau->setTabVisible(pgFormaLancItau->indexOf(credito), posicao != 21 && posicao != 22);
+        ui::MostraAba(pgFormaLancItau, credito, posicao != 21 && posicao != 22);
     }
     if (l.banco == 356 && (!escolhido || (posicao >= 5 && posicao <= 14)))
         for (const char* c : {"RAZAO_SOCIAL_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"}) Campo(c).SetAsString("");

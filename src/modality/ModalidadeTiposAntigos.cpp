@@ -10,6 +10,7 @@
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/EventGuard.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -126,8 +127,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change() { EscolheTipoAntigo
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change() { EscolheTipoAntigo(DBComboBox2, tela::HSBCLista()); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginasAntigas() {
-    if (PageControl1->isTabVisible(PageControl1->indexOf(TabBradesco))) MostraTipoAntigo(tela::BradescoAntigoLista());
-    else if (PageControl1->isTabVisible(PageControl1->indexOf(TabHSBC))) MostraTipoAntigo(tela::HSBCLista());
+    if (ui::AbaVisivel(PageControl1, TabBradesco)) MostraTipoAntigo(tela::BradescoAntigoLista());
+    else if (ui::AbaVisivel(PageControl1, TabHSBC)) MostraTipoAntigo(tela::HSBCLista());
 }
 
 }  // namespace kavri

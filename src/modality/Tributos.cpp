@@ -1,6 +1,7 @@
 // Tax payments without bar code: the INSS payment code looked up on six
 // sheets, the Unibanco GPS code and document type, and the FGTS boxes.
 #include <array>
+#include <iterator>
 
 #include "ModalidadeFolha.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -48,8 +49,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
         {"tabSofisaTributo", "lblSofisaTributoNumeroReferencia", "edtSofisaTributoNumeroReferencia", "LblExercicioSofisa",
          "edtExercicioSofisa"},
         {"TbSTributoSicoob", "LblNumeroReferenciaSicoob", "DBEdit189", "LblExercicioSicoob", "DBEditExercicioSicoob"}};
-    for (const auto& [nomeFolha, rotuloReferencia, referencia, rotuloExercicio, exercicio] : referencias) {
+    const char* contribuintes[] = {"rgBanrisulTributoTipoContribuinte", "rgSofisaTributoTipoContribuinte",
+                                   "rgTipoContribuinteSicoob"};
+    for (std::size_t i = 0; i < std::size(referencias); ++i) {
+        const auto& [nomeFolha, rotuloReferencia, referencia, rotuloExercicio, exercicio] = referencias[i];
         Folha f(folha(nomeFolha), DS_Titulo_Modalidade);
+        f.Linha();
+        f.Grupo(QString::fromLatin1(contribuintes[i]), QStringLiteral("Tipo Contribuinte"), "TIPO_CONTRIBUINTE",
+                {QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("NIT / PIS / PASEP"), QStringLiteral("CEI"),
+                 QStringLiteral("NB"), QStringLiteral("Nº do Título"), QStringLiteral("DEBCAD"),
+                 QStringLiteral("REFERÊNCIA")},
+                {"2", "1", "3", "4", "6", "7", "8", "9"});
         f.Linha();
         f.Rotulo(QString::fromLatin1(rotuloExercicio), QStringLiteral("Exercício"));
         f.Edit(QString::fromLatin1(exercicio), QString(), "EXERCICIO", 80);
@@ -165,6 +175,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoExit(bool estrito) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::CkBPgtoFGTSSicoobPropertiesChange() {
     if (!Editando()) return;
     if (Inserindo() && Campo("PAGAMENTO_FGTS").AsString() == "1") Campo("TIPO_CONTRIBUINTE").SetAsInteger(2);
+    ConfiguraTelaModalidade();
 }
 
 }  // namespace kavri

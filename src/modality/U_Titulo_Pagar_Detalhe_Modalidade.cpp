@@ -8,6 +8,7 @@
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/EventGuard.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -150,11 +151,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
         if (pagina == TabBrasil) FontePlana(rgTipoPessoaBB);
         if (pagina == TabReal) FontePlana(rgTipoPessoaReal);
     });
-    // Showing a credit sheet of these pages gives the Real credit groups their plain font back.
-    for (QTabWidget* abas : {pgFormaLancBB, pgFormaLancReal, pgFormaLancUnb, pgFormaLancItau, pgFormaLancSantander,
-                             pgFormaLancBradesco})
-        ui::connectGuarded(abas, &QTabWidget::currentChanged, this, [this, abas](int i) {
-            if (i != 0 || abas->tabText(0) != kLegendaCredito) return;
+    // Showing a credit sheet of these pages gives the Real credit groups their plain font back, whatever caption
+    // the kind gave the sheet.
+    const std::pair<QTabWidget*, const char*> creditos[] = {
+        {pgFormaLancBB, "TabCreditoCCBB"},     {pgFormaLancReal, "TabCreditoCCReal"},
+        {pgFormaLancUnb, "TabCreditoCCUnb"},   {pgFormaLancItau, "TabCreditoCCItau"},
+        {pgFormaLancSantander, "TabCreditoCCSantander"}, {pgFormaLancBradesco, "TabCreditoCCBradesco"}};
+    for (const auto& [abas, nome] : creditos)
+        ui::connectGuarded(abas, &QTabWidget::currentChanged, this, [this, abas = abas, credito = Controle(QString::fromLatin1(nome))] {
+            if (abas->currentWidget() != credito) return;
             FontePlana(rgCamaraCompensacaoReal);
             FontePlana(rgTipoServicoReal);
         });
@@ -208,7 +213,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     // 9.
     MostraPaginasAntigas();
     // 10.
-    pgFormaLancBradesco->setTabVisible(pgFormaLancBradesco->indexOf(TabPix), false);
+    ui::MostraAba(pgFormaLancBradesco, TabPix, false);
     SetaModalidadeBrasil();
     ConfiguraTelaModalidade();
     // 11: each supplier column on its own; one that fails leaves the others to run.
@@ -298,7 +303,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::BloqueiaFavorecido() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscondePaginas() {
-    for (int i = 0; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
+    for (QWidget* pagina : ui::Paginas(PageControl1)) ui::MostraAba(PageControl1, pagina, false);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
@@ -313,11 +318,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         {TabHSBC, banco == 399},          {TabUnibanco, banco == 409},
         {tabSafra, banco == 422},         {tabSofisa, banco == 637},
         {TabCitibank, banco == 745},      {TbSSicoob, banco == 756}};
-    for (const auto& [pagina, visivel] : paginas) {
-        const int i = PageControl1->indexOf(pagina);
-        PageControl1->setTabVisible(i, aberta && visivel);
-        if (aberta && visivel) PageControl1->setCurrentIndex(i);
+    // The configuration runs once, at the end, with the page in place.
+    mostrandoBanco_ = true;
+    try {
+        for (const auto& [pagina, visivel] : paginas) {
+            ui::MostraAba(PageControl1, pagina, aberta && visivel);
+            if (aberta && visivel) PageControl1->setCurrentWidget(pagina);
+        }
+    } catch (...) {
+        mostrandoBanco_ = false;
+        throw;
     }
+    mostrandoBanco_ = false;
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreConsultasBanco();
     ConfiguraTelaModalidade();

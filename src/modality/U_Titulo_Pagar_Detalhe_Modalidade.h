@@ -167,6 +167,8 @@ public:
     void SaidaBancoFavorecido(ui::DBEdit* edit, SaidaBanco saida);
     void DBEdit19Exit() { SaidaBancoFavorecido(DBEdit19, SaidaBanco::Quieta); }
     void dbeFilialCitiBankExit();
+    // The payee bank's name after a rule wrote the bank, as its edit's exit would.
+    void NomeBancoFavorecido();
     // The bank registry, modal; gone when it closes, also by an error.
     void cadBancoClick();
     void B_AtualizaCadFornClick();
@@ -276,6 +278,7 @@ public:
 
     // The strict check (the tax sheets) and the lenient one (HSBC credit).
     void CodigoPagamentoExit(bool estrito);
+    // Every FGTS box's change: the contributor type of a new FGTS payment, then the screen configured.
     void CkBPgtoFGTSSicoobPropertiesChange();
 
     // Screen configuration by bank and kind of payment (ModalidadeTela*.cpp) and the kinds per page
@@ -321,6 +324,8 @@ private:
     // The older Bradesco or HSBC page laid out from the stored kind, writing nothing (the show).
     void MostraTipoAntigo(const tela::Pagina& pagina);
     bool mostrando_ = false;
+    // MostraTabBanco is showing and hiding the bank pages.
+    bool mostrandoBanco_ = false;
     void ConfiguraCitibank();
     void FavorecidoPadrao();
     void MontaTipos();
@@ -421,7 +426,8 @@ private:
     void MontaCodigosBoleto();
     void ConectaCodigosBoleto();
     const PaginaBoleto* PaginaAtual() const;
-    const PaginaBoleto* PaginaDe(const QWidget* controle) const;
+    // The page of a slip payee-bank edit.
+    const PaginaBoleto* PaginaDe(const QWidget* favorecido) const;
     void CodigoBoletoExit(const PaginaBoleto& p);
     void CodigoBoletoEnter(const PaginaBoleto& p);
     void TipoCodBarExit(const PaginaBoleto& p);

@@ -162,8 +162,8 @@ INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_pagar, m.v, m.k, m.d, m.b, m.c, m.tc, m.ch, m.fd, 1
   FROM kavri_fin.titulo_pagar t,
        (VALUES (1, 1000.00, '01', 'Crédito em Conta Corrente', NULL, NULL, NULL, NULL),
-               (2, 1000.00, '01', 'Crédito em Conta Corrente', NULL, NULL, NULL, NULL),
-               (3, 1000.00, '45', 'PIX Transferência', NULL, '02', 'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'),
+               (2, 1000.00, '01', 'Crédito em Conta Corrente' || chr(9), NULL, NULL, NULL, NULL),
+               (3, 1000.00, '45', 'PIX TRANSFERÊNCIA', NULL, '02', 'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'),
                (4, 1000.00, '45', 'Transferências via PIX', '009', '02', 'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'))
            o(ordem, v, k, d, c, tc, ch, fd)
   JOIN (VALUES (1, 1), (2, 237), (3, 341), (4, 41)) ob(ordem, b) USING (ordem)
@@ -431,7 +431,7 @@ INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
                                                id_tipo_codbar, codigo_barra_boleto, linha_digitavel_boleto, codigo_indice)
 SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), sequencial_titulo_pagar, v, k, d, b, f, i, c, l, 1
   FROM kavri_fin.titulo_pagar,
-       (VALUES (100.00, '31', 'Pagamento de Títulos de Outros Bancos', 341, 341, 4, NULL, NULL),
+       (VALUES (100.00, '31', 'PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS', 341, 341, 4, NULL, NULL),
                (123.45, '11', 'Pagamento de Contas e Tributos com Código de Barras', 33, 33, NULL,
                 '81640000001234500012025031500000000000000000', '816400000013234500012021503150000001000000000000'))
            m(v, k, d, b, f, i, c, l)
@@ -474,8 +474,9 @@ SELECT nextval('kavri_fin.sq_titulo_pagar_anexos'), t.sequencial_titulo_pagar, a
 INSERT INTO kavri_mat.nota_entrada_anexos (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo,
                                            arquivo)
 VALUES (1, 9001, 'DANFE', 'danfe 4711.pdf', decode('255044462d312e340a2525454f460a', 'hex'));
--- Screen configuration: title MOD-004 (with an electronic-payment observation) has one modality row on each bank page,
--- each of a typical kind; company 1's CNPJ is the Itaú payer's.
+-- Screen configuration: title MOD-004 (with an electronic-payment observation) has one modality row on each bank page
+-- (two on Bradesco's, whose layout is CNAB 240), each of a typical kind stored with the caption its page's list writes;
+-- company 1's CNPJ is the Itaú payer's.
 UPDATE kavri_fis.empresa SET cgc = '11222333000181', tipo_pessoa = 'J' WHERE codigo_empresa = 1;
 INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
                                     numero_titulo, sequencial_especie_titulo, origem, data_emissao,
@@ -492,7 +493,7 @@ SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_paga
                (5, 341, '30', 'PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ'), (6, 356, '25', 'Tributo - IPVA SP'),
                (7, 399, '34', 'Arrecadação de Tributos Federais'), (8, 409, '06', 'Tributo - DARF Normal'),
                (9, 422, 'CC', 'Crédito em Conta Corrente'), (10, 637, '03', 'DOC'), (11, 745, '073', 'Cheque administrativo'),
-               (12, 756, '01', 'Crédito em Conta Corrente'), (13, 237, '07', 'TED CIP')) m(o, b, k, d)
+               (12, 756, '01', 'Crédito em Conta Corrente'), (13, 237, '41', 'TED - Outra Titularidade ' || chr(9))) m(o, b, k, d)
  WHERE t.numero_titulo = 'MOD-004'
  ORDER BY m.o;
 -- Title editor's modality tab: title MOD-005 paid by a Bradesco CNAB 240 slip, an Itaú PIX transfer and a Santander
@@ -512,9 +513,9 @@ INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_pagar, m.v, m.k, m.d, m.b, m.bb, m.bf, m.ag,
        m.dag, m.cc, m.dcc, m.tc, m.cb, m.fv, current_date + 15, current_date + 15 - m.antes, m.tch, m.ch, m.fd, 0, 1
   FROM kavri_fin.titulo_pagar t,
-       (VALUES (1, 500.00, '11', 'Pagamento de Títulos com Código de Barras', 237, 237, 237, NULL, NULL, NULL, NULL, '1',
+       (VALUES (1, 500.00, '11', 'Pagamento de Contas e Tributos com Código de Barras' || chr(9), 237, 237, 237, NULL, NULL, NULL, NULL, '1',
                 '23794999900000500003381286000000000000012340', '9999', 1, NULL, NULL, NULL),
-               (2, 600.00, '45', 'PIX Transferência', 341, NULL, NULL, NULL, NULL, NULL, NULL, '01', NULL, NULL, 0, '02',
+               (2, 600.00, '45', 'PIX TRANSFERÊNCIA', 341, NULL, NULL, NULL, NULL, NULL, NULL, '01', NULL, NULL, 0, '02',
                 'FINANCEIRO@GRAFICAPARANA.COM.BR', '20'),
                (3, 400.00, '01', 'Crédito em Conta Corrente', 33, NULL, 33, '3456', '7', '445566', '1', '1', NULL, NULL, 0,
                 NULL, NULL, NULL))

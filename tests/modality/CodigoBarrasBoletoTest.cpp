@@ -65,6 +65,13 @@ protected:
                                         janela->Q_Grid.FieldByName("VALOR_CAMPO").AsString());
         return r;
     }
+    // The clerk types the code into the Itaú slip sheet's code edit and presses Enter.
+    void digitaComEnter(const QString& codigo) {
+        janela->pgFormaLancItau->setCurrentWidget(janela->edtCodBarItau->parentWidget());
+        janela->edtCodBarItau->setFocus();
+        QTest::keyClicks(janela->edtCodBarItau, codigo);
+        QTest::keyClick(janela->edtCodBarItau, Qt::Key_Return);
+    }
     void fatia(const QString& codigo) {
         janela->edtCodBarItau->setText(codigo);
         ui::guarded(janela.get(), [&] { janela->SetarCodBarraBoleto(); });
@@ -238,12 +245,26 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Boleto, EnterSlicesTheBarCodeWithoutTheCheck) {
     // A slip kind: the screen configuration shows the slip sheet only for those.
     itau("30");
-    janela->pgFormaLancItau->setCurrentWidget(janela->edtCodBarItau->parentWidget());
-    janela->edtCodBarItau->setFocus();
-    QTest::keyClicks(janela->edtCodBarItau, kCodigo);
-    QTest::keyClick(janela->edtCodBarItau, Qt::Key_Return);
+    digitaComEnter(kCodigo);
     EXPECT_EQ(cortados(), "1|3|3737|1|0500940144816060680935031");
     EXPECT_NE(janela->focusWidget(), janela->edtCodBarItau) << "Enter still moves on";
+}
+
+// The clerk slices the code, corrects a slip field in the grid and presses Enter in the payee-bank edit: the
+// correction stays.
+TEST_F(Boleto, EnterInThePayeeBankEditKeepsTheCorrectedSlipFields) {
+    itau("30");
+    digitaComEnter(kCodigo);
+    ASSERT_EQ(grade().value(0), QStringLiteral("Banco=1"));
+    janela->Q_Grid.First();
+    janela->dbeCampoBoletoItau->setFocus();
+    janela->dbeCampoBoletoItau->selectAll();
+    QTest::keyClicks(janela->dbeCampoBoletoItau, QStringLiteral("104"));
+    QTest::mouseClick(janela->dbtCodBancoFornItau, Qt::LeftButton);
+    ASSERT_EQ(janela->focusWidget(), janela->dbtCodBancoFornItau);
+    QTest::keyClick(janela->dbtCodBancoFornItau, Qt::Key_Return);
+    EXPECT_EQ(grade().value(0), QStringLiteral("Banco=104"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
 }
 
 TEST_F(Boleto, ANonDigitReachesTheErrorWindow) {

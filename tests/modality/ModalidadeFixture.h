@@ -6,7 +6,10 @@
 // supplier 101 with payee 104 of its own.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QTabBar>
 #include <QTest>
 #include <memory>
 
@@ -15,6 +18,7 @@
 #include "OrigemTeste.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/EventGuard.h"
+#include "ui/TabPages.h"
 
 namespace kavri::test {
 
@@ -99,8 +103,8 @@ protected:
     // The pages whose tab is shown.
     QStringList paginasVisiveis() const {
         QStringList r;
-        for (int i = 0; i < janela->PageControl1->count(); ++i)
-            if (janela->PageControl1->isTabVisible(i)) r << janela->PageControl1->widget(i)->objectName();
+        for (QWidget* p : ui::Paginas(janela->PageControl1))
+            if (ui::AbaVisivel(janela->PageControl1, p)) r << p->objectName();
         return r;
     }
 
@@ -122,14 +126,30 @@ protected:
             if (auto* t = qobject_cast<QTabWidget*>(p)) return t;
         return nullptr;
     }
-    bool aba(const char* folha) { return abas(c(folha))->isTabVisible(abas(c(folha))->indexOf(c(folha))); }
+    bool aba(const char* folha) { return ui::AbaVisivel(abas(c(folha)), c(folha)); }
     QString ativa(const char* folha) { return abas(c(folha))->currentWidget()->objectName(); }
     QStringList abasVisiveis(const char* folha) {
         QStringList r;
         QTabWidget* t = abas(c(folha));
-        for (int i = 0; i < t->count(); ++i)
-            if (t->isTabVisible(i)) r << t->widget(i)->objectName();
+        for (QWidget* p : ui::Paginas(t))
+            if (ui::AbaVisivel(t, p)) r << p->objectName();
         return r;
+    }
+
+    // The clerk opens the list with the mouse and clicks the item of that caption.
+    void escolheNaLista(QComboBox* lista, const QString& legenda) {
+        const int i = lista->findText(legenda);
+        ASSERT_GE(i, 0) << legenda.toStdString();
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QAbstractItemView* itens = lista->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(itens->window()));
+        const QModelIndex item = itens->model()->index(i, lista->modelColumn());
+        itens->scrollTo(item);
+        // The open list takes no release as a pick until a double-click time has passed.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(item).center());
+        EXPECT_TRUE(QTest::qWaitFor([itens] { return !itens->window()->isVisible(); }));
+        EXPECT_EQ(lista->currentText(), legenda);
     }
 
     std::unique_ptr<OrigemTeste> origem;

@@ -98,8 +98,7 @@ TEST_F(Janela, PixKindsLoseTheirPayeeBankAndTheOtherKindOfPixDataAtShow) {
         EXPECT_EQ(texto("TIPO_CHAVE"), "02");
         EXPECT_EQ(paginasVisiveis(), QStringList{"TabBradescoCNAB240"});
         // The screen configuration shows the PIX sheet's tab alone for a PIX kind.
-        EXPECT_TRUE(janela->pgFormaLancBradesco->isTabVisible(janela->pgFormaLancBradesco->indexOf(janela->TabPix)));
-        EXPECT_FALSE(janela->pgFormaLancBradesco->isTabVisible(0));
+        EXPECT_EQ(abasVisiveis("TabPix"), QStringList{"TabPix"});
     });
     altera(2, [&] {
         for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "TIPO_CHAVE", "CHAVE_PIX"})

@@ -50,8 +50,8 @@ protected:
     // Every tab of the page control hidden and the control itself.
     bool semFolha(const char* abasNome) {
         QTabWidget* t = janela->findChild<QTabWidget*>(QString::fromLatin1(abasNome));
-        for (int i = 0; i < t->count(); ++i)
-            if (t->isTabVisible(i)) return false;
+        for (QWidget* folha : ui::Paginas(t))
+            if (ui::AbaVisivel(t, folha)) return false;
         return !t->isVisibleTo(pagina(t));
     }
 };
@@ -218,13 +218,15 @@ TEST_F(Novas, SafraChequeDocAndSlips) {
     alterada(422, "codigo_compensacao", "'02'");
     tipo("CHQ");
     EXPECT_FALSE(visivel("pnlSafraCamaraCompensacao"));
-    EXPECT_EQ(janela->pgcSafraTipoDocumentos->tabText(0), QStringLiteral("Cheque Administrativo"));
+    EXPECT_EQ(janela->pgcSafraTipoDocumentos->tabText(janela->pgcSafraTipoDocumentos->indexOf(c("tabSafraContaCorrente"))),
+              QStringLiteral("Cheque Administrativo"));
     EXPECT_EQ(texto("CODIGO_COMPENSACAO"), "02");
     EXPECT_EQ(texto("TIPO_DOCUMENTO"), "OUT");
     EXPECT_EQ(texto("INDICATIVO_FORMA_PAGAMENTO"), "01");
     tipo("DOC");
     EXPECT_TRUE(visivel("pnlSafraCamaraCompensacao"));
-    EXPECT_EQ(janela->pgcSafraTipoDocumentos->tabText(0), QStringLiteral("DOC / TED / Crédito em Conta"));
+    EXPECT_EQ(janela->pgcSafraTipoDocumentos->tabText(janela->pgcSafraTipoDocumentos->indexOf(c("tabSafraContaCorrente"))),
+              QStringLiteral("DOC / TED / Crédito em Conta"));
     EXPECT_EQ(escolhido("rgpSafraCamaraCompensacao"), 0);
     EXPECT_EQ(texto("CODIGO_COMPENSACAO"), "01");
     EXPECT_FALSE(ativo("rgpSafraCamaraCompensacao"));
@@ -233,7 +235,8 @@ TEST_F(Novas, SafraChequeDocAndSlips) {
     EXPECT_EQ(texto("CODIGO_COMPENSACAO"), "03");
     tipo("CAB");
     EXPECT_EQ(abasVisiveis("tabSafraTitulo"), QStringList{"tabSafraTitulo"});
-    EXPECT_EQ(janela->pgcSafraTipoDocumentos->tabText(1), QStringLiteral("Liquidação de cobrança"));
+    EXPECT_EQ(janela->pgcSafraTipoDocumentos->tabText(janela->pgcSafraTipoDocumentos->indexOf(c("tabSafraTitulo"))),
+              QStringLiteral("Liquidação de cobrança"));
     EXPECT_EQ(escolhido("rgSafraTipoDocumentoTT"), 0);
     EXPECT_EQ(escolhido("rgSafraCodigoOcorrenciaTT"), 0);
     fim();

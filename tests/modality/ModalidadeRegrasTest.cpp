@@ -91,12 +91,14 @@ TEST_F(Regras, ShowingAPageGivesItsGroupsThePlainFont) {
     for (QWidget* w : std::initializer_list<QWidget*>{janela->rgTipoPessoaBB, janela->rgCamaraCompensacaoReal,
                                                       janela->rgTipoServicoReal})
         w->setFont(negrito);
-    janela->PageControl1->setTabVisible(janela->PageControl1->indexOf(janela->TabBrasil), true);
+    ui::MostraAba(janela->PageControl1, janela->TabBrasil, true);
     janela->PageControl1->setCurrentWidget(janela->TabBrasil);
     EXPECT_FALSE(janela->rgTipoPessoaBB->font().bold());
     EXPECT_TRUE(janela->rgCamaraCompensacaoReal->font().bold());
-    janela->pgFormaLancItau->setCurrentIndex(1);
-    janela->pgFormaLancItau->setCurrentIndex(0);
+    for (const char* folha : {"TabDupBancariaItau", "TabCreditoCCItau"}) {
+        ui::MostraAba(janela->pgFormaLancItau, c(folha), true);
+        janela->pgFormaLancItau->setCurrentWidget(c(folha));
+    }
     EXPECT_FALSE(janela->rgCamaraCompensacaoReal->font().bold());
     EXPECT_FALSE(janela->rgTipoServicoReal->font().bold());
 }

@@ -332,11 +332,11 @@ TEST_F(Tela, ItauSlipPayerPanelTaxesSalaryCardAndPix) {
     EXPECT_TRUE(opcao("rgTipoServicoItau", 4));
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_FALSE(opcao("rgTipoServicoItau", i)) << i;
 
-    // PIX after a credit kind: the credit sheet stays active with its tab beside the PIX tab.
+    // PIX after a credit kind: the credit sheet's tab stays beside the PIX tab, the PIX sheet is the one shown.
     tipo("01");
     tipo("45");
     EXPECT_EQ(abasVisiveis("tbPIX"), (QStringList{"TabCreditoCCItau", "tbPIX"}));
-    EXPECT_EQ(ativa("tbPIX"), "TabCreditoCCItau");
+    EXPECT_EQ(ativa("tbPIX"), "tbPIX");
     EXPECT_TRUE(janela->memoChave->isEnabled());
     EXPECT_FALSE(janela->memoQRCode->isEnabled());
     EXPECT_EQ(texto("FINALIDADE_DOC"), "20");

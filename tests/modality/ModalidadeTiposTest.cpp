@@ -273,7 +273,7 @@ TEST_F(Tipos, TheShowLaysTheOldPagesOutFromTheStoredKindWritingNothing) {
                   QStringLiteral("Liquidação de Títulos em Carteira em outros Bancos"));
         EXPECT_EQ(texto("CODIGO_BANCO_FORNECEDOR"), "399");
         EXPECT_EQ(texto("TIPO_CONTA"), "2");
-        EXPECT_FALSE(janela->PageControl3->isTabVisible(janela->PageControl3->indexOf(janela->TabSheet1)));
+        EXPECT_FALSE(ui::AbaVisivel(janela->PageControl3, janela->TabSheet1));
     });
     hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 400' WHERE codigo_banco = 237");
     linha(2, 1, "codigo_banco_modalidade, modalidade_pagamento", "237, '07'");
