@@ -369,6 +369,9 @@ void ImportacaoDDA::Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, 
 void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
     itens.vinculos.assign(itens.Quantidade(), Vinculo{});
     if (itens.vinculos.empty()) return;
+    // The planner prices every slip's probe high: compiling the statement
+    // (JIT) would cost more than running it, and a file's import is its only run.
+    db_.ExecSQL("SET LOCAL jit = off");
     std::vector<std::int64_t> chaves;
     chaves.reserve(itens.Quantidade());
     {
