@@ -181,7 +181,7 @@ struct Vinculo {
 
 struct ImportacaoDDA::Itens {
     // The columns read of each slip in COPY's text form, one slip after the
-    // other; fins[i] is where slip i's end.
+    // other; fins[i] is where slip i's columns end.
     std::string linhas;
     std::vector<std::size_t> fins;
     // The link's input, one element per slip.
