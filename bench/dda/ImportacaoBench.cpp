@@ -1,20 +1,28 @@
 // The import of a CNAB 240 file of 1,000, 10,000 and 50,000 slips (segments
 // G and H) into a database of 100,000 open titles of 5,000 suppliers, against
-// the floor of a COPY of the same 10,000 item rows. Run on a private cluster:
+// two floors: the COPY of the same 10,000 item rows alone, and that COPY plus
+// one bare INSERT of the same file text (the work the import cannot avoid).
+// The first import of the process (a clerk's import is nearly always the
+// first) is timed apart from the warm ones, and each import's peak of heap
+// bytes beyond the file text is counted. Run on a private cluster:
 //   source scripts/pg-cluster.sh && kavri_pg_start && build/bench/dda/dda_importacao_bench
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "GeradorDda.h"
+#include "MemoriaHeap.h"
 #include "dda/ImportacaoDDA.h"
 #include "db/Database.h"
 #include "ui/ScriptedDialogs.h"
@@ -98,6 +106,11 @@ public:
         }
         return caminho;
     }
+    // The generated file is ASCII with CR LF line ends: its text as stored is its bytes.
+    std::string TextoDe(int boletos) {
+        std::ifstream in(ArquivoDe(boletos), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     // TRUNCATE, not DELETE: dead rows left by earlier runs would slow the larger file more.
     void Limpa() { Exec(host_.c, "TRUNCATE kavri_fin.importacao_dda_item, kavri_fin.importacao_dda"); }
 
@@ -146,19 +159,40 @@ private:
     std::map<int, std::string> arquivos_;
 };
 
+// One import of the file, its heap peak beyond the bytes held before and the file's own size.
+struct Medida {
+    double segundos = 0;
+    double bytesPorBoleto = 0;
+};
+
+Medida Importa(Ambiente& a, int boletos) {
+    const std::string& arquivo = a.ArquivoDe(boletos);
+    const auto tamanho = static_cast<double>(std::filesystem::file_size(arquivo));
+    ui::ScriptedDialogs dialogos;
+    dda::ImportacaoDDA importacao(a.Db(), dialogos);
+    const std::size_t antes = bench::BytesEmUso();
+    bench::ReiniciaPico();
+    const auto inicio = std::chrono::steady_clock::now();
+    importacao.Importa(dda::LeiauteDda::Bradesco240, arquivo, 1);
+    const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
+    return {tempo.count(), (static_cast<double>(bench::PicoBytes() - antes) - tamanho) / boletos};
+}
+
+std::map<int, double> bytesPorBoleto;  // the most of any warm import, per file
+
 void BM_ImportaCnab240(benchmark::State& state) {
     Ambiente& a = Ambiente::Get();
-    const std::string& arquivo = a.ArquivoDe(static_cast<int>(state.range(0)));
-    ui::ScriptedDialogs dialogos;
+    const int boletos = static_cast<int>(state.range(0));
+    a.ArquivoDe(boletos);
     for (auto _ : state) {
         state.PauseTiming();
         a.Limpa();
-        dialogos.clear();
         state.ResumeTiming();
-        dda::ImportacaoDDA importacao(a.Db(), dialogos);
-        importacao.Importa(dda::LeiauteDda::Bradesco240, arquivo, 1);
+        const Medida m = Importa(a, boletos);
+        bytesPorBoleto[boletos] = std::max(bytesPorBoleto[boletos], m.bytesPorBoleto);
     }
-    state.counters["slips"] = static_cast<double>(state.range(0));
+    state.counters["slips"] = static_cast<double>(boletos);
+    state.counters["heap_B_per_slip"] = bytesPorBoleto[boletos];
 }
 BENCHMARK(BM_ImportaCnab240)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
@@ -195,6 +229,29 @@ void BM_CopyItens(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyItens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
+// The rest of the floor: the same 10,000 slips' file text in one bare INSERT, bound as one text parameter.
+void BM_InsereTexto(benchmark::State& state) {
+    Ambiente& a = Ambiente::Get();
+    const std::string texto = a.TextoDe(10000);
+    const char* valores[] = {texto.c_str()};
+    const int tamanhos[] = {static_cast<int>(texto.size())};
+    const int formatos[] = {0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        a.Limpa();
+        state.ResumeTiming();
+        PGresult* r = PQexecParams(a.Host(),
+                                   "INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco,"
+                                   " numero_retorno_banco, data_importacao, data_arquivo, arquivo)"
+                                   " VALUES (1, 1, 237, 1, kavri.sysdate(), DATE '2026-03-10', $1)",
+                                   1, nullptr, valores, tamanhos, formatos, 0);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok) state.SkipWithError("INSERT failed");
+    }
+}
+BENCHMARK(BM_InsereTexto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 // Keeps each run's time per iteration, to print the ratios at the end.
 class Relator : public benchmark::ConsoleReporter {
 public:
@@ -209,6 +266,12 @@ public:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    // The first import of the process, before any other: cold caches and fresh memory, as a clerk meets them.
+    Ambiente& a = Ambiente::Get();
+    a.Limpa();
+    const Medida fria = Importa(a, 10000);
+    std::printf("first import of the process, 10,000: %.1f ms, heap beyond the text %.0f bytes per slip\n",
+                fria.segundos * 1000, fria.bytesPorBoleto);
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
     const auto t = [&](const char* nome) {
@@ -219,10 +282,21 @@ int main(int argc, char** argv) {
     const double dezMil = t("BM_ImportaCnab240/10000/iterations:5/real_time");
     const double cinquentaMil = t("BM_ImportaCnab240/50000/iterations:5/real_time");
     const double copia = t("BM_CopyItens/iterations:5/real_time");
-    if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia > 0)
-        std::printf("import 1,000: %.1f ms; import 10,000: %.1f ms; import 50,000: %.1f ms; COPY 10,000: %.1f ms; "
-                    "import/COPY %.2fx; 10,000/1,000 %.2fx; 50,000/10,000 %.2fx\n",
-                    mil, dezMil, cinquentaMil, copia, dezMil / copia, dezMil / mil, cinquentaMil / dezMil);
+    const double texto = t("BM_InsereTexto/iterations:5/real_time");
+    const double fria_ms = fria.segundos * 1000;
+    if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia > 0 && texto > 0) {
+        const double piso = copia + texto;
+        std::printf("import 1,000: %.1f ms; import 10,000: %.1f ms warm, %.1f ms first; import 50,000: %.1f ms\n",
+                    mil, dezMil, fria_ms, cinquentaMil);
+        std::printf("floors of 10,000: COPY %.1f ms; COPY + INSERT of the text %.1f ms (%.1f + %.1f)\n", copia, piso,
+                    copia, texto);
+        std::printf("ratios: warm/(COPY+INSERT) %.2fx; first/(COPY+INSERT) %.2fx; warm/COPY %.2fx; "
+                    "10,000/1,000 %.2fx; 50,000/10,000 %.2fx\n",
+                    dezMil / piso, fria_ms / piso, dezMil / copia, dezMil / mil, cinquentaMil / dezMil);
+        std::printf("heap beyond the text, bytes per slip (most of the warm imports): 1,000 %.0f; 10,000 %.0f; "
+                    "50,000 %.0f; first 10,000 %.0f\n",
+                    bytesPorBoleto[1000], bytesPorBoleto[10000], bytesPorBoleto[50000], fria.bytesPorBoleto);
+    }
     benchmark::Shutdown();
     return 0;
 }

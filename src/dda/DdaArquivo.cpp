@@ -1,5 +1,6 @@
 #include "DdaArquivo.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "Windows1252.h"
@@ -347,6 +348,15 @@ std::string TextoArquivo(const EstruturaDda& estrutura) {
         texto += "\r\n";
     }
     return texto;
+}
+
+bool TextoIgualAosBytes(std::string_view bytes, const EstruturaDda& estrutura) {
+    std::size_t tamanho = 0;
+    for (const std::string_view l : estrutura.linhas) tamanho += l.size() + 2;
+    // Two bytes per line break can only be CR LF each.
+    return tamanho == bytes.size() && std::all_of(bytes.begin(), bytes.end(), [](char c) {
+               return c != '\0' && static_cast<unsigned char>(c) < 0x80;
+           });
 }
 
 std::optional<std::int64_t> PercentualEmCentavos(std::int64_t centavos, std::int64_t centesimosPercentual) {

@@ -153,6 +153,9 @@ ItemDda LeItem(const RegistroDda& registro, LeiauteDda leiaute, const LeiautesBo
 
 // The whole file as stored: each line decoded, followed by CR LF.
 std::string TextoArquivo(const EstruturaDda& estrutura);
+// Whether the bytes the structure was read from are that text already:
+// ASCII without NUL, every line ended by CR LF.
+bool TextoIgualAosBytes(std::string_view bytes, const EstruturaDda& estrutura);
 
 // amount * percentage / 100 in cents, an exact half cent to the even cent;
 // the percentage in hundredths (250 is 2.50%). None when no money column holds it.

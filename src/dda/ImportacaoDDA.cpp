@@ -1,8 +1,8 @@
 #include "ImportacaoDDA.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 #include <stdexcept>
 
 #include "db/CopyIn.h"
@@ -53,18 +53,17 @@ constexpr const char* kSqlInsereArquivo = R"(INSERT INTO kavri_fin.importacao_dd
 VALUES (:id_importacao_dda, :codigo_empresa, :codigo_banco, :codigo_comunicacao, :numero_retorno_banco,
         kavri.sysdate(), :data_arquivo, :codigo_convenio_banco, :arquivo))";
 
-// The item keys, in file order.
-constexpr const char* kSqlChavesItens = R"(SELECT nextval('kavri_fin.sq_importacao_dda_item') AS id
-  FROM generate_series(1, :quantidade)
- ORDER BY 1)";
-
-// For every slip at once: the supplier found by the CNPJ root (own CNPJ
-// first, then head office) and the open title of those suppliers with the
-// slip's value and original due date in the chosen company (0: the user's
-// companies), the earliest due date first. Each supplier of a slip is one
-// probe of the title index, whatever the planner guesses of the slips' count.
-constexpr const char* kSqlVinculos = R"(WITH item AS (
-    SELECT * FROM json_to_recordset(:itens::json) AS x(n integer, raiz text, valor numeric, vencimento date)
+// For every slip at once, the slips given as arrays in file order: the
+// supplier found by the CNPJ root (own CNPJ first, then head office) and the
+// open title of those suppliers with the slip's value and original due date
+// in the chosen company (0: the user's companies), the earliest due date
+// first; and the slip's item key. Each supplier of a slip is one probe of the
+// title index. The arrays are constants to the planner, so its estimates
+// follow the file.
+constexpr const char* kSqlVinculos = R"(WITH item AS NOT MATERIALIZED (
+    SELECT x.n, x.raiz, x.valor, x.vencimento
+      FROM unnest(:raizes::text[], :valores::numeric[], :vencimentos::date[]) WITH ORDINALITY
+           AS x(raiz, valor, vencimento, n)
 ), grupo AS (
     SELECT f.raiz, f.codigo_fornecedor, min(f.ordem) AS ordem
       FROM (SELECT codigo_fornecedor, substr(kavri.so_numero(cgc), 1, 8) AS raiz, 1 AS ordem FROM kavri_mat.fornecedor
@@ -103,70 +102,125 @@ constexpr const char* kSqlVinculos = R"(WITH item AS (
              LIMIT 1) t
      ORDER BY i.n, t.data_vencimento, t.sequencial_titulo_pagar
 )
-SELECT i.n, p.codigo_fornecedor AS fornecedor, t.sequencial_titulo_pagar, t.codigo_fornecedor AS fornecedor_titulo
+SELECT i.n, p.codigo_fornecedor AS fornecedor, t.sequencial_titulo_pagar, t.codigo_fornecedor AS fornecedor_titulo,
+       nextval('kavri_fin.sq_importacao_dda_item') AS id
   FROM item i
   LEFT JOIN primeiro p ON p.raiz = i.raiz
-  LEFT JOIN titulo t ON t.n = i.n
- ORDER BY i.n)";
+  LEFT JOIN titulo t ON t.n = i.n)";
 
+// The file's bytes in one buffer of their size.
 std::string LeBytes(const std::string& caminho) {
-    std::ifstream in(caminho, std::ios::binary);
+    std::ifstream in(caminho, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("Não foi possível abrir o arquivo " + caminho);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("Não foi possível ler o arquivo " + caminho);
+    return bytes;
 }
 
-void JsonTexto(std::string& out, std::string_view s) {
-    out += '"';
-    for (const char c : s) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[u >> 4];
-            out += kHex[u & 0xF];
-        } else {
-            out += c;
+// A one-dimensional array literal ('{"a",NULL}'), element by element.
+class Lista {
+public:
+    void Poe(std::string_view elemento) {
+        Separa();
+        texto_ += '"';
+        for (const char c : elemento) {
+            if (c == '"' || c == '\\') texto_ += '\\';
+            texto_ += c;
         }
+        texto_ += '"';
     }
-    out += '"';
+    void PoeNulo() {
+        Separa();
+        texto_ += "NULL";
+    }
+    std::string Fecha() && { return std::move(texto_) + '}'; }
+
+private:
+    void Separa() {
+        if (texto_.size() > 1) texto_ += ',';
+    }
+
+    std::string texto_ = "{";
+};
+
+// The columns the link gives; each slip's row ends with them.
+constexpr std::array kColunasVinculo = {Coluna::CODIGO_FORNECEDOR, Coluna::SEQUENCIAL_TITULO_PAGAR};
+
+bool EhDoVinculo(Coluna c) {
+    return std::find(kColunasVinculo.begin(), kColunasVinculo.end(), c) != kColunasVinculo.end();
 }
 
-std::string JsonItens(const std::vector<ItemDda>& itens) {
-    std::string json = "[";
-    json.reserve(itens.size() * 64);
-    for (std::size_t n = 0; n < itens.size(); ++n) {
-        const ItemDda& i = itens[n];
-        if (n > 0) json += ',';
-        json += "{\"n\":" + std::to_string(n) + ",\"raiz\":";
-        if (i.raizCnpj.empty())
-            json += "null";
-        else
-            JsonTexto(json, i.raizCnpj);
-        json += ",\"valor\":" + db::ToMoney(i[Coluna::VALOR_DOC]).ToString(2);
-        json += ",\"vencimento\":";
-        const db::Value& venc = i[Coluna::DATA_VENCIMENTO];
-        json += db::IsNull(venc) ? std::string("null") : "\"" + db::ToDate(venc).ToIso() + "\"";
-        json += '}';
-    }
-    return json + "]";
-}
-
-// The keys first, then the columns of the item in their order.
+// The columns read from the file, in their order; then the keys and the
+// columns of the link.
 const std::vector<std::string>& ColunasItem() {
     static const std::vector<std::string> colunas = [] {
-        std::vector<std::string> c{"id_importacao_dda_item", "id_importacao_dda"};
-        c.insert(c.end(), NomesColunas().begin(), NomesColunas().end());
+        std::vector<std::string> c;
+        for (int i = 0; i < kColunas; ++i)
+            if (!EhDoVinculo(static_cast<Coluna>(i))) c.push_back(NomesColunas()[static_cast<std::size_t>(i)]);
+        c.insert(c.end(), {"id_importacao_dda_item", "id_importacao_dda"});
+        for (const Coluna v : kColunasVinculo) c.push_back(NomesColunas()[static_cast<std::size_t>(v)]);
         return c;
     }();
     return colunas;
 }
+constexpr std::size_t kColunasLidas = kColunas - kColunasVinculo.size();
+
+// Rows gathered before each hand-over to the COPY.
+constexpr std::size_t kBlocoCopia = 1 << 16;
+
+// A slip's key, its supplier and its first link.
+struct Vinculo {
+    db::Value chave;
+    db::Value fornecedor;
+    db::Value titulo;
+};
 
 }  // namespace
+
+struct ImportacaoDDA::Itens {
+    // The columns read of each slip in COPY's text form, one slip after the
+    // other; fins[i] is where slip i's columns end.
+    std::string linhas;
+    std::vector<std::size_t> fins;
+    // The link's input, one element per slip.
+    std::string raizes;
+    std::string valores;
+    std::string vencimentos;
+    std::vector<Vinculo> vinculos;
+
+    std::size_t Quantidade() const { return fins.size(); }
+
+    // Reads every slip once: checked, written to its row, its link's input kept.
+    static Itens Le(const EstruturaDda& estrutura, LeiauteDda leiaute, const LeiautesBoleto& leiautes,
+                    const db::CopyColumns& colunas) {
+        Itens itens;
+        itens.fins.reserve(estrutura.registros.size());
+        Lista raizes, valores, vencimentos;
+        for (const RegistroDda& r : estrutura.registros) {
+            const ItemDda item = LeItem(r, leiaute, leiautes);
+            std::size_t coluna = 0;
+            for (int c = 0; c < kColunas; ++c)
+                if (!EhDoVinculo(static_cast<Coluna>(c))) colunas.Append(itens.linhas, coluna++, item.valores[c]);
+            itens.fins.push_back(itens.linhas.size());
+            if (item.raizCnpj.empty())
+                raizes.PoeNulo();
+            else
+                raizes.Poe(item.raizCnpj);
+            valores.Poe(db::ToMoney(item[Coluna::VALOR_DOC]).ToString(2));
+            const db::Value& vencimento = item[Coluna::DATA_VENCIMENTO];
+            if (db::IsNull(vencimento))
+                vencimentos.PoeNulo();
+            else
+                vencimentos.Poe(db::ToDate(vencimento).ToIso());
+        }
+        itens.raizes = std::move(raizes).Fecha();
+        itens.valores = std::move(valores).Fecha();
+        itens.vencimentos = std::move(vencimentos).Fecha();
+        return itens;
+    }
+};
 
 void ImportacaoDDA::Recusa(const ArquivoRecusado& recusa) {
     dialogos_.message(recusa.GetIcone() == ArquivoRecusado::Icone::Erro ? ui::MessageKind::Error
@@ -176,10 +230,9 @@ void ImportacaoDDA::Recusa(const ArquivoRecusado& recusa) {
 }
 
 void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int empresaTela, db::Query* lista) {
-    const std::string bytes = LeBytes(caminho);
+    std::string bytes = LeBytes(caminho);
     EstruturaDda estrutura;
     CabecalhoDda cabecalho;
-    std::vector<ItemDda> itens;
     try {
         estrutura = LeEstrutura(bytes, leiaute);
         if (AposPrimeiraLeitura) AposPrimeiraLeitura();
@@ -199,14 +252,18 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
 
     // The slips are read before the transaction opens, so that no message
     // waits with it open.
+    const db::CopyColumns colunas(db_, "kavri_fin.importacao_dda_item", ColunasItem());
+    Itens itens;
     try {
         const LeiautesBoleto leiautes = leiaute == LeiauteDda::Bradesco500 ? LeiautesBoleto{} : LeLeiautesBoleto();
-        itens.reserve(estrutura.registros.size());
-        for (const RegistroDda& r : estrutura.registros) itens.push_back(LeItem(r, leiaute, leiautes));
+        itens = Itens::Le(estrutura, leiaute, leiautes, colunas);
     } catch (const ArquivoRecusado& r) {
         Recusa(r);
     }
-    const std::string texto = TextoArquivo(estrutura);
+    // The file as stored; most files are it already, and their bytes go as they are.
+    std::string texto = TextoIgualAosBytes(bytes, estrutura) ? std::move(bytes) : TextoArquivo(estrutura);
+    estrutura = {};
+    bytes = {};
 
     for (;;) {
         if (!db_.InTransaction()) db_.StartTransaction();
@@ -231,8 +288,8 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
                 desfaz.ExecSQL();
             }
             VinculaTitulos(itens, empresaTela);
-            const std::int64_t id = InsereArquivo(leiaute, cabecalho, empresa, texto);
-            InsereItens(id, itens);
+            const std::int64_t id = InsereArquivo(leiaute, cabecalho, empresa, std::move(texto));
+            InsereItens(id, colunas, itens);
             if (lista && lista->UpdatesPending()) lista->ApplyUpdates();
             db_.Commit();
             break;
@@ -309,28 +366,42 @@ void ImportacaoDDA::Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, 
     q.ExecSQL();
 }
 
-void ImportacaoDDA::VinculaTitulos(std::vector<ItemDda>& itens, int empresaTela) {
-    if (itens.empty()) return;
-    db::Query q(db_);
-    q.Name = "Q_VinculoTitulos";
-    q.SQL().SetText(kSqlVinculos);
-    q.ParamByName("itens").SetAsString(JsonItens(itens));
-    q.ParamByName("empresa").SetAsInteger(empresaTela);
-    q.Open();
-    for (q.First(); !q.Eof(); q.Next()) {
-        ItemDda& item = itens.at(static_cast<std::size_t>(q.FieldByName("n").AsInteger()));
-        const db::Field& titulo = q.FieldByName("sequencial_titulo_pagar");
-        if (!titulo.IsNull()) {
-            item[Coluna::SEQUENCIAL_TITULO_PAGAR] = db::Value(titulo.AsInteger());
-            item[Coluna::CODIGO_FORNECEDOR] = db::Value(q.FieldByName("fornecedor_titulo").AsInteger());
-        } else if (!q.FieldByName("fornecedor").IsNull()) {
-            item[Coluna::CODIGO_FORNECEDOR] = db::Value(q.FieldByName("fornecedor").AsInteger());
+void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
+    itens.vinculos.assign(itens.Quantidade(), Vinculo{});
+    if (itens.vinculos.empty()) return;
+    // The planner prices every slip's probe high: compiling the statement
+    // (JIT) would cost more than running it, and a file's import is its only run.
+    db_.ExecSQL("SET LOCAL jit = off");
+    std::vector<std::int64_t> chaves;
+    chaves.reserve(itens.Quantidade());
+    {
+        db::Query q(db_);
+        q.Name = "Q_VinculoTitulos";
+        q.SQL().SetText(kSqlVinculos);
+        q.ParamByName("raizes").SetAsString(itens.raizes);
+        q.ParamByName("valores").SetAsString(itens.valores);
+        q.ParamByName("vencimentos").SetAsString(itens.vencimentos);
+        q.ParamByName("empresa").SetAsInteger(empresaTela);
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) {
+            Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(q.FieldByName("n").AsInteger() - 1));
+            const db::Field& titulo = q.FieldByName("sequencial_titulo_pagar");
+            if (!titulo.IsNull()) {
+                v.titulo = db::Value(titulo.AsInteger());
+                v.fornecedor = db::Value(q.FieldByName("fornecedor_titulo").AsInteger());
+            } else if (!q.FieldByName("fornecedor").IsNull()) {
+                v.fornecedor = db::Value(q.FieldByName("fornecedor").AsInteger());
+            }
+            chaves.push_back(q.FieldByName("id").AsInteger());
         }
     }
+    // The keys the statement took, ascending in file order.
+    std::sort(chaves.begin(), chaves.end());
+    for (std::size_t i = 0; i < chaves.size(); ++i) itens.vinculos[i].chave = db::Value(chaves[i]);
 }
 
 std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa,
-                                          const std::string& texto) {
+                                          std::string texto) {
     db::Query seq(db_);
     seq.Name = "Q_SqImportacaoDDA";
     seq.SQL().SetText("SELECT nextval('kavri_fin.sq_importacao_dda') AS id");
@@ -347,28 +418,28 @@ std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda
     q.ParamByName("numero_retorno_banco").SetAsInteger(cabecalho.numeroRetorno);
     q.ParamByName("data_arquivo").SetAsDate(cabecalho.dataArquivo);
     q.ParamByName("codigo_convenio_banco").SetValue(cabecalho.codigoConvenio);
-    q.ParamByName("arquivo").SetAsString(texto);
+    q.ParamByName("arquivo").SetAsString(std::move(texto));
     q.ExecSQL();
     return id;
 }
 
-void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const std::vector<ItemDda>& itens) {
-    if (itens.empty()) return;
-    db::Query q(db_);
-    q.Name = "Q_InsereImpotacaoDDAItem";
-    q.SQL().SetText(kSqlChavesItens);
-    q.ParamByName("quantidade").SetAsInteger(static_cast<std::int64_t>(itens.size()));
-    q.Open();
-    std::vector<db::Value> chaves;
-    chaves.reserve(itens.size());
-    for (q.First(); !q.Eof(); q.Next()) chaves.push_back(q.FieldByName("id").AsValue());
+void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const db::CopyColumns& colunas, const Itens& itens) {
+    if (itens.Quantidade() == 0) return;
     const db::Value arquivo(idImportacao);
-    db::CopyIn(db_, "kavri_fin.importacao_dda_item", ColunasItem(), itens.size(),
-               [&](std::size_t linha, std::size_t coluna) -> const db::Value& {
-                   if (coluna == 0) return chaves[linha];
-                   if (coluna == 1) return arquivo;
-                   return itens[linha].valores[coluna - 2];
-               });
+    std::size_t linha = 0;
+    db::CopyIn(db_, colunas, [&](std::string& bloco) {
+        for (; linha < itens.Quantidade() && bloco.size() < kBlocoCopia; ++linha) {
+            const std::size_t inicio = linha == 0 ? 0 : itens.fins[linha - 1];
+            bloco.append(itens.linhas, inicio, itens.fins[linha] - inicio);
+            const Vinculo& v = itens.vinculos[linha];
+            colunas.Append(bloco, kColunasLidas, v.chave);
+            colunas.Append(bloco, kColunasLidas + 1, arquivo);
+            colunas.Append(bloco, kColunasLidas + 2, v.fornecedor);
+            colunas.Append(bloco, kColunasLidas + 3, v.titulo);
+            bloco += '\n';
+        }
+        return linha < itens.Quantidade();
+    });
 }
 
 }  // namespace kavri::dda

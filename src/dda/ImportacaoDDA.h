@@ -2,14 +2,15 @@
 // The import of one DDA return file: the file read once, checked and read
 // without the database, the duplicate and company tests, then the file
 // record, its slips with their suppliers and first links, and the file text
-// written in one transaction that a failure rolls back whole.
+// written in one transaction that a failure rolls back whole. The slips are
+// read in one pass straight into their item rows: a slip is never held whole.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "DdaArquivo.h"
+#include "db/CopyIn.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "ui/Dialogs.h"
@@ -52,11 +53,13 @@ private:
     std::optional<std::int64_t> ProcuraAnterior(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa);
     LeiautesBoleto LeLeiautesBoleto();
     void Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa);
-    void VinculaTitulos(std::vector<ItemDda>& itens, int empresaTela);
-    std::int64_t InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa,
-                               const std::string& texto);
+    // The slips as the import keeps them: their item rows written ahead and what the link needs.
+    struct Itens;
+    // Each slip's key, supplier and first link, in file order.
+    void VinculaTitulos(Itens& itens, int empresaTela);
+    std::int64_t InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa, std::string texto);
     // Every slip of the file goes through here, in one COPY.
-    void InsereItens(std::int64_t idImportacao, const std::vector<ItemDda>& itens);
+    void InsereItens(std::int64_t idImportacao, const db::CopyColumns& colunas, const Itens& itens);
 
     db::Database& db_;
     ui::Dialogs& dialogos_;

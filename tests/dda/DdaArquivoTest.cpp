@@ -500,6 +500,35 @@ TEST(Estrutura, TheStoredTextIsDecodedWithCrLfAfterEachLine) {
     EXPECT_EQ(textoNul.find('\0'), std::string::npos);
 }
 
+// Only a file whose bytes are already its stored text goes as it is; every
+// other is decoded and given its CR LF line ends.
+TEST(Estrutura, TheBytesAreTheStoredTextOnlyWhenPlainAsciiWithCrLf) {
+    Detalhe500 acento, nul;
+    acento.nome = Cp1252("Pão Ltda");
+    nul.nome = std::string("A\0B", 3);
+    const std::string cab = Cabecalho500{}.Linha(), d = Detalhe500{}.Linha(), fim = Trailer500();
+    const struct {
+        const char* nome;
+        std::string bytes;
+        bool iguais;
+    } casos[] = {
+        {"CR LF after each line", Arquivo({cab, d, fim}), true},
+        {"no break after the last line", Arquivo({cab, d, fim}, "\r\n", false), false},
+        {"LF", Arquivo({cab, d, fim}, "\n"), false},
+        {"CR", Arquivo({cab, d, fim}, "\r"), false},
+        {"mixed breaks", cab + "\n" + d + "\r\n" + fim + "\r\n", false},
+        {"a Windows-1252 letter", Arquivo({cab, acento.Linha(), fim}), false},
+        {"a NUL", Arquivo({cab, nul.Linha(), fim}), false},
+        {"empty", "", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto e = kavri::dda::LeEstrutura(c.bytes, LeiauteDda::Bradesco500);
+        EXPECT_EQ(kavri::dda::TextoIgualAosBytes(c.bytes, e), c.iguais);
+        EXPECT_EQ(kavri::dda::TextoArquivo(e) == c.bytes, c.iguais);
+    }
+}
+
 TEST(Estrutura, TheFieldCutterStopsAtTheLine) {
     EXPECT_EQ(kavri::dda::Campo("abcdef", 5, 10), "ef");
     EXPECT_EQ(kavri::dda::Campo("abcdef", 7, 9), "");

@@ -128,6 +128,20 @@ TEST_F(Importacao, SuppliersByRootAndHeadOfficeAndTheFirstLinks) {
     EXPECT_EQ(Valor(sql), "103:2,103:2,103:4,104:5,104:-,104:-,-:-");
 }
 
+// The link reads each slip's CNPJ root as it stands: quotes, backslashes,
+// commas and braces, or no root at all, reach the server intact, and the
+// slips around them keep their own suppliers.
+TEST_F(Importacao, AnyBytesInThePayeeRootReachTheLinkIntact) {
+    Detalhe500 antes, estranho, semRaiz, depois;
+    estranho.cnpj = std::string("1\"2\\3,{}") + "000143";
+    semRaiz.cnpj = "";
+    depois.cnpj = "77888999000104";
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco500, Arquivo500({antes, estranho, semRaiz, depois})));
+    EXPECT_EQ(Valor("SELECT string_agg(coalesce(codigo_fornecedor::text, '-') || ':' || coalesce(cnpj_fornecedor, '-'),"
+                    " ',' ORDER BY id_importacao_dda_item) FROM kavri_fin.importacao_dda_item"),
+              "101:44555666000143,-:1\"2\\3,{}000143,-:-,104:77888999000104");
+}
+
 struct Recusa {
     std::string nome;
     LeiauteDda leiaute;

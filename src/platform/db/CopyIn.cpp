@@ -36,29 +36,6 @@ void AppendHex(std::string& out, const Bytes& bytes) {
     }
 }
 
-// One value in the column's type; raises the layer's conversion error.
-void AppendValue(std::string& out, const Value& v, FieldType type, const std::string& column) {
-    const auto* text = std::get_if<std::string>(&v);
-    Value converted;
-    const Value* sent = &v;
-    if (TypeOf(v) != type || (text && text->empty())) {
-        converted = ConvertTo(v, type);  // an empty text is NULL
-        sent = &converted;
-        text = std::get_if<std::string>(sent);
-    }
-    if (IsNull(*sent)) {
-        out += "\\N";
-        return;
-    }
-    if (const auto* b = std::get_if<Bytes>(sent)) return AppendHex(out, *b);
-    const std::string other = text ? std::string() : pg::ServerText(*sent);
-    const std::string_view s = text ? std::string_view(*text) : std::string_view(other);
-    if (s.find('\0') != std::string_view::npos)
-        throw DatabaseError("O valor da coluna " + column +
-                            " contém um caractere NUL, que um texto enviado ao servidor não pode levar");
-    AppendEscaped(out, s);
-}
-
 // The row (from 0) that a server error's context names: "COPY t, line 3, column c: ...".
 std::optional<std::size_t> RowOf(const PGresult* r) {
     const char* context = r ? PQresultErrorField(r, PG_DIAG_CONTEXT) : nullptr;
@@ -91,58 +68,105 @@ std::int64_t Finish(PGconn* conn, const std::string& shown) {
     return written;
 }
 
+// Streams the rows that more() writes, then reads the COPY's answer.
+std::int64_t Stream(PGconn* conn, const CopyColumns& columns, const std::function<bool(std::string&)>& more) {
+    const std::string& shown = columns.Sql();
+    const pg::Result started(PQexec(conn, shown.c_str()));
+    if (PQresultStatus(started.get()) != PGRES_COPY_IN) throw pg::ErrorOf(conn, started.get(), shown);
+    std::string chunk;
+    chunk.reserve(kChunk * 2);
+    // Once the server has ended the COPY (a refused row) the rest is not sent.
+    bool sending = true;
+    const auto send = [&] {
+        if (sending && PQputCopyData(conn, chunk.data(), static_cast<int>(chunk.size())) != 1) sending = false;
+        chunk.clear();
+    };
+    try {
+        for (bool left = true; left && sending;) {
+            left = more(chunk);
+            if (chunk.size() >= kChunk || !left) send();
+        }
+    } catch (...) {
+        PQputCopyEnd(conn, "the rows were not sent whole");
+        try {
+            Finish(conn, shown);
+        } catch (const DatabaseError&) {  // the server's answer to the abort
+        }
+        throw;
+    }
+    if (sending) PQputCopyEnd(conn, nullptr);
+    return Finish(conn, shown);
+}
+
 }  // namespace
+
+CopyColumns::CopyColumns(Database& database, std::string_view table, std::vector<std::string> columns)
+    : names_(std::move(columns)) {
+    std::string names;
+    for (const std::string& c : names_) names += (names.empty() ? "" : ", ") + c;
+    sql_ = "COPY " + std::string(table) + " (" + names + ") FROM STDIN";
+    const pg::Result described =
+        pg::Execute(database.Handle(), "SELECT " + names + " FROM " + std::string(table) + " LIMIT 0", {}, sql_);
+    for (int c = 0; c < static_cast<int>(names_.size()); ++c)
+        types_.push_back(pg::TypeOfColumn(PQftype(described.get(), c), PQfmod(described.get(), c)));
+}
+
+void CopyColumns::Append(std::string& row, std::size_t column, const Value& value) const {
+    if (column > 0) row += '\t';
+    const FieldType type = types_.at(column);
+    const auto* text = std::get_if<std::string>(&value);
+    Value converted;
+    const Value* sent = &value;
+    if (TypeOf(value) != type || (text && text->empty())) {
+        try {
+            converted = ConvertTo(value, type);  // an empty text is NULL
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(e.Message(), sql_, e.SqlState());
+        }
+        sent = &converted;
+        text = std::get_if<std::string>(sent);
+    }
+    if (IsNull(*sent)) {
+        row += "\\N";
+        return;
+    }
+    if (const auto* b = std::get_if<Bytes>(sent)) return AppendHex(row, *b);
+    const std::string other = text ? std::string() : pg::ServerText(*sent);
+    const std::string_view s = text ? std::string_view(*text) : std::string_view(other);
+    if (s.find('\0') != std::string_view::npos)
+        throw DatabaseError("O valor da coluna " + names_[column] +
+                                " contém um caractere NUL, que um texto enviado ao servidor não pode levar",
+                            sql_);
+    AppendEscaped(row, s);
+}
 
 std::int64_t CopyIn(Database& database, std::string_view table, const std::vector<std::string>& columns,
                     std::size_t count, const std::function<const Value&(std::size_t, std::size_t)>& value) {
     if (count == 0) return 0;
-    std::string names;
-    for (const std::string& c : columns) names += (names.empty() ? "" : ", ") + c;
-    const std::string shown = "COPY " + std::string(table) + " (" + names + ") FROM STDIN";
     std::int64_t written = 0;
     database.RunAtomically([&] {
-        PGconn* conn = database.Handle();
-        const pg::Result described =
-            pg::Execute(conn, "SELECT " + names + " FROM " + std::string(table) + " LIMIT 0", {}, shown);
-        std::vector<FieldType> types;
-        for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-            types.push_back(pg::TypeOfColumn(PQftype(described.get(), c), PQfmod(described.get(), c)));
-
-        const pg::Result started(PQexec(conn, shown.c_str()));
-        if (PQresultStatus(started.get()) != PGRES_COPY_IN) throw pg::ErrorOf(conn, started.get(), shown);
-        std::string chunk;
-        chunk.reserve(kChunk * 2);
-        // Once the server has ended the COPY (a refused row) the rest is not sent.
-        bool sending = true;
-        const auto send = [&] {
-            if (sending && PQputCopyData(conn, chunk.data(), static_cast<int>(chunk.size())) != 1) sending = false;
-            chunk.clear();
-        };
-        try {
-            for (std::size_t row = 0; row < count && sending; ++row) {
+        const CopyColumns described(database, table, columns);
+        std::size_t row = 0;
+        written = Stream(database.Handle(), described, [&](std::string& chunk) {
+            for (; row < count && chunk.size() < kChunk; ++row) {
                 for (std::size_t c = 0; c < columns.size(); ++c) {
-                    if (c > 0) chunk += '\t';
                     try {
-                        AppendValue(chunk, value(row, c), types[c], columns[c]);
+                        described.Append(chunk, c, value(row, c));
                     } catch (const DatabaseError& e) {
-                        throw BatchError(row, DatabaseError(e.Message(), shown, e.SqlState()));
+                        throw BatchError(row, e);
                     }
                 }
                 chunk += '\n';
-                if (chunk.size() >= kChunk) send();
             }
-            send();
-        } catch (...) {
-            PQputCopyEnd(conn, "the rows were not sent whole");
-            try {
-                Finish(conn, shown);
-            } catch (const DatabaseError&) {  // the server's answer to the abort
-            }
-            throw;
-        }
-        if (sending) PQputCopyEnd(conn, nullptr);
-        written = Finish(conn, shown);
+            return row < count;
+        });
     });
+    return written;
+}
+
+std::int64_t CopyIn(Database& database, const CopyColumns& columns, const std::function<bool(std::string&)>& more) {
+    std::int64_t written = 0;
+    database.RunAtomically([&] { written = Stream(database.Handle(), columns, more); });
     return written;
 }
 

@@ -7,6 +7,14 @@
 //   CopyIn(db, "kavri_fin.item", {"id", "nome"}, rows.size(),
 //          [&](std::size_t row, std::size_t column) -> const Value& { return rows[row][column]; });
 //
+// A caller that writes its rows ahead (each read once from a file, say)
+// formats them with CopyColumns and streams the text:
+//
+//   const CopyColumns columns(db, "kavri_fin.item", {"id", "nome"});
+//   std::string text;
+//   columns.Append(text, 0, id); columns.Append(text, 1, nome); text += '\n';
+//   CopyIn(db, columns, [&](std::string& chunk) { chunk += text; return false; });
+//
 // All or nothing, as Database::RunAtomically: inside the caller's transaction
 // in a savepoint (the caller's transaction goes on after a failure), or in a
 // transaction of its own. A value that does not convert to its column, or a
@@ -25,10 +33,35 @@ namespace kavri::db {
 
 class Database;
 
+// The columns of a table that a COPY fills, with their types as the server
+// describes them.
+class CopyColumns {
+public:
+    CopyColumns(Database& database, std::string_view table, std::vector<std::string> columns);
+
+    std::size_t Count() const { return names_.size(); }
+    // The statement, as errors quote it.
+    const std::string& Sql() const { return sql_; }
+    // Appends the value of column (from 0) in COPY's text form, after a tab
+    // unless it is the first column; raises DatabaseError naming the column
+    // when the value does not convert to its type.
+    void Append(std::string& row, std::size_t column, const Value& value) const;
+
+private:
+    std::vector<std::string> names_;
+    std::vector<FieldType> types_;
+    std::string sql_;
+};
+
 // value(row, column) gives each column's value of rows 0..count-1, in the
 // order of columns; the reference need only live until the next call.
 // Returns the rows written.
 std::int64_t CopyIn(Database& database, std::string_view table, const std::vector<std::string>& columns,
                     std::size_t count, const std::function<const Value&(std::size_t, std::size_t)>& value);
+
+// Rows already in COPY's text form: more(chunk) appends the next rows to
+// chunk, each ended by a line feed, and returns false once none is left.
+// Returns the rows written.
+std::int64_t CopyIn(Database& database, const CopyColumns& columns, const std::function<bool(std::string&)>& more);
 
 }  // namespace kavri::db

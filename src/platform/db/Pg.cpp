@@ -36,6 +36,14 @@ FieldType TypeOfNumeric(int typmod) {
     return FieldType::Decimal;
 }
 
+// The bytes libpq sends for v: a text's or bytes' own, any other's text form made in own.
+std::string_view SentForm(const Value& v, std::string& own) {
+    if (const auto* t = std::get_if<std::string>(&v)) return *t;
+    if (const auto* b = std::get_if<Bytes>(&v)) return {reinterpret_cast<const char*>(b->data()), b->size()};
+    own = ServerText(v);
+    return own;
+}
+
 }  // namespace
 
 std::string ServerText(const Value& v) {
@@ -47,24 +55,27 @@ std::string ServerText(const Value& v) {
 
 Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql) {
     const std::size_t n = values.size();
-    Encoded e{std::vector<std::string>(n), std::vector<const char*>(n, nullptr), std::vector<int>(n, 0),
-              std::vector<int>(n, 0), std::vector<Oid>(n, 0)};
+    Encoded e{std::vector<Value>(n), std::vector<std::string>(n), std::vector<const char*>(n, nullptr),
+              std::vector<int>(n, 0), std::vector<int>(n, 0), std::vector<Oid>(n, 0)};
     for (std::size_t i = 0; i < n; ++i) {
-        const Value v = ConvertTo(values[i].value, values[i].type);
+        const Value& given = values[i].value;
+        const auto* text = std::get_if<std::string>(&given);
+        // Only a value of another type, or an empty text (NULL), is converted.
+        const bool asGiven = !IsNull(given) && !(text && text->empty()) &&
+                             (values[i].type == FieldType::Unknown || TypeOf(given) == values[i].type);
+        if (!asGiven) e.converted[i] = ConvertTo(given, values[i].type);
+        const Value& v = asGiven ? given : e.converted[i];
         e.types[i] = OidOf(IsNull(v) ? values[i].type : TypeOf(v));
         if (IsNull(v)) continue;
-        if (const auto* b = std::get_if<Bytes>(&v)) {
-            e.texts[i].assign(b->begin(), b->end());
+        const std::string_view sent = SentForm(v, e.texts[i]);
+        if (std::holds_alternative<Bytes>(v))
             e.formats[i] = 1;
-        } else {
-            e.texts[i] = ServerText(v);
-            if (e.texts[i].find('\0') != std::string::npos)
-                throw DatabaseError("O parâmetro $" + std::to_string(i + 1) +
-                                        " contém um caractere NUL, que um texto enviado ao servidor não pode levar",
-                                    shownSql);
-        }
-        e.pointers[i] = e.texts[i].data();
-        e.lengths[i] = static_cast<int>(e.texts[i].size());
+        else if (sent.find('\0') != std::string_view::npos)
+            throw DatabaseError("O parâmetro $" + std::to_string(i + 1) +
+                                    " contém um caractere NUL, que um texto enviado ao servidor não pode levar",
+                                shownSql);
+        e.pointers[i] = sent.data();
+        e.lengths[i] = static_cast<int>(sent.size());
     }
     return e;
 }

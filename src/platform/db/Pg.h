@@ -19,16 +19,21 @@ struct ResultDeleter {
 };
 using Result = std::unique_ptr<PGresult, ResultDeleter>;
 
+// A value bound to a statement, by reference: a long text is sent from
+// where it lies, never copied on the way. It must outlive the call.
 struct Bound {
-    Value value;
+    const Value& value;
     FieldType type;
 };
 
 // A value as the server reads it in text form (bytes as they are).
 std::string ServerText(const Value& v);
 
-// Values in libpq's form: texts (bytes in binary), with the type sent.
+// Values in libpq's form: texts (bytes in binary), with the type sent. A
+// text or bytes value of its bound type is pointed at where it lies; the
+// others are converted (converted) or written as text (texts) here.
 struct Encoded {
+    std::vector<Value> converted;
     std::vector<std::string> texts;
     std::vector<const char*> pointers;  // nullptr for NULL
     std::vector<int> lengths;

@@ -2,6 +2,7 @@
 
 #include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
+#include "db/Pg.h"
 #include "db/SqlText.h"
 
 namespace kavri::db::test {
@@ -85,6 +86,44 @@ TEST_F(QueryTest, EmptyTextIsBoundAsNull) {
     q.ExecSQL();
     EXPECT_EQ(q.RowsAffected(), 1);
     EXPECT_EQ(Seen("select count(*) from item where id = 20 and nome is null and obs is null"), "1");
+}
+
+// A text or bytes value of its bound type goes to libpq from where it lies
+// (a file's whole text is never copied on the way); any other value is sent
+// in its converted form, an empty text as NULL.
+TEST(Encode, ATextOrBytesOfItsTypeIsSentFromWhereItLies) {
+    const Value texto(std::string(1 << 20, 'x'));
+    const Value bytes(Bytes{1, 0, 3});
+    const Value numero(std::int64_t{12});
+    const Value comoTexto(std::string("7"));
+    const Value vazio(std::string{});
+    const pg::Encoded e = pg::Encode({{texto, FieldType::String},
+                                      {texto, FieldType::Unknown},
+                                      {bytes, FieldType::Blob},
+                                      {numero, FieldType::String},
+                                      {comoTexto, FieldType::Integer},
+                                      {vazio, FieldType::String}},
+                                     "");
+    EXPECT_EQ(e.pointers[0], std::get<std::string>(texto).data());
+    EXPECT_EQ(e.pointers[1], std::get<std::string>(texto).data());
+    EXPECT_EQ(e.lengths[0], 1 << 20);
+    EXPECT_EQ(e.pointers[2], reinterpret_cast<const char*>(std::get<Bytes>(bytes).data()));
+    EXPECT_EQ(e.formats[2], 1);
+    EXPECT_EQ(std::string(e.pointers[3], static_cast<std::size_t>(e.lengths[3])), "12");
+    EXPECT_EQ(std::string(e.pointers[4], static_cast<std::size_t>(e.lengths[4])), "7");
+    EXPECT_EQ(e.pointers[5], nullptr);
+    EXPECT_THROW(pg::Encode({{Value(std::string("a\0b", 3)), FieldType::String}}, ""), DatabaseError);
+}
+
+TEST_F(QueryTest, ALongTextRoundTripsWhole) {
+    std::string longo(3 << 20, 'a');
+    for (std::size_t i = 0; i < longo.size(); i += 4099) longo[i] = static_cast<char>('b' + i % 20);
+    const std::string esperado = longo;
+    Query q("Data_Base");
+    q.SQL().Add("select :texto::text as texto");
+    q.ParamByName("texto").SetAsString(std::move(longo));
+    q.Open();
+    EXPECT_TRUE(q.FieldByName("texto").AsString() == esperado);
 }
 
 TEST_F(QueryTest, MoneyRoundTripsWithoutLoss) {
