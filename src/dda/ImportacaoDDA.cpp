@@ -120,7 +120,7 @@ std::string LeBytes(const std::string& caminho) {
 }
 
 // A one-dimensional array literal ('{"a",NULL}'), element by element.
-class Lista {
+class LiteralLista {
 public:
     void Poe(std::string_view elemento) {
         Separa();
@@ -197,7 +197,7 @@ struct ImportacaoDDA::Itens {
                     const db::CopyColumns& colunas) {
         Itens itens;
         itens.fins.reserve(estrutura.registros.size());
-        Lista raizes, valores, vencimentos;
+        LiteralLista raizes, valores, vencimentos;
         for (const RegistroDda& r : estrutura.registros) {
             const ItemDda item = LeItem(r, leiaute, leiautes);
             std::size_t coluna = 0;

@@ -69,7 +69,7 @@ ui::DBComboBox* ListaAntiga(QWidget* pagina, const QString& nome, const Item (&i
     return lista;
 }
 
-QVBoxLayout* Colunas(QWidget* folha) { return qobject_cast<QVBoxLayout*>(folha->layout()); }
+QVBoxLayout* ColunasDaFolha(QWidget* folha) { return qobject_cast<QVBoxLayout*>(folha->layout()); }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTiposAntigos() {
     // The credit sheet's document type and balance-query time; the DOC sheet's time label.
     {
         auto* painel = new QFrame(TabSheet_cc);
-        Colunas(TabSheet_cc)->insertWidget(Colunas(TabSheet_cc)->count() - 1, painel);
+        ColunasDaFolha(TabSheet_cc)->insertWidget(ColunasDaFolha(TabSheet_cc)->count() - 1, painel);
         Folha f(painel, DS_Titulo_Modalidade);
         f.Linha();
         f.Rotulo(QStringLiteral("lblTipoDocumento"), QStringLiteral("Tipo de Documento"));
@@ -102,7 +102,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTiposAntigos() {
     // The HSBC credit sheet's purpose group.
     {
         auto* painel = new QFrame(TabSheet1);
-        Colunas(TabSheet1)->insertWidget(Colunas(TabSheet1)->count() - 1, painel);
+        ColunasDaFolha(TabSheet1)->insertWidget(ColunasDaFolha(TabSheet1)->count() - 1, painel);
         Folha f(painel, DS_Titulo_Modalidade);
         f.Grupo(QStringLiteral("AdrockDBRadioGroup12"), QStringLiteral("Finalidade"), "FINALIDADE_DOC",
                 {QStringLiteral("Crédito em Conta (1)"), QStringLiteral("Fornecedores (20)"),

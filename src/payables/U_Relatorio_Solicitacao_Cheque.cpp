@@ -29,7 +29,7 @@ struct Coluna {
     double largura;
     bool valor;
 };
-constexpr Coluna kColunas[] = {{"NUMERO_TITULO", "Título", 100, false},   {"RAZAO_SOCIAL", "Fornecedor", 230, false},
+constexpr Coluna kColunasCheque[] = {{"NUMERO_TITULO", "Título", 100, false},   {"RAZAO_SOCIAL", "Fornecedor", 230, false},
                                {"DATA_VENCIMENTO", "Vencimento", 80, false}, {"VALOR", "Valor", 85, true},
                                {"VALOR_MORA", "Mora", 85, true},            {"VALOR_DESCONTO", "Desconto", 85, true}};
 }  // namespace
@@ -39,12 +39,12 @@ public:
     explicit Linhas(const db::Query& q) : q_(q) {}
     int RowCount() const override { return q_.Active() ? q_.RecordCount() : 0; }
     QString Text(int row, int column) const override {
-        const db::Value& v = q_.ValueAt(row, q_.FieldByName(kColunas[column].campo).Index());
-        return kColunas[column].valor ? ui::DisplayText(v, QStringLiteral("#,0.00;-#,0.00")) : ui::DisplayText(v);
+        const db::Value& v = q_.ValueAt(row, q_.FieldByName(kColunasCheque[column].campo).Index());
+        return kColunasCheque[column].valor ? ui::DisplayText(v, QStringLiteral("#,0.00;-#,0.00")) : ui::DisplayText(v);
     }
     std::optional<db::Money> Amount(int row, int column) const override {
-        if (!kColunas[column].valor) return std::nullopt;
-        return db::ToMoney(q_.ValueAt(row, q_.FieldByName(kColunas[column].campo).Index()));
+        if (!kColunasCheque[column].valor) return std::nullopt;
+        return db::ToMoney(q_.ValueAt(row, q_.FieldByName(kColunasCheque[column].campo).Index()));
     }
 
 private:
@@ -69,8 +69,8 @@ TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque() : linhas_(std
     Relatorio.detail.height = 18;
     Relatorio.summary.height = 22;
     double x = 0;
-    for (int c = 0; c < int(std::size(kColunas)); ++c) {
-        const Coluna& col = kColunas[c];
+    for (int c = 0; c < int(std::size(kColunasCheque)); ++c) {
+        const Coluna& col = kColunasCheque[c];
         const Qt::Alignment alinha = (col.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         report::TextItem cabecalho;
         cabecalho.rect = {x, 0, col.largura, 18};

@@ -118,7 +118,7 @@ QIcon IconePagFor(bool aguardando) {
 }
 
 // A field as the row shows it (dates "dd/mm/yyyy"), and an amount as "###,###,##0.00".
-std::string Texto(const db::Query& q, const char* campo) {
+std::string TextoCampo(const db::Query& q, const char* campo) {
     const db::Field& f = q.FieldByName(campo);
     if (f.IsNull()) return {};
     if (f.DataType() == db::FieldType::DateTime || f.DataType() == db::FieldType::Date)
@@ -449,17 +449,17 @@ void TF_Titulo_Pagar::B_PrintClick() {
 }
 
 std::string TF_Titulo_Pagar::LogAlteracao() const {
-    return "Chave: " + Texto(Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR") + "; Emissao: " +
-           Texto(Q_TituloPagar, "DATA_EMISSAO") + "; Vencimento: " + Texto(Q_TituloPagar, "DATA_VENCIMENTO") +
-           "; Valor: " + Valor(Q_TituloPagar, "VALOR") + "; Baixa: " + Texto(Q_TituloPagar, "DATA_BAIXA") +
+    return "Chave: " + TextoCampo(Q_TituloPagar, "SEQUENCIAL_TITULO_PAGAR") + "; Emissao: " +
+           TextoCampo(Q_TituloPagar, "DATA_EMISSAO") + "; Vencimento: " + TextoCampo(Q_TituloPagar, "DATA_VENCIMENTO") +
+           "; Valor: " + Valor(Q_TituloPagar, "VALOR") + "; Baixa: " + TextoCampo(Q_TituloPagar, "DATA_BAIXA") +
            "; Valor Pago: " + Valor(Q_TituloPagar, "VALOR_PAGO") + "; Local de cobrança: " +
-           Texto(Q_TituloPagar, "CODIGO_EMPRESA_LOCAL");
+           TextoCampo(Q_TituloPagar, "CODIGO_EMPRESA_LOCAL");
 }
 
 std::string TF_Titulo_Pagar::LogExclusao() const {
-    return "Número: " + Texto(Q_TituloPagar, "NUMERO_TITULO") + "; Emissao: " + Texto(Q_TituloPagar, "DATA_EMISSAO") +
-           "; Vencimento: " + Texto(Q_TituloPagar, "DATA_VENCIMENTO") + "; Valor: " + Valor(Q_TituloPagar, "VALOR") +
-           "; Baixa: " + Texto(Q_TituloPagar, "DATA_BAIXA") + "; Valor Pago: " + Valor(Q_TituloPagar, "VALOR_PAGO");
+    return "Número: " + TextoCampo(Q_TituloPagar, "NUMERO_TITULO") + "; Emissao: " + TextoCampo(Q_TituloPagar, "DATA_EMISSAO") +
+           "; Vencimento: " + TextoCampo(Q_TituloPagar, "DATA_VENCIMENTO") + "; Valor: " + Valor(Q_TituloPagar, "VALOR") +
+           "; Baixa: " + TextoCampo(Q_TituloPagar, "DATA_BAIXA") + "; Valor Pago: " + Valor(Q_TituloPagar, "VALOR_PAGO");
 }
 
 void TF_Titulo_Pagar::FocaNoDetalhe(QWidget* (*controle)(TF_Titulo_Pagar_Detalhe&)) {

@@ -86,7 +86,7 @@ SELECT count(*) FROM kavri_ger.empenho em, kavri_ger.grupo_empenho g, kavri_fis.
    AND pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0
    AND em.codigo_empenho = :empenho::numeric)";
 
-constexpr const char* kSqlNotaEntrada = R"(/*PRG #4044*/
+constexpr const char* kSqlOrigemNotaEntrada = R"(/*PRG #4044*/
 SELECT origem, data_entrada FROM kavri_mat.nota_entrada WHERE sequencial_nota_entrada = :nota::numeric)";
 
 const QString kM1 = QStringLiteral("Empenho Inexistente ou não permitido para o usuário!");
@@ -182,7 +182,7 @@ bool TF_Titulo_Pagar_Detalhe::CustoMantidoPelaNota() const {
     const db::Value desde = ValorConfiguracao("Data_Sistema_Custo_NE");
     if (db::IsNull(desde)) return false;
     db::Query q(kDataBase);
-    Abre(q, kSqlNotaEntrada, {{"nota", nota.AsValue()}});
+    Abre(q, kSqlOrigemNotaEntrada, {{"nota", nota.AsValue()}});
     if (q.IsEmpty() || q.FieldByName("ORIGEM").AsString() != "M" || q.FieldByName("DATA_ENTRADA").IsNull()) return false;
     return db::ToDateTime(desde).DatePart() <= q.FieldByName("DATA_ENTRADA").AsDateTime().DatePart();
 }

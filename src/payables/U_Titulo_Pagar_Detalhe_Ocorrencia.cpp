@@ -25,7 +25,7 @@ constexpr const char* kSqlTipos = R"(select o.descricao "Descrição", o.id_ocor
 
 const QString kMascaraData = QStringLiteral("99/99/9999");
 
-QString Texto(const db::Query& q, const char* campo) { return ui::toQ(q.FieldByName(campo).AsString()); }
+QString TextoOcorrencia(const db::Query& q, const char* campo) { return ui::toQ(q.FieldByName(campo).AsString()); }
 
 void Cor(QWidget* w, QPalette::ColorRole papel) {
     QPalette p = w->palette();
@@ -44,9 +44,9 @@ TipoOcorrencia LeTipoOcorrencia(const db::Value& id) {
     q.Open();
     if (q.IsEmpty()) return t;
     t.existe = true;
-    t.tipoComplemento = Texto(q, "TIPO_COMPLEMENTO");
-    t.descricao = Texto(q, "DESCRICAO");
-    t.campoModificacao = Texto(q, "CAMPO_MODIFICACAO");
+    t.tipoComplemento = TextoOcorrencia(q, "TIPO_COMPLEMENTO");
+    t.descricao = TextoOcorrencia(q, "DESCRICAO");
+    t.campoModificacao = TextoOcorrencia(q, "CAMPO_MODIFICACAO");
     t.temComplemento = q.FieldByName("TEM_COMPLEMENTO").AsInteger() == 1;
     t.permitido = q.FieldByName("PERMISSAO_USUARIO").AsInteger() != 0;
     return t;
@@ -152,9 +152,9 @@ void TF_Titulo_Pagar_Detalhe_Ocorrencia::DBEdit1Exit() {
         AdrockMaskEdit1->setInputMask(kMascaraData);
     } else if (t.tipoComplemento == QLatin1String("C")) {
         if (t.campoModificacao == QLatin1String("U")) {
-            AdrockMaskEdit1->setText(Texto(titulo_, "NUMERO_TITULO"));
+            AdrockMaskEdit1->setText(TextoOcorrencia(titulo_, "NUMERO_TITULO"));
         } else if (t.campoModificacao == QLatin1String("R")) {
-            AdrockMaskEdit1->setText(Texto(titulo_, "NUMERO_TITULO_BANCO"));
+            AdrockMaskEdit1->setText(TextoOcorrencia(titulo_, "NUMERO_TITULO_BANCO"));
         } else if (t.campoModificacao == QLatin1String("G")) {
             AdrockMaskEdit1->setText(QStringLiteral("."));
             AdrockMaskEdit1->setEnabled(false);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kSqlNomes = "SELECT id, nome FROM pesq_item WHERE nome LIKE :wordsearch";
 
-class PesquisaGlobal : public PesquisaFixture {
+class PesquisaSimples : public PesquisaFixture {
 protected:
     void prepara(const char* sql, bool wordSearch = true, int resultField = 1) {
         sql_ = sql;
@@ -40,7 +40,7 @@ struct ModoCase {
     const char* vinculado;
 };
 
-class PesquisaGlobalModos : public PesquisaGlobal, public ::testing::WithParamInterface<ModoCase> {};
+class PesquisaGlobalModos : public PesquisaSimples, public ::testing::WithParamInterface<ModoCase> {};
 
 TEST_P(PesquisaGlobalModos, BindTheWordInCapitalsByTheMode) {
     const ModoCase& c = GetParam();
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModoCase{"RadioButton1", "' OR '1'='1", {}, "%' OR '1'='1%"},
                       ModoCase{"RadioButton1", "x'; DELETE FROM pesq_item; --", {}, "%X'; DELETE FROM PESQ_ITEM; --%"}));
 
-TEST_F(PesquisaGlobal, TheFirstListHoldsEveryRowWithAValueWhateverWasTypedBefore) {
+TEST_F(PesquisaSimples, TheFirstListHoldsEveryRowWithAValueWhateverWasTypedBefore) {
     prepara(kSqlNomes);
     durante([&](QDialog&) {
         QTest::keyClicks(janela.Word_Search, "silva");
@@ -95,7 +95,7 @@ TEST_F(PesquisaGlobal, TheFirstListHoldsEveryRowWithAValueWhateverWasTypedBefore
     EXPECT_FALSE(janela.Query.Active()) << "closed between calls";
 }
 
-TEST_F(PesquisaGlobal, OkHandsBackTheColumnAndTheRowAndCancelKeepsTheEarlierRow) {
+TEST_F(PesquisaSimples, OkHandsBackTheColumnAndTheRowAndCancelKeepsTheEarlierRow) {
     prepara(kSqlNomes, true, 2);
     durante([&](QDialog&) {
         ASSERT_TRUE(janela.Query.Locate("ID", {db::Value(std::int64_t(3))}));
@@ -120,7 +120,7 @@ TEST_F(PesquisaGlobal, OkHandsBackTheColumnAndTheRowAndCancelKeepsTheEarlierRow)
     EXPECT_EQ(db::ToInteger(janela.GetResults(1)), 3);
 }
 
-TEST_F(PesquisaGlobal, TitleClicksToggleTheDirectionAndKeepTheWord) {
+TEST_F(PesquisaSimples, TitleClicksToggleTheDirectionAndKeepTheWord) {
     prepara(kSqlNomes);
     std::vector<std::vector<int>> ordens;
     std::string sql;
@@ -139,7 +139,7 @@ TEST_F(PesquisaGlobal, TitleClicksToggleTheDirectionAndKeepTheWord) {
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
 }
 
-TEST_F(PesquisaGlobal, TheFirstClickOnTheCallersOwnOrderRemovesIt) {
+TEST_F(PesquisaSimples, TheFirstClickOnTheCallersOwnOrderRemovesIt) {
     prepara("SELECT id, nome FROM pesq_item ORDER BY \"id\"", false);
     std::string sql;
     durante([&](QDialog&) {
@@ -150,7 +150,7 @@ TEST_F(PesquisaGlobal, TheFirstClickOnTheCallersOwnOrderRemovesIt) {
     EXPECT_EQ(sql, "SELECT id, nome FROM pesq_item\n");
 }
 
-TEST_F(PesquisaGlobal, AFailedSortSaysSoAndPutsTheListBack) {
+TEST_F(PesquisaSimples, AFailedSortSaysSoAndPutsTheListBack) {
     // the first "where" stands inside a literal, so the rewrite cannot run
     prepara("SELECT id, nome, 'where' AS w FROM pesq_item WHERE nome LIKE :wordsearch");
     std::string sql;
@@ -169,7 +169,7 @@ TEST_F(PesquisaGlobal, AFailedSortSaysSoAndPutsTheListBack) {
     EXPECT_EQ(lista, (std::set<int>{1, 3})) << "the list and its word are back";
 }
 
-TEST_F(PesquisaGlobal, WithoutWordSearchThePanelAndF3AreOff) {
+TEST_F(PesquisaSimples, WithoutWordSearchThePanelAndF3AreOff) {
     prepara("SELECT id, nome FROM pesq_item", false);
     bool painel = true;
     std::set<int> lista;
@@ -183,7 +183,7 @@ TEST_F(PesquisaGlobal, WithoutWordSearchThePanelAndF3AreOff) {
     EXPECT_EQ(lista, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
-TEST_F(PesquisaGlobal, AnErrorInTheCallersSqlGoesToTheErrorWindowAndTheDialogStaysEmpty) {
+TEST_F(PesquisaSimples, AnErrorInTheCallersSqlGoesToTheErrorWindowAndTheDialogStaysEmpty) {
     prepara("SELECT id, nome FROM pesq_nada WHERE nome LIKE :wordsearch");
     int linhas = -1;
     durante([&](QDialog&) { linhas = janela.DBGrid1->model()->rowCount(); });
@@ -195,7 +195,7 @@ TEST_F(PesquisaGlobal, AnErrorInTheCallersSqlGoesToTheErrorWindowAndTheDialogSta
     EXPECT_EQ(dialogs_.asks()[1].kind, ui::AskKind::ModalWindow);
 }
 
-TEST_F(PesquisaGlobal, KeysSearchPickAndCancel) {
+TEST_F(PesquisaSimples, KeysSearchPickAndCancel) {
     prepara(kSqlNomes, true, 2);
     durante([&](QDialog&) {
         QTest::keyClicks(janela.Word_Search, "maria");
@@ -225,7 +225,7 @@ TEST_F(PesquisaGlobal, KeysSearchPickAndCancel) {
     EXPECT_EQ(db::ToText(abre()), "MARIA SILVA");
 }
 
-TEST_F(PesquisaGlobal, TheCallersValuesAreBoundAndSurviveASearchAndASort) {
+TEST_F(PesquisaSimples, TheCallersValuesAreBoundAndSurviveASearchAndASort) {
     prepara("SELECT id, nome FROM pesq_item WHERE nome LIKE :wordsearch AND valor >= :minimo::numeric");
     std::vector<std::set<int>> listas;
     durante([&](QDialog&) {

@@ -13,17 +13,17 @@ namespace {
 
 constexpr const char* kSqlItens = "SELECT id, nome, valor, data FROM pesq_item";
 
-enum class Dialogo { Dois, Cinco };
+enum class DialogoOperadores { Dois, Cinco };
 
 class PesquisaOperadores : public PesquisaFixture {
 protected:
-    TF_PesquisaOperadores& dialogo(Dialogo d) {
-        if (d == Dialogo::Dois) return dois;
+    TF_PesquisaOperadores& dialogo(DialogoOperadores d) {
+        if (d == DialogoOperadores::Dois) return dois;
         return cinco;
     }
-    db::Value abre(Dialogo d, const char* sql, int resultField, int defaultField, int defaultOperator,
+    db::Value abre(DialogoOperadores d, const char* sql, int resultField, int defaultField, int defaultOperator,
                    pgStyle style = pgWordSearch, const char* orderField = "") {
-        if (d == Dialogo::Dois) return dois.Open(sql, resultField, defaultField, defaultOperator, style);
+        if (d == DialogoOperadores::Dois) return dois.Open(sql, resultField, defaultField, defaultOperator, style);
         return cinco.Open(sql, resultField, defaultField, defaultOperator, style, orderField);
     }
     static void pesquisa(TF_PesquisaOperadores& j) {
@@ -42,7 +42,7 @@ protected:
 };
 
 struct OperadorInicial {
-    Dialogo dialogo;
+    DialogoOperadores dialogo;
     int defaultOperator;
     const char* operador;
 };
@@ -62,10 +62,10 @@ TEST_P(OperadorAoAbrir, CountsInTheDialogsOwnList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ordens, OperadorAoAbrir,
-                         ::testing::Values(OperadorInicial{Dialogo::Dois, 1, "Contendo"},
-                                           OperadorInicial{Dialogo::Dois, 3, "Finalizado"},
-                                           OperadorInicial{Dialogo::Cinco, 1, "Iniciado"},
-                                           OperadorInicial{Dialogo::Cinco, 3, "Contendo"}));
+                         ::testing::Values(OperadorInicial{DialogoOperadores::Dois, 1, "Contendo"},
+                                           OperadorInicial{DialogoOperadores::Dois, 3, "Finalizado"},
+                                           OperadorInicial{DialogoOperadores::Cinco, 1, "Iniciado"},
+                                           OperadorInicial{DialogoOperadores::Cinco, 3, "Contendo"}));
 
 struct BuscaCase {
     int coluna;  // DefaultField
@@ -92,7 +92,7 @@ TEST_P(Busca, PutsOneBoundWhereLineAfterTheLastMarker) {
         sql = dois.Query.SQL().Text();
         vinculado = dois.Query.ParamByName(kParametroPalavra).AsString();
     });
-    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    abre(DialogoOperadores::Dois, kSqlItens, 1, 2, 1);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
     EXPECT_EQ(achados, c.achados);
     EXPECT_EQ(sql, std::string("SELECT * FROM (\n") + kSqlItens + "\n) X\n/* Clausula WHERE */\n" + c.linhaWhere +
@@ -142,7 +142,7 @@ TEST_P(BarraInvertida, IsACharacterOfTheWord) {
         dois.B_Pesquisa->click();
         achados = ids(dois.Query);
     });
-    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    abre(DialogoOperadores::Dois, kSqlItens, 1, 2, 1);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{});
     EXPECT_EQ(achados, c.achados);
 }
@@ -158,7 +158,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogPicksTheOnlyRowWithABackslash) {
         cinco.Word_Search->setText(QStringLiteral(":\\"));
         cinco.B_Localiza->click();
     });
-    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSqlItens, 1, 2, 3)), 7);
+    EXPECT_EQ(db::ToInteger(abre(DialogoOperadores::Cinco, kSqlItens, 1, 2, 3)), 7);
 }
 
 TEST_F(PesquisaOperadores, AnOperatorOutsideTheListIsRefusedInPortuguese) {
@@ -184,7 +184,7 @@ TEST_F(PesquisaOperadores, SortAndSearchStayTogetherAndTheSortIsAlwaysAscending)
         sqls.push_back(dois.Query.SQL().Text());
         listas.push_back(ids(dois.Query));
     });
-    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    abre(DialogoOperadores::Dois, kSqlItens, 1, 2, 1);
     const std::string cabeca = std::string("SELECT * FROM (\n") + kSqlItens + "\n) X\n/* Clausula WHERE */\n";
     EXPECT_EQ(sqls[0], cabeca + "WHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa\n/* Clausula ORDER BY */\nORDER BY \"id\"\n");
     EXPECT_EQ(sqls[1], sqls[0]) << "the same text, a new word";
@@ -203,7 +203,7 @@ TEST_F(PesquisaOperadores, TheCallersOwnMarkersStayAndTheLastOnesAreUsed) {
         texto = dois.Query.SQL().Text();
         lista = ids(dois.Query);
     });
-    abre(Dialogo::Dois, sql, 1, 2, 1);
+    abre(DialogoOperadores::Dois, sql, 1, 2, 1);
     EXPECT_EQ(texto, std::string("SELECT * FROM (\n") + sql +
                          "\n) X\n/* Clausula WHERE */\nWHERE Upper(\"nome\"::text) LIKE :Palavra_Pesquisa\n"
                          "/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
@@ -223,7 +223,7 @@ TEST_F(PesquisaOperadores, AFailedSearchLeavesAnEmptyListUntilTheNextOne) {
         dois.B_Pesquisa->click();
         depois = ids(dois.Query);
     });
-    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    abre(DialogoOperadores::Dois, kSqlItens, 1, 2, 1);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
     EXPECT_EQ(dialogs_.asks()[1].messageKind, ui::MessageKind::Error);
     EXPECT_FALSE(abertaAposFalha);
@@ -231,7 +231,7 @@ TEST_F(PesquisaOperadores, AFailedSearchLeavesAnEmptyListUntilTheNextOne) {
 }
 
 TEST_F(PesquisaOperadores, AnErrorInTheCallersSqlRaisesBeforeTheWindowShows) {
-    for (Dialogo d : {Dialogo::Dois, Dialogo::Cinco}) {
+    for (DialogoOperadores d : {DialogoOperadores::Dois, DialogoOperadores::Cinco}) {
         dialogs_.clear();
         EXPECT_THROW(abre(d, "SELECT id FROM pesq_nada", 1, 1, 1), db::DatabaseError);
         EXPECT_TRUE(dialogs_.asks().isEmpty());
@@ -239,7 +239,7 @@ TEST_F(PesquisaOperadores, AnErrorInTheCallersSqlRaisesBeforeTheWindowShows) {
 }
 
 TEST_F(PesquisaOperadores, CancelGivesNullEvenWithARowChosenAndOkTheResultColumn) {
-    for (Dialogo d : {Dialogo::Dois, Dialogo::Cinco}) {
+    for (DialogoOperadores d : {DialogoOperadores::Dois, DialogoOperadores::Cinco}) {
         TF_PesquisaOperadores& j = dialogo(d);
         durante([&](QDialog&) {
             j.Query.Locate("ID", {db::Value(std::int64_t(3))});
@@ -261,7 +261,7 @@ TEST_F(PesquisaOperadores, OpenLeavesTheWordAndTheCaseButListsEverything) {
         QTest::keyClicks(dois.Word_Search, "silva");
         dois.B_Pesquisa->click();
     });
-    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    abre(DialogoOperadores::Dois, kSqlItens, 1, 2, 1);
     std::set<int> lista;
     durante([&](QDialog&) {
         lista = ids(dois.Query);
@@ -269,17 +269,17 @@ TEST_F(PesquisaOperadores, OpenLeavesTheWordAndTheCaseButListsEverything) {
         EXPECT_TRUE(dois.RadioMinuscula->isChecked());
         EXPECT_TRUE(dois.Word_Search->hasFocus());
     });
-    abre(Dialogo::Dois, kSqlItens, 1, 2, 1);
+    abre(DialogoOperadores::Dois, kSqlItens, 1, 2, 1);
     EXPECT_EQ(lista, (std::set<int>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(PesquisaOperadores, SingleStyleHidesTheSearch) {
-    for (Dialogo d : {Dialogo::Dois, Dialogo::Cinco}) {
+    for (DialogoOperadores d : {DialogoOperadores::Dois, DialogoOperadores::Cinco}) {
         TF_PesquisaOperadores& j = dialogo(d);
         durante([&](QDialog&) {
             EXPECT_FALSE(j.Panel1->isVisible());
             EXPECT_FALSE(j.Pesquisar1->isEnabled());
-            if (d == Dialogo::Cinco) {
+            if (d == DialogoOperadores::Cinco) {
                 EXPECT_FALSE(cinco.B_Localiza->isVisible());
                 EXPECT_TRUE(cinco.DBGrid1->hasFocus());
             } else {
@@ -308,7 +308,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogSortsByTheOrderFieldAndHidesRowid) {
         cinco.B_OK->click();
     });
     // DefaultField 3 counts the ROWID column: "nome"; ResultField 2: "id"
-    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, sql, 2, 3, 1, pgWordSearch, "  nome ")), 4);
+    EXPECT_EQ(db::ToInteger(abre(DialogoOperadores::Cinco, sql, 2, 3, 1, pgWordSearch, "  nome ")), 4);
     EXPECT_EQ(colunas, (QStringList{"id", "nome"}));
     EXPECT_EQ(escolhida, "nome");
     EXPECT_TRUE(rowidOculta);
@@ -323,7 +323,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogPicksTheOnlyRowFound) {
         cinco.B_Localiza->click();
         aberta = cinco.isVisible();
     });
-    EXPECT_EQ(db::ToInteger(abre(Dialogo::Cinco, kSqlItens, 1, 2, 1)), 3);
+    EXPECT_EQ(db::ToInteger(abre(DialogoOperadores::Cinco, kSqlItens, 1, 2, 1)), 3);
     EXPECT_FALSE(aberta);
 }
 
@@ -348,7 +348,7 @@ TEST_F(PesquisaOperadores, TheNewerDialogsEnterKeepsTheWordBoxOnSeveralRowsAndGo
         EXPECT_EQ(ids(cinco.Query), (std::set<int>{1, 2, 3, 4, 6}));
         QTest::keyClick(cinco.DBGrid1, Qt::Key_Escape);
     });
-    EXPECT_TRUE(db::IsNull(abre(Dialogo::Cinco, kSqlItens, 1, 2, 1)));
+    EXPECT_TRUE(db::IsNull(abre(DialogoOperadores::Cinco, kSqlItens, 1, 2, 1)));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using namespace cbArquivo;
 
-constexpr std::size_t kTamanho = 240;
+constexpr std::size_t kTamanho240 = 240;
 constexpr TDateTime kMeioMilissegundo = 0.5 / 86400000.0;
 
 constexpr const char* kMsgPrazoProtesto =
@@ -139,7 +139,7 @@ long DiasEntre(TDateTime ADe, TDateTime AAte)
 std::string HeaderArquivo(const TcbCobranca& ACobranca, const TcbTitulo& T0)
 {
     const TcbContaBancaria& conta = T0.Cedente.ContaBancaria;
-    return TcbRegistro(kTamanho, &T0)
+    return TcbRegistro(kTamanho240, &T0)
         .Num(1, 3, kBanco)
         .Num(4, 4, "0000")
         .Num(8, 1, "0")
@@ -171,7 +171,7 @@ std::string HeaderArquivo(const TcbCobranca& ACobranca, const TcbTitulo& T0)
 std::string HeaderLote(const TcbCobranca& ACobranca, const TcbTitulo& T0)
 {
     const TcbContaBancaria& conta = T0.Cedente.ContaBancaria;
-    return TcbRegistro(kTamanho, &T0)
+    return TcbRegistro(kTamanho240, &T0)
         .Num(1, 3, kBanco)
         .Num(4, 4, "1")
         .Num(8, 1, "1")
@@ -203,7 +203,7 @@ std::string HeaderLote(const TcbCobranca& ACobranca, const TcbTitulo& T0)
 TcbRegistro InicioSegmento(const TcbTitulo& T, int ARegistro, std::string_view ASegmento,
                            const std::string& AMovimento)
 {
-    TcbRegistro r(kTamanho, &T);
+    TcbRegistro r(kTamanho240, &T);
     r.Num(1, 3, kBanco)
         .Num(4, 4, "0001")
         .Num(8, 1, "3")
@@ -300,7 +300,7 @@ std::string SegmentoQ(const TcbTitulo& T, int ARegistro, const std::string& AMov
 
 std::string TrailerLote(int ALinhas)
 {
-    return TcbRegistro(kTamanho)
+    return TcbRegistro(kTamanho240)
         .Num(1, 3, kBanco)
         .Num(4, 4, "0001")
         .Num(8, 1, "5")
@@ -317,7 +317,7 @@ std::string TrailerLote(int ALinhas)
 
 std::string TrailerArquivo(int ALinhas)
 {
-    return TcbRegistro(kTamanho)
+    return TcbRegistro(kTamanho240)
         .Num(1, 3, kBanco)
         .Num(4, 4, "9999")
         .Num(8, 1, "9")
@@ -425,7 +425,7 @@ bool LerRetornoCNAB240(TcbCobranca& ACobranca, const std::vector<std::string>& R
     if (Retorno.empty())
         throw ECobranca(kMsgRetornoVazio);
     const std::string_view header = Retorno.front();
-    ConferirTamanhoRetorno(ACobranca, header, kTamanho, laCNAB240);
+    ConferirTamanhoRetorno(ACobranca, header, kTamanho240, laCNAB240);
     if (Trecho(header, 143, 1) != "2")
         throw ECobranca(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
     if (Trecho(header, 1, 3) != kBanco)

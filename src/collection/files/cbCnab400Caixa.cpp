@@ -10,9 +10,8 @@ namespace {
 
 using namespace cbArquivo;
 
-constexpr std::size_t kTamanho = kTamanho400;
 
-TTipoOcorrencia OcorrenciaRetorno(std::int64_t ACodigo)
+TTipoOcorrencia OcorrenciaRetorno400(std::int64_t ACodigo)
 {
     switch (ACodigo) {
     case 1: return toRetornoRegistroConfirmado;
@@ -55,7 +54,7 @@ std::string TextoInstrucoes(const std::vector<std::string>& AInstrucoes)
 std::string Header(const TcbCobranca& ACobranca, const TcbTitulo& T0)
 {
     const TcbContaBancaria& conta = T0.Cedente.ContaBancaria;
-    return TcbRegistro(kTamanho, &T0)
+    return TcbRegistro(kTamanho400, &T0)
         .Alfa(1, 11, "01REMESSA01")
         .Alfa(12, 15, "COBRANCA")
         .Num(27, 4, conta.CodigoAgencia, kCampoAgencia)
@@ -76,7 +75,7 @@ std::string Detalhe(const TcbTitulo& T, int ASequencia)
 {
     const TcbContaBancaria& conta = T.Cedente.ContaBancaria;
     const TcbPessoa& sacado = T.Sacado;
-    return TcbRegistro(kTamanho, &T)
+    return TcbRegistro(kTamanho400, &T)
         .Num(1, 1, "1")
         .Num(2, 2, TipoInscricao400(T.Cedente.TipoInscricao))
         .Num(4, 14, T.Cedente.NumeroCPFCGC, kCampoInscricaoCedente)
@@ -133,7 +132,7 @@ std::unique_ptr<TcbTitulo> TituloDoDetalhe(std::string_view L, const std::string
     conta.DigitoConta = Texto(L, 33, 1);
     T.SeuNumero = Texto(L, 38, 25);
     T.NossoNumero = Texto(L, 63, 10);
-    T.TipoOcorrencia = OcorrenciaRetorno(Inteiro(Trecho(L, 80, 3)));
+    T.TipoOcorrencia = OcorrenciaRetorno400(Inteiro(Trecho(L, 80, 3)));
     T.MotivoRejeicaoComando = Texto(L, 80, 3);
     T.Carteira = Texto(L, 107, 2);
     T.ValorDocumento = Valor(Trecho(L, 153, 13));
@@ -158,7 +157,7 @@ bool LerRetornoCNAB400(TcbCobranca& ACobranca, const std::vector<std::string>& R
     if (Retorno.empty())
         throw ECobranca(kMsgRetornoVazio);
     const std::string_view header = Retorno.front();
-    ConferirTamanhoRetorno(ACobranca, header, kTamanho, laCNAB400);
+    ConferirTamanhoRetorno(ACobranca, header, kTamanho400, laCNAB400);
     if (Trecho(header, 1, 19) != "02RETORNO01COBRANCA")
         throw ECobranca(ACobranca.NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
     if (Trecho(header, 77, 3) != kBanco)

@@ -12,7 +12,6 @@ namespace {
 
 using namespace cbArquivo;
 
-constexpr std::size_t kTamanho = kTamanho400;
 constexpr std::string_view kHeaderRetorno = "02RETORNO01COBRANCA";
 
 std::optional<std::string> CodigoOcorrencia(TTipoOcorrencia ATipo)
@@ -103,7 +102,7 @@ TEspecieDocumento EspecieRetorno(std::string_view ACampo)
 std::string Header(const TcbCobranca& ACobranca, const TcbTitulo& T0)
 {
     const TcbContaBancaria& conta = T0.Cedente.ContaBancaria;
-    return TcbRegistro(kTamanho, &T0)
+    return TcbRegistro(kTamanho400, &T0)
         .Alfa(1, 11, "01REMESSA01")
         .Alfa(12, 15, "COBRANCA")
         .Num(27, 4, conta.CodigoAgencia, kCampoAgencia)
@@ -127,7 +126,7 @@ std::string Detalhe(const TcbTitulo& T, int ASequencia)
         RecusarOcorrencia(T);
     const TcbContaBancaria& conta = T.Cedente.ContaBancaria;
     const TcbPessoa& sacado = T.Sacado;
-    TcbRegistro r(kTamanho, &T);
+    TcbRegistro r(kTamanho400, &T);
     r.Num(1, 1, "1")
         .Num(2, 2, TipoInscricao400(T.Cedente.TipoInscricao))
         .Num(4, 14, T.Cedente.NumeroCPFCGC, kCampoInscricaoCedente)

@@ -15,11 +15,6 @@ constexpr std::array<char32_t, 32> kFaixa80 = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-bool SoAscii(std::string_view s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 void AcrescentarUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -86,6 +81,11 @@ std::string Utf8ParaCp1252(std::string_view texto)
     for (std::size_t i = 0; i < texto.size();)
         out += ByteDe(ProximoCodigo(texto, i));
     return out;
+}
+
+bool SoAscii(std::string_view s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 } // namespace cbArquivo

@@ -10,5 +10,7 @@ namespace cbArquivo {
 std::string Cp1252ParaUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8ParaCp1252(std::string_view texto);
+// Bytes below 0x80 only: the same text in either encoding.
+bool SoAscii(std::string_view s);
 
 } // namespace cbArquivo

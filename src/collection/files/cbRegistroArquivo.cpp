@@ -2,6 +2,7 @@
 
 #include "cbCobranca.h"
 #include "cbCodigos.h"
+#include "cbCodePage.h"
 #include "cbData.h"
 
 #include <stdexcept>
@@ -9,14 +10,6 @@
 
 namespace cbArquivo {
 namespace {
-
-bool SoAscii(std::string_view s)
-{
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
 
 char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
