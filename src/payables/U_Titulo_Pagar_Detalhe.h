@@ -201,6 +201,10 @@ public:
     // The settlements of the title (its tab fills it): a title with settlements keeps its currency.
     db::Query* Q_Baixa = nullptr;
 
+    // The view the DDA window opens: every input read-only or disabled, the observations readable, nothing
+    // asked or saved at the close. It holds over the show step, which runs the viewing rules first.
+    void AbreParaConsulta();
+
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void AtivaDesativaControle();
@@ -466,6 +470,7 @@ private:
     bool VerificaPrazoAoFechar();
     void PesquisaParcelasNaLista();
     void MostraAba(QWidget* aba, bool visivel);
+    void LegendaAba(QWidget* aba, const QString& legenda);
     void MostraAbaNotaEntrada(const QString& origem);
     void ReabreTotalCusto();
     // Whether the list window is on screen.
@@ -474,13 +479,15 @@ private:
     int AlteraTituloPagar() const;
 
     // A view (opened not to edit, or view-only for want of the update right): it writes nothing.
-    bool SomenteVisao() const { return !AtivaOuDesativa || SaveObjectsNow || SavedObjectsCount() > 0; }
+    bool SomenteVisao() const { return consulta_ || !AtivaOuDesativa || SaveObjectsNow || SavedObjectsCount() > 0; }
+    void AplicaConsulta();
     db::Value Chave() const;
     QString Origem() const;
     bool Editando() const;
 
     TF_Titulo_Pagar* lista_;
     bool academico_ = false;
+    bool consulta_ = false;  // opened by the DDA window to be looked at only
     bool gerandoCusto_ = false;
     bool desvinculaNotas_ = false;  // the origin left the entry invoices: unlinked by the next save
     std::vector<int> posicoesBarra_;  // B_Novo, B_Grava, B_Sair, ToolButton1, b_parcela as built
