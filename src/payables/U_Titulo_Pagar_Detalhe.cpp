@@ -1,5 +1,10 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <QTabBar>
+#include <algorithm>
+
 #include "OcorrenciasTitulo.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
@@ -156,6 +161,7 @@ void TF_Titulo_Pagar_Detalhe::LegendaAba(QWidget* aba, const QString& legenda) {
     const bool visivel = ui::AbaVisivel(PageControl1, aba);
     MostraAba(aba, true);
     PageControl1->setTabText(PageControl1->indexOf(aba), legenda);
+    PageControl1->setTabToolTip(PageControl1->indexOf(aba), legenda);
     MostraAba(aba, visivel);
 }
 
@@ -175,6 +181,22 @@ void TF_Titulo_Pagar_Detalhe::AplicaRegraEmpresa() {
 void TF_Titulo_Pagar_Detalhe::FormShow() {
     PassosDeExibicao();
     if (consulta_) AplicaConsulta();
+    AjustaTamanho();
+}
+
+// The window opens at the size its pages and its whole tab bar need, within the screen: choosing a tab then
+// neither grows it nor cuts a caption. Pages not yet shown are polished first, as showing them would.
+void TF_Titulo_Pagar_Detalhe::AjustaTamanho() {
+    for (QWidget* pagina : ui::Paginas(PageControl1)) {
+        pagina->ensurePolished();
+        for (QWidget* w : pagina->findChildren<QWidget*>()) w->ensurePolished();
+    }
+    if (layout()) layout()->activate();
+    QSize necessario = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
+    const int margem = std::max(0, width() - PageControl1->width()) + 8;
+    necessario.setWidth(std::max(necessario.width(), PageControl1->tabBar()->sizeHint().width() + margem));
+    if (const QScreen* tela = screen()) necessario = necessario.boundedTo(tela->availableGeometry().size());
+    resize(necessario);
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreParaConsulta() {

@@ -92,6 +92,13 @@ public:
     QToolButton* B_Contrato;
     ui::DBEdit* dbdtDocumento;
     QToolButton* b_Matricula;
+    QLabel* lblDocumento;
+    // The names and descriptions the lookups keep beside their codes.
+    ui::DBEdit* edtRazaoSocialEmpresa;
+    ui::DBEdit* edtRazaoSocialLocal;
+    ui::DBEdit* edtDescricaoEspecie;
+    ui::DBEdit* edtRazaoSocialFornecedor;
+    ui::DBEdit* edtCnpjFornecedor;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -130,8 +137,11 @@ public:
     ui::DBCalcEdit* AdrockDBCalcEdit4;
     ui::DBComboBox* DBComboBox1;
     ui::DBEdit* dbEdtTaxaBoleto;
+    ui::DBEdit* edtDescricaoIndice;
+    ui::DBEdit* edtNomeBanco;
     QLabel* Label45;
     ui::DBText* DBText28;
+    QGroupBox* pnlUsuarios;
     QGroupBox* pnlFechamentoCambio;
     ui::DBDateEdit* DBDateEdit5;
     ui::DBEdit* DBEdit3;
@@ -411,6 +421,7 @@ private:
     void MontaTela();
     void MontaCabecalho();
     void MontaDocumento();
+    void MontaUsuarios();
     void MontaCusto();
     void MontaAbas();
     void Conecta();
@@ -481,6 +492,7 @@ private:
     // A view (opened not to edit, or view-only for want of the update right): it writes nothing.
     bool SomenteVisao() const { return consulta_ || !AtivaOuDesativa || SaveObjectsNow || SavedObjectsCount() > 0; }
     void AplicaConsulta();
+    void AjustaTamanho();
     db::Value Chave() const;
     QString Origem() const;
     bool Editando() const;
