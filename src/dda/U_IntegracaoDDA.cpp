@@ -444,22 +444,11 @@ void TF_IntegracaoDDA::b_detalheClick() {
     for (const char* situacao : {"ABERTO", "LIQUIDADO", "VENCIDO"}) titulo.ParamByName(situacao).SetAsString("S");
     titulo.Open();
 
+    // The list shows only the titles the user may see: a title he may not is no title to him.
+    if (titulo.IsEmpty()) MostraEPara(ui::MessageKind::Error, kTituloNaoIdentificado);
+
     TF_Titulo_Pagar_Detalhe& detalhe = *lista->F_Titulo_Pagar_Detalhe;
-    HabilitaControles(&detalhe, false);
-    detalhe.AtivaOuDesativa = false;
-    detalhe.altera_distribuicao = false;
-    detalhe.B_Sair->setEnabled(true);
-    detalhe.Novo1->setVisible(false);
-    detalhe.Grava1->setVisible(false);
-    detalhe.AdrockDBCalcEdit4->setReadOnly(true);
-    detalhe.TabSheet4->setEnabled(false);
-    for (QAction* item : {detalhe.Adiciona1, detalhe.Modifica1, detalhe.Exclui1}) item->setEnabled(false);
-    // The observations stay scrollable to be read.
-    for (ui::DBMemo* memo : {detalhe.edmObservacao, detalhe.edmObservacaoPagEletronico}) {
-        memo->setEnabled(true);
-        memo->setReadOnly(true);
-        Pinta(memo, clBtnFace);
-    }
+    detalhe.AbreParaConsulta();
     ui::dialogs().execModal(detalhe);
 }
 

@@ -1,5 +1,10 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
+#include <QLayout>
+#include <QScreen>
+#include <QTabBar>
+#include <algorithm>
+
 #include "OcorrenciasTitulo.h"
 #include "U_GerarParcelasContasPagar.h"
 #include "U_Titulo_Pagar.h"
@@ -8,6 +13,7 @@
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/EventGuard.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -148,8 +154,15 @@ QString TF_Titulo_Pagar_Detalhe::Origem() const {
 
 bool TF_Titulo_Pagar_Detalhe::Editando() const { return emEdicao(MainTable); }
 
-void TF_Titulo_Pagar_Detalhe::MostraAba(QWidget* aba, bool visivel) {
-    PageControl1->setTabVisible(PageControl1->indexOf(aba), visivel);
+void TF_Titulo_Pagar_Detalhe::MostraAba(QWidget* aba, bool visivel) { ui::MostraAba(PageControl1, aba, visivel); }
+
+// A hidden page keeps the caption it had when it left the bar: it comes back to take the new one.
+void TF_Titulo_Pagar_Detalhe::LegendaAba(QWidget* aba, const QString& legenda) {
+    const bool visivel = ui::AbaVisivel(PageControl1, aba);
+    MostraAba(aba, true);
+    PageControl1->setTabText(PageControl1->indexOf(aba), legenda);
+    PageControl1->setTabToolTip(PageControl1->indexOf(aba), legenda);
+    MostraAba(aba, visivel);
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraAbaNotaEntrada(const QString& origem) {
@@ -167,6 +180,48 @@ void TF_Titulo_Pagar_Detalhe::AplicaRegraEmpresa() {
 
 void TF_Titulo_Pagar_Detalhe::FormShow() {
     PassosDeExibicao();
+    if (consulta_) AplicaConsulta();
+    AjustaTamanho();
+}
+
+// The window opens at the size its pages and its whole tab bar need, within the screen: choosing a tab then
+// neither grows it nor cuts a caption. Pages not yet shown are polished first, as showing them would.
+void TF_Titulo_Pagar_Detalhe::AjustaTamanho() {
+    for (QWidget* pagina : ui::Paginas(PageControl1)) {
+        pagina->ensurePolished();
+        for (QWidget* w : pagina->findChildren<QWidget*>()) w->ensurePolished();
+    }
+    if (layout()) layout()->activate();
+    QSize necessario = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
+    const int margem = std::max(0, width() - PageControl1->width()) + 8;
+    necessario.setWidth(std::max(necessario.width(), PageControl1->tabBar()->sizeHint().width() + margem));
+    if (const QScreen* tela = screen()) necessario = necessario.boundedTo(tela->availableGeometry().size());
+    resize(necessario);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreParaConsulta() {
+    consulta_ = true;
+    AplicaConsulta();
+}
+
+void TF_Titulo_Pagar_Detalhe::AplicaConsulta() {
+    HabilitaControles(this, false);
+    AtivaOuDesativa = false;
+    altera_distribuicao = false;
+    B_Sair->setEnabled(true);
+    for (QToolButton* b : {B_Novo, B_Grava}) b->hide();
+    for (QAction* item : {Novo1, Grava1}) item->setVisible(false);
+    AdrockDBCalcEdit4->setReadOnly(true);
+    // Boxes the layer's switch leaves alone.
+    DBComboBox1->setEnabled(false);
+    TabSheet4->setEnabled(false);
+    for (QAction* item : {Adiciona1, Modifica1, Exclui1}) item->setEnabled(false);
+    // The observations stay scrollable to be read.
+    for (ui::DBMemo* memo : {edmObservacao, edmObservacaoPagEletronico}) {
+        memo->setEnabled(true);
+        memo->setReadOnly(true);
+        Pinta(memo, clBtnFace);
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
@@ -177,8 +232,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
     p_Total->setVisible(adiantamento);
     GroupBoxTipoBaixa->setVisible(adiantamento);
     GroupBoxNotaEntrada->setMaximumHeight(adiantamento ? 132 : QWIDGETSIZE_MAX);
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet6),
-                             adiantamento ? QStringLiteral("Compensação") : QStringLiteral("Nota Entrada"));
+    LegendaAba(TabSheet6, adiantamento ? QStringLiteral("Compensação") : QStringLiteral("Nota Entrada"));
     const bool metodoC = configTexto("CALCULO_FATURAMENTO") == u"METODO_C";
     if (metodoC) Label6->setText(QStringLiteral("Movimento"));
 
@@ -432,7 +486,8 @@ bool TF_Titulo_Pagar_Detalhe::TemCotacaoDia(const db::Value& indice) const {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
     // A view (view-only mode of the base) asks nothing; everyone else is asked, with or without the update right.
-    if (MainTable && SavedObjectsCount() == 0 && MainTable->CachedUpdates() &&
+    if (consulta_ && MainTable && MainTable->CachedUpdates()) Cancela();
+    if (MainTable && !consulta_ && SavedObjectsCount() == 0 && MainTable->CachedUpdates() &&
         (MainTable->UpdatesPending() || RegistroAlterado(MainTable))) {
         switch (ui::dialogs().message(ui::MessageKind::Question, kPergunta, ui::MessageButtons::YesNoCancel)) {
         case ui::Answer::Yes: Grava(); break;

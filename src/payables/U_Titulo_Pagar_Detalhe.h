@@ -92,6 +92,13 @@ public:
     QToolButton* B_Contrato;
     ui::DBEdit* dbdtDocumento;
     QToolButton* b_Matricula;
+    QLabel* lblDocumento;
+    // The names and descriptions the lookups keep beside their codes.
+    ui::DBEdit* edtRazaoSocialEmpresa;
+    ui::DBEdit* edtRazaoSocialLocal;
+    ui::DBEdit* edtDescricaoEspecie;
+    ui::DBEdit* edtRazaoSocialFornecedor;
+    ui::DBEdit* edtCnpjFornecedor;
 
     QTabWidget* PageControl1;
     QWidget* TabSheet1;
@@ -130,8 +137,11 @@ public:
     ui::DBCalcEdit* AdrockDBCalcEdit4;
     ui::DBComboBox* DBComboBox1;
     ui::DBEdit* dbEdtTaxaBoleto;
+    ui::DBEdit* edtDescricaoIndice;
+    ui::DBEdit* edtNomeBanco;
     QLabel* Label45;
     ui::DBText* DBText28;
+    QGroupBox* pnlUsuarios;
     QGroupBox* pnlFechamentoCambio;
     ui::DBDateEdit* DBDateEdit5;
     ui::DBEdit* DBEdit3;
@@ -200,6 +210,10 @@ public:
     std::array<ConsultaDoTitulo, cpQuantidade> ConsultasDoTitulo;
     // The settlements of the title (its tab fills it): a title with settlements keeps its currency.
     db::Query* Q_Baixa = nullptr;
+
+    // The view the DDA window opens: every input read-only or disabled, the observations readable, nothing
+    // asked or saved at the close. It holds over the show step, which runs the viewing rules first.
+    void AbreParaConsulta();
 
     void FormShow() override;
     void FormClose(CloseAction& action) override;
@@ -407,6 +421,7 @@ private:
     void MontaTela();
     void MontaCabecalho();
     void MontaDocumento();
+    void MontaUsuarios();
     void MontaCusto();
     void MontaAbas();
     void Conecta();
@@ -466,6 +481,7 @@ private:
     bool VerificaPrazoAoFechar();
     void PesquisaParcelasNaLista();
     void MostraAba(QWidget* aba, bool visivel);
+    void LegendaAba(QWidget* aba, const QString& legenda);
     void MostraAbaNotaEntrada(const QString& origem);
     void ReabreTotalCusto();
     // Whether the list window is on screen.
@@ -474,13 +490,16 @@ private:
     int AlteraTituloPagar() const;
 
     // A view (opened not to edit, or view-only for want of the update right): it writes nothing.
-    bool SomenteVisao() const { return !AtivaOuDesativa || SaveObjectsNow || SavedObjectsCount() > 0; }
+    bool SomenteVisao() const { return consulta_ || !AtivaOuDesativa || SaveObjectsNow || SavedObjectsCount() > 0; }
+    void AplicaConsulta();
+    void AjustaTamanho();
     db::Value Chave() const;
     QString Origem() const;
     bool Editando() const;
 
     TF_Titulo_Pagar* lista_;
     bool academico_ = false;
+    bool consulta_ = false;  // opened by the DDA window to be looked at only
     bool gerandoCusto_ = false;
     bool desvinculaNotas_ = false;  // the origin left the entry invoices: unlinked by the next save
     std::vector<int> posicoesBarra_;  // B_Novo, B_Grava, B_Sair, ToolButton1, b_parcela as built

@@ -2,6 +2,8 @@
 // "Conversão" tab. Unlinking the entry invoices when the origin leaves them
 // waits for the title's save, so a discarded title keeps its invoices.
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -11,6 +13,7 @@
 #include "framework/PesquisaCampo.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/DBText.h"
 
 namespace kavri {
 namespace {
@@ -100,16 +103,33 @@ void TF_Titulo_Pagar_Detalhe::MontaOrigem() {
         q->AfterOpen = [](db::Query& c) { c.FieldByName("Valor").DisplayFormat = ",0.00;-,0.00"; };
 
     auto* v = new QVBoxLayout(tbs_Conversao);
+    // The current destination line's conversion, its date and value.
+    auto* atual = new QHBoxLayout;
+    auto* DS_ConversaoDestino = new ui::DataSource(this, &Q_ConversaoDestino);
+    for (const char* campo : {"Conversão", "Data", "Valor"}) {
+        auto* texto = new ui::DBText(tbs_Conversao);
+        texto->setObjectName(QStringLiteral("DBTextDestino") + QString::fromUtf8(campo));
+        texto->SetDataSource(DS_ConversaoDestino);
+        texto->SetDataField(QString::fromUtf8(campo));
+        auto* rotulo = new QLabel(QString::fromUtf8(campo), tbs_Conversao);
+        rotulo->setBuddy(texto);
+        atual->addWidget(rotulo);
+        atual->addWidget(texto);
+        atual->addSpacing(16);
+    }
+    atual->addStretch();
+    v->addLayout(atual);
     auto* origem = new QGroupBox(QStringLiteral("Origem"), tbs_Conversao);
     auto* destino = new QGroupBox(QStringLiteral("Destino"), tbs_Conversao);
     dbg_Origem = gradeConversao(origem, "dbg_Origem", new ui::DataSource(this, &Q_ConversaoOrigem));
-    dbg_Destino = gradeConversao(destino, "dbg_Destino", new ui::DataSource(this, &Q_ConversaoDestino));
+    dbg_Destino = gradeConversao(destino, "dbg_Destino", DS_ConversaoDestino);
     for (auto [grupo, grade] : {std::pair{origem, dbg_Origem}, {destino, dbg_Destino}}) {
         (new QVBoxLayout(grupo))->addWidget(grade);
         v->addWidget(grupo);
-        // The shown title's line in navy, in whichever grid holds it.
-        grade->Model()->RowTextColour = [this, grade](int row) -> std::optional<QColor> {
-            return EhOTituloMostrado(*grade, row) ? QColor(0, 0, 128) : QColor(Qt::black);
+        // The shown title's line in navy and bold, in whichever grid holds it.
+        grade->Model()->OnCellStyle = [this, grade](int row, int, ui::CellStyle& estilo) {
+            estilo.Bold = EhOTituloMostrado(*grade, row);
+            estilo.TextColour = estilo.Bold ? QColor(0, 0, 128) : QColor(Qt::black);
         };
     }
 
@@ -154,7 +174,8 @@ void TF_Titulo_Pagar_Detalhe::MostraCamposDaOrigem() {
     const bool contrato = origem == u"T" && MainTable->FieldByName("CONTRATO_CAMBIO").AsInteger() == 0;
     for (QWidget* c : {static_cast<QWidget*>(Label40), static_cast<QWidget*>(DBEdit18), static_cast<QWidget*>(B_Contrato)})
         c->setVisible(contrato);
-    for (QWidget* c : {static_cast<QWidget*>(dbdtDocumento), static_cast<QWidget*>(b_Matricula)})
+    for (QWidget* c : {static_cast<QWidget*>(lblDocumento), static_cast<QWidget*>(dbdtDocumento),
+                       static_cast<QWidget*>(b_Matricula)})
         c->setVisible(origem == u"C");
 }
 

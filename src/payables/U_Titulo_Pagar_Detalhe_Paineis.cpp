@@ -17,7 +17,8 @@
 namespace kavri {
 namespace {
 
-// The settlements and reversals of the title; "/*FILTRO*/" narrows the payments of the first branch.
+// The settlements and reversals of the title; "/*FILTRO*/" narrows the payments of the first branch. A
+// payment without a currency of its own is in the national one; the settlement type shows its description.
 constexpr const char* kSqlBaixa = R"(/*PRG #4044*/
 SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_criacao, b.codigo_banco,
        b.codigo_agencia, b.numero_conta, coalesce(b.documento_devolucao, b.documento) AS documento,
@@ -27,7 +28,8 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
                  * kavri_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS date))
             ELSE pkg_titulo_pagar.valor_aberto(:sequencial) END AS valor_aberto,
        sum(CASE WHEN b.situacao = 'Aprovado' THEN b.valor_liquido ELSE 0 END) OVER () AS valor_liquidado,
-       b.cifra, b.valor_cotacao, b.observacao, b.origem_lancamento, b.descricao_origem_lancamento
+       b.cifra, b.valor_cotacao, b.observacao, b.origem_lancamento, b.descricao_origem_lancamento,
+       b.codigo_tipo_baixa || coalesce(' - ' || tb.descricao, '') AS tipo_baixa
   FROM (SELECT 0 AS estorno, 'Aprovado' AS situacao, pagamento_titulo.data_pagamento AS data, pagamento_titulo.codigo_tipo_baixa, pagamento_titulo.usuario,
                pagamento_titulo.data_criacao, a.codigo_banco, a.codigo_agencia, c.numero_conta,
                '(' || m.especie || ') ' || m.documento AS documento, NULL AS documento_devolucao,
@@ -40,7 +42,9 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
           LEFT JOIN kavri_fin.movimento_bancario m ON m.sequencial_movimento = pagamento_titulo.sequencial_movimento
           LEFT JOIN kavri_fin.conta_corrente c ON c.sequencial_conta_corrente = m.sequencial_conta_corrente
           LEFT JOIN kavri_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
-          LEFT JOIN kavri_fin.indice i ON i.codigo_indice = pagamento_titulo.moeda_pagamento
+          LEFT JOIN kavri_fin.indice i
+                 ON i.codigo_indice = coalesce(pagamento_titulo.moeda_pagamento,
+                                               (SELECT k.moeda_nacional FROM kavri.config_kavri k))
          WHERE pagamento_titulo.sequencial_titulo_pagar = :sequencial /*FILTRO*/
         UNION ALL
         SELECT 0, 'Aprovado', f.data, f.codigo_tipo_baixa, f.usuario, f.data_criacao, 0, NULL, NULL,
@@ -93,6 +97,7 @@ SELECT b.estorno, b.situacao, b.data, b.codigo_tipo_baixa, b.usuario, b.data_cri
           LEFT JOIN kavri_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
          WHERE et.sequencial_titulo_pagar = :sequencial) b
   JOIN kavri_fin.titulo_pagar t ON t.sequencial_titulo_pagar = b.sequencial_titulo_pagar
+  LEFT JOIN kavri_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = b.codigo_tipo_baixa
  CROSS JOIN kavri.config_kavri cfg
  ORDER BY b.data, b.data_criacao)";
 
@@ -308,13 +313,17 @@ void formata(db::Query& q, std::initializer_list<const char*> campos, const char
         if (db::Field* f = q.FindField(c)) f->DisplayFormat = formato;
 }
 
-// A label and a value on one line of a totals panel.
+// A label and a value on one line of a totals panel: the amount right beside its label, the panel's
+// spare width after them.
 ui::DBText* valor(QGridLayout* g, int linha, QLabel* rotulo, ui::DataSource* fonte, const char* campo) {
     auto* t = new ui::DBText(g->parentWidget());
     t->SetDataSource(fonte);
     t->SetDataField(QString::fromLatin1(campo));
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setMinimumWidth(90);
     g->addWidget(rotulo, linha, 0);
     g->addWidget(t, linha, 1);
+    g->setColumnStretch(2, 1);
     return t;
 }
 
@@ -374,7 +383,7 @@ void TF_Titulo_Pagar_Detalhe::MontaPaineis() {
 
     // "Histórico Pagamento": the settlements above the totals panels.
     DBGrid1 = grade(TabSheet3, "DBGrid1", DS_Baixa,
-                    {{"CONCILIADO", "Conc."}, {"DATA", "Data"}, {"CODIGO_TIPO_BAIXA", "Tipo"}, {"CIFRA", "Moeda"},
+                    {{"CONCILIADO", "Conc."}, {"DATA", "Data"}, {"TIPO_BAIXA", "Tipo"}, {"CIFRA", "Moeda"},
                      {"VALOR_BRUTO", "Bruto"}, {"ACRESCIMOS", "Acréscimos"}, {"DESCONTOS", "Descontos"},
                      {"VALOR_LIQUIDO", "Líquido"}, {"VALOR_COTACAO", "Cotação"}, {"CODIGO_BANCO", "Banco"},
                      {"CODIGO_AGENCIA", "Agência"}, {"NUMERO_CONTA", "Conta"}, {"SITUACAO", "Situação"},

@@ -6,6 +6,7 @@
 
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/TabPages.h"
 
 namespace kavri {
 namespace {
@@ -108,7 +109,7 @@ void AplicaEfeito(TF_Titulo_Pagar_Detalhe& j, QObject* controle, Efeito efeito) 
         return;
     }
     auto* c = qobject_cast<QWidget*>(controle);
-    const bool aba = j.PageControl1->indexOf(c) >= 0;
+    const bool aba = ui::Paginas(j.PageControl1).contains(c);
     const QString origem = QString::fromStdString(j.MainTable->FieldByName("ORIGEM").AsString());
     switch (efeito) {
     case E::Nenhum:
@@ -133,7 +134,7 @@ void AplicaEfeito(TF_Titulo_Pagar_Detalhe& j, QObject* controle, Efeito efeito) 
     case E::MostraPorOrigem: {
         const bool visivel = efeito == E::Mostra ||
                              (efeito == E::MostraPorOrigem && (origem == u"M" || origem == u"T" || origem == u"A"));
-        if (aba) j.PageControl1->setTabVisible(j.PageControl1->indexOf(c), visivel);
+        if (aba) ui::MostraAba(j.PageControl1, c, visivel);
         else c->setVisible(visivel);
         break;
     }

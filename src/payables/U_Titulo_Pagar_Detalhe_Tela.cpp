@@ -1,6 +1,7 @@
 // The title editor's controls: header, tabs, the "Documento" and cost tabs,
 // and the controls of the other tabs that the show and close rules switch.
 #include <QFormLayout>
+#include <QTabBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -24,6 +25,15 @@ Controle* ligado(QWidget* pai, const char* nome, ui::DataSource* fonte, const ch
     c->SetDataSource(fonte);
     c->SetDataField(QString::fromLatin1(campo));
     return c;
+}
+
+// The name or description a lookup keeps beside its code: shown, never typed into.
+ui::DBEdit* descricao(QWidget* pai, const char* nome, ui::DataSource* fonte, const char* campo, int largura = 260) {
+    auto* e = ligado<ui::DBEdit>(pai, nome, fonte, campo);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    e->setMinimumWidth(largura);
+    return e;
 }
 
 QToolButton* busca(QWidget* pai, const char* nome) {
@@ -52,7 +62,7 @@ void linha(QGridLayout* grade, int row, const QString& rotulo, std::initializer_
 
 QWidget* aba(QTabWidget* abas, const char* nome, const QString& legenda) {
     auto* w = novo<QWidget>(abas, nome);
-    abas->addTab(w, legenda);
+    abas->setTabToolTip(abas->addTab(w, legenda), legenda);  // the whole caption where the bar shortens it
     return w;
 }
 
@@ -80,14 +90,23 @@ void TF_Titulo_Pagar_Detalhe::MontaCabecalho() {
     RG_Origem = ligado<ui::DBRadioGroup>(Panel1, "RG_Origem", DS_TituloPagar, "ORIGEM");
     RG_Origem->setTitle(QStringLiteral("Origem"));
 
+    edtRazaoSocialEmpresa = descricao(Panel1, "edtRazaoSocialEmpresa", DS_TituloPagar, "RAZAO_SOCIAL_EMPRESA");
+    edtRazaoSocialLocal = descricao(Panel1, "edtRazaoSocialLocal", DS_TituloPagar, "RAZAO_SOCIAL_LOCAL");
+    edtDescricaoEspecie = descricao(Panel1, "edtDescricaoEspecie", DS_TituloPagar, "DESCRICAO_ESPECIE_TITULO");
+    edtRazaoSocialFornecedor =
+        descricao(Panel1, "edtRazaoSocialFornecedor", DS_TituloPagar, "RAZAO_SOCIAL_FORNECEDOR");
+    edtCnpjFornecedor = descricao(Panel1, "edtCnpjFornecedor", DS_TituloPagar, "CGC_FORNECEDOR", 140);
+    auto* cnpj = new QLabel(QStringLiteral("CNPJ"), Panel1);
+    cnpj->setBuddy(edtCnpjFornecedor);
+
     linha(g, 0, QStringLiteral("Chave"), {DBEdit5});
-    linha(g, 1, QStringLiteral("Empresa"), {DBEdit20, b_Empresa});
-    linha(g, 2, QStringLiteral("Local Cobrança"), {DBEdit13, B_Local});
-    linha(g, 3, QStringLiteral("Espécie"), {DBEdit15, B_Especie});
+    linha(g, 1, QStringLiteral("Empresa"), {DBEdit20, b_Empresa, edtRazaoSocialEmpresa});
+    linha(g, 2, QStringLiteral("Local Cobrança"), {DBEdit13, B_Local, edtRazaoSocialLocal});
+    linha(g, 3, QStringLiteral("Espécie"), {DBEdit15, B_Especie, edtDescricaoEspecie});
     linha(g, 4, QStringLiteral("Número"), {DBEdit1});
-    linha(g, 5, QStringLiteral("Fornecedor"), {DBEdit2, b_Fornecedor});
+    linha(g, 5, QStringLiteral("Fornecedor"), {DBEdit2, b_Fornecedor, edtRazaoSocialFornecedor, cnpj, edtCnpjFornecedor});
     linha(g, 6, QStringLiteral("Contrato"), {DBEdit18, B_Contrato}, &Label40);
-    linha(g, 7, QStringLiteral("Documento"), {dbdtDocumento, b_Matricula});
+    linha(g, 7, QStringLiteral("Documento"), {dbdtDocumento, b_Matricula}, &lblDocumento);
     Label32 = novo<QLabel>(Panel1, "Label32");
     Label32->setText(QStringLiteral("Emissão"));
     g->addWidget(Label32, 8, 0);
@@ -124,16 +143,18 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     linha(g, 0, QStringLiteral("Emissão"), {DBDateEdit1}, &Label6);
     linha(g, 1, QStringLiteral("Vencimento Original"), {DBDateEdit2});
     linha(g, 2, QStringLiteral("Vencimento"), {DBDateEdit3});
-    linha(g, 3, QStringLiteral("Moeda"), {DBEdit4, b_indice, Label45, DBText28});
+    edtDescricaoIndice = descricao(TabSheet1, "edtDescricaoIndice", DS_TituloPagar, "DESCRICAO_INDICE", 120);
+    edtNomeBanco = descricao(TabSheet1, "edtNomeBanco", DS_TituloPagar, "NOME_BANCO", 180);
+    linha(g, 3, QStringLiteral("Moeda"), {DBEdit4, b_indice, edtDescricaoIndice, Label45, DBText28});
     linha(g, 4, QStringLiteral("Valor"), {DBEdit7});
     linha(g, 5, QStringLiteral("Multa"), {DBEdit8, dbMultaPerc});
     linha(g, 6, QStringLiteral("Mora Diária"), {DBEdit9, dbMoraPerc});
-    linha(g, 7, QStringLiteral("Juros"), {DBEdit12});
+    linha(g, 7, QStringLiteral("Valor Juros"), {DBEdit12});
     linha(g, 8, QStringLiteral("Despesas"), {DBEdit14});
     linha(g, 9, QStringLiteral("Desconto Diário"), {DBEdit16});
-    linha(g, 10, QStringLiteral("Banco Portador"), {DBEdit10, b_Banco, DBEdit11});
+    linha(g, 10, QStringLiteral("Banco Portador"), {DBEdit10, b_Banco, edtNomeBanco, DBEdit11});
     linha(g, 11, QStringLiteral("Desconto"), {AdrockDBCalcEdit4, DBComboBox1, DBDateEdit4});
-    linha(g, 12, QStringLiteral("Taxa Boleto"), {dbEdtTaxaBoleto});
+    linha(g, 12, QStringLiteral("Taxa de Boleto"), {dbEdtTaxaBoleto});
 
     pnlFechamentoCambio = novo<QGroupBox>(TabSheet1, "pnlFechamentoCambio");
     pnlFechamentoCambio->setTitle(QStringLiteral("Fechamento Câmbio"));
@@ -152,6 +173,8 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     ordem->addWidget(edtOrdemExp);
     g->addWidget(pnlFechamentoCambio, 13, 0, 1, 2);
     g->addWidget(pnlOrdemVenda, 14, 0, 1, 2);
+    MontaUsuarios();
+    g->addWidget(pnlUsuarios, 15, 0, 1, 2);
 
     pgcObservacao = novo<QTabWidget>(TabSheet1, "pgcObservacao");
     edmObservacao = ligado<ui::DBMemo>(pgcObservacao, "edmObservacao", DS_TituloPagar, "OBSERVACAO");
@@ -159,7 +182,32 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
         ligado<ui::DBMemo>(pgcObservacao, "edmObservacaoPagEletronico", DS_TituloPagar, "OBSERVACAO_PAGFOR");
     pgcObservacao->addTab(edmObservacao, QStringLiteral("Observação"));
     pgcObservacao->addTab(edmObservacaoPagEletronico, QStringLiteral("Observação Pagamento Eletrônico"));
-    g->addWidget(pgcObservacao, 0, 2, 15, 1);
+    g->addWidget(pgcObservacao, 0, 2, 16, 1);
+    // The observations take the spare width, never less than both their captions.
+    g->setColumnStretch(2, 1);
+    pgcObservacao->setMinimumWidth(pgcObservacao->tabBar()->sizeHint().width() + 8);
+}
+
+// Who created, visaed and approved the title, and when.
+void TF_Titulo_Pagar_Detalhe::MontaUsuarios() {
+    pnlUsuarios = novo<QGroupBox>(TabSheet1, "pnlUsuarios");
+    pnlUsuarios->setTitle(QStringLiteral("Usuários"));
+    auto* g = new QGridLayout(pnlUsuarios);
+    const struct {
+        const char* rotulo;
+        const char* usuario;
+        const char* data;
+    } linhas[] = {{"Criação", "USUARIO_CRIACAO", "DATA_CRIACAO"},
+                  {"Visto", "USUARIO_VISTO", "DATA_VISTO"},
+                  {"Aprovação", "USUARIO_APROVACAO", "DATA_APROVACAO"}};
+    int row = 0;
+    for (const auto& l : linhas) {
+        g->addWidget(new QLabel(QString::fromUtf8(l.rotulo), pnlUsuarios), row, 0);
+        g->addWidget(descricao(pnlUsuarios, l.usuario, DS_TituloPagar, l.usuario, 140), row, 1);
+        g->addWidget(descricao(pnlUsuarios, l.data, DS_TituloPagar, l.data, 140), row, 2);
+        ++row;
+    }
+    g->setColumnStretch(3, 1);
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaCusto() {
@@ -203,6 +251,9 @@ void TF_Titulo_Pagar_Detalhe::MontaCusto() {
 
 void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     PageControl1 = novo<QTabWidget>(Panel_Client, "PageControl1");
+    // On a screen too narrow for the whole bar the tabs share it, each still in reach of the mouse.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
     TabSheet1 = aba(PageControl1, "TabSheet1", QStringLiteral("Documento"));
     TabSheet2 = aba(PageControl1, "TabSheet2", QStringLiteral("Distribuição Financeira"));
     tbFavorecido = aba(PageControl1, "tbFavorecido", QStringLiteral("Favorecido"));

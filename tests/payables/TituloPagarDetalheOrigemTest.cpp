@@ -3,6 +3,7 @@
 // positions, the value conversion of a new title and the quotation pair.
 #include "ServerFailure.h"
 #include "TituloPagarDetalheFixture.h"
+#include "ui/TabPages.h"
 #include "ui/EventGuard.h"
 
 namespace kavri::test {
@@ -38,7 +39,7 @@ protected:
                committedValue("SELECT count(*) FROM kavri_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 5001");
     }
     bool abaVisivel(QWidget* aba) {
-        return janela().PageControl1->isTabVisible(janela().PageControl1->indexOf(aba));
+        return ui::AbaVisivel(janela().PageControl1, aba);
     }
 };
 

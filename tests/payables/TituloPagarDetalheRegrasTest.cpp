@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "TituloPagarDetalheFixture.h"
+#include "ui/TabPages.h"
 
 namespace kavri::test {
 namespace {
@@ -20,7 +21,7 @@ struct CasoControles {
 
 std::ostream& operator<<(std::ostream& os, const CasoControles& c) { return os << c.nome; }
 
-bool abaVisivel(TF_Titulo_Pagar_Detalhe& j, QWidget* aba) { return j.PageControl1->isTabVisible(j.PageControl1->indexOf(aba)); }
+bool abaVisivel(TF_Titulo_Pagar_Detalhe& j, QWidget* aba) { return ui::AbaVisivel(j.PageControl1, aba); }
 
 class Controles : public TituloPagarDetalheFixture, public ::testing::WithParamInterface<CasoControles> {};
 

@@ -52,6 +52,7 @@ struct CellStyle {
     std::optional<QColor> Colour;  // background
     std::optional<Qt::Alignment> Alignment;
     QIcon Icon;  // before the text
+    bool Bold = false;
 };
 
 struct GridBand {

@@ -1,5 +1,7 @@
 #include "QueryModel.h"
 
+#include <QFont>
+
 #include "EventGuard.h"
 #include "FieldText.h"
 #include "Formats.h"
@@ -129,6 +131,12 @@ QVariant QueryModel::cellData(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         if (const auto colour = styleOf(index.row(), index.column()).TextColour) return *colour;
         return {};
+    case Qt::FontRole: {
+        if (!styleOf(index.row(), index.column()).Bold) return {};
+        QFont negrito;
+        negrito.setBold(true);
+        return negrito;
+    }
     case Qt::DecorationRole: {
         const QIcon icon = styleOf(index.row(), index.column()).Icon;
         return icon.isNull() ? QVariant() : QVariant(icon);
