@@ -21,6 +21,11 @@ public:
     bool UpperCase() const { return upperCase_; }
     void SetUpperCase(bool on);
 
+    // The edit mask in the host's syntax ("999.999.999-99;0;_"), as the
+    // windows set it; empty: the field's, else none. Hides QLineEdit's, which
+    // takes Qt's syntax.
+    void setInputMask(const QString& hostMask) { link_->SetEditMask(hostMask); }
+
 private:
     LineEditLink* link_;
     bool upperCase_ = false;

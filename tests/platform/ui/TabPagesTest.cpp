@@ -52,9 +52,9 @@ TEST_F(TabPagesTest, EveryVisibleTabLiesInTheBarAndTakesAClick) {
     for (int vez = 0; vez < 2; ++vez) {
         for (int i = 0; i < barra->count(); ++i) {
             QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
-            ASSERT_EQ(abas.currentIndex(), i) << abas.tabText(i);
+            ASSERT_EQ(abas.currentIndex(), i) << abas.tabText(i).toStdString();
             for (int j = 0; j < barra->count(); ++j)
-                EXPECT_TRUE(barra->rect().contains(barra->tabRect(j))) << abas.tabText(j) << " after " << i;
+                EXPECT_TRUE(barra->rect().contains(barra->tabRect(j))) << abas.tabText(j).toStdString() << " after " << i;
         }
     }
 }
