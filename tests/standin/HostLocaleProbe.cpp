@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
             box->close();
         }
     });
-    kavri::ui::QtDialogs().message(kavri::ui::MessageKind::Information, QStringLiteral("Exportação do grid concluída."));
+    kavri::ui::QtDialogs qt;
+    static_cast<kavri::ui::Dialogs&>(qt).message(kavri::ui::MessageKind::Information,
+                                                 QStringLiteral("Exportação do grid concluída."));
     std::printf("%s\n", qPrintable(title));
     return 0;
 }

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
 #include "WindowFixture.h"
+#include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBText.h"
 #include "ui/DataSource.h"
 #include "ui/EditMask.h"
+#include "ui/GridControl.h"
 #include "ui/ReadOnlyLook.h"
 
 namespace kavri::ui::test {
@@ -216,6 +220,48 @@ TEST_F(ShownTexts, TextThatIsNoNumberIsRefusedInPortugueseWithAShortEcho) {
     }
     EXPECT_EQ(q_.FieldByName("GRUPO").AsInteger(), 30);
 }
+
+// One window with what a title window shows, grabbed to look at: amounts in
+// their formats, a label beside them, an empty CPF, a read-only key, a grid
+// with long names and a box of operators.
+TEST_F(ShownTexts, AWindowShowsAmountsMasksReadOnlyKeysAndWholeColumns) {
+    q_.AfterOpen = [](db::Query& q) { q.FieldByName("VALOR").DisplayFormat = ",0.00"; };
+    kavri::test::execSql("UPDATE item SET nome = 'Gráfica Paraná Indústria de Papéis' WHERE id = 1");
+    click(grupo);
+    q_.Open();
+    nome->setInputMask("999.999.999-99;0");
+    DBEdit chave(&window);
+    chave.SetDataSource(&source_);
+    chave.SetDataField("ID");
+    chave.setReadOnly(true);
+    chave.setGeometry(160, 40, 120, 24);
+    GridControl grade(&window);
+    grade.SetDataSource(&source_);
+    grade.AddColumn(ColumnOf("NOME", "Razão Social"));
+    grade.AddColumn(ColumnOf("VALOR", "Valor"));
+    grade.AddColumn(ColumnOf("VENCIMENTO", "Vencimento"));
+    DBComboBox operador(&window);
+    operador.addItems({"Contendo", "Iniciado", "Finalizado"});
+    window.resize(560, 260);
+    grade.setGeometry(10, 100, 540, 120);
+    operador.move(10, 228);
+    grade.show();
+    chave.show();
+    operador.setVisible(true);
+    q_.Close();
+    q_.Open();
+    EXPECT_EQ(valor->text(), "10,50");
+    EXPECT_EQ(rotulo->text(), "10,50");
+    EXPECT_EQ(nome->displayText(), "___.___.___-__") << "a name is no CPF: the mask shows blanks";
+    EXPECT_EQ(grade.Model()->index(2, 1).data().toString(), "123.456.789.012,99");
+    QHeaderView* h = grade.View()->horizontalHeader();
+    EXPECT_GE(h->sectionSize(0), grade.View()->fontMetrics().horizontalAdvance("Gráfica Paraná Indústria de Papéis"));
+    EXPECT_GE(operador.sizeHint().width(), operador.fontMetrics().horizontalAdvance("Finalizado"));
+    const QImage imagem = window.grab().toImage();
+    EXPECT_EQ(imagem.pixelColor(chave.geometry().right() - 6, chave.geometry().center().y()), ReadOnlyColour);
+    ASSERT_TRUE(imagem.save(QDir::tempPath() + "/kavri_shown_window.png"));
+}
+
 
 }  // namespace
 }  // namespace kavri::ui::test
