@@ -20,8 +20,10 @@ void LineEditLink::SetEditMask(const QString& hostMask) {
 }
 
 bool LineEditLink::eventFilter(QObject* watched, QEvent* event) {
-    // A refused text stays as typed until it is corrected or the row shown again.
-    if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && !pendingInvalid_)
+    // A refused text stays as typed until it is corrected or the row shown
+    // again; an edit bound to no field keeps whatever it holds.
+    if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        !pendingInvalid_ && field())
         show();
     return false;
 }

@@ -27,7 +27,8 @@ public:
 
     // The edit's own mask in the host's syntax; empty: the field's.
     void SetEditMask(const QString& hostMask);
-    const QString& EditMask() const { return editMask_; }
+    // The host mask the edit shows now: its own, else its field's.
+    const QString& ShownMask() const { return appliedMask_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

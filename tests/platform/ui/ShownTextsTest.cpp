@@ -153,8 +153,10 @@ TEST_F(ShownTexts, TheFieldsEditMaskServesEveryEditWithoutOneOfItsOwn) {
     q_.Edit();
     q_.FieldByName("NOME").SetAsString("12345678901");
     EXPECT_EQ(nome->displayText(), "123.456.789-01");
+    EXPECT_EQ(nome->inputMask(), "999.999.999-99;0;_");
     nome->setInputMask(">LL-0000;1;_");
-    EXPECT_EQ(nome->inputMask(), ">AA-9999;_") << "its own mask wins";
+    EXPECT_EQ(nome->inputMask(), ">LL-0000;1;_") << "its own mask wins";
+    EXPECT_EQ(static_cast<QLineEdit*>(nome)->inputMask(), ">AA-9999;_");
 }
 
 TEST(EditMaskConversion, HostPlacesBecomeQtPlaces) {
