@@ -141,10 +141,10 @@ long double ValorDecimal(const std::string& texto)
         else if (c == ',' && !virgula)
             virgula = true;
         else if (!((c == '-' || c == '+') && i == 0))
-            throw EConversao("'" + texto + "' is not a valid floating point value");
+            throw EConversao("'" + texto + "' não é um valor decimal válido");
     }
     if (!digitos)
-        throw EConversao("'" + texto + "' is not a valid floating point value");
+        throw EConversao("'" + texto + "' não é um valor decimal válido");
     for (char& c : s)
         if (c == ',')
             c = '.';

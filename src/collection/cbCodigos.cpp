@@ -102,7 +102,7 @@ int SomaPonderadaDireita(const std::string& s, int base)
 int ValorDigito(char ADigito)
 {
     if (ADigito < '0' || ADigito > '9')
-        throw EConversao("'" + std::string(1, ADigito) + "' is not a valid integer value");
+        throw EConversao("'" + std::string(1, ADigito) + "' não é um valor inteiro válido");
     return ADigito - '0';
 }
 

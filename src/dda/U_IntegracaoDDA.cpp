@@ -404,6 +404,9 @@ void TF_IntegracaoDDA::B_LocalizaClick() {
     const auto data = [](const QDate& d) {
         return d.isValid() ? db::Value(db::Date::FromYmd(d.year(), d.month(), d.day())) : db::Value{};
     };
+    // The clerk stays on the slip listed again (the grid keeps the column).
+    db::Query& q = Q_IntegracaoDDA;
+    const db::Value item = q.Active() && !q.IsEmpty() ? q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue() : db::Value{};
     Q_IntegracaoDDA.Close();
     Q_IntegracaoDDA.ParamByName("codigo_empresa").SetAsInteger(EmpresaTela());
     Q_IntegracaoDDA.ParamByName("data_inicial").SetDataType(db::FieldType::Date);
@@ -415,6 +418,7 @@ void TF_IntegracaoDDA::B_LocalizaClick() {
     Q_IntegracaoDDA.ParamByName("layout").SetAsString(Q_ParametrosDDA.FieldByName("LAYOUT").AsString());
     Q_IntegracaoDDA.ParamByName("vencidos").SetAsInteger(chkVencidos->isChecked() ? 1 : 0);
     Q_IntegracaoDDA.Open();
+    if (!db::IsNull(item)) q.Locate("ID_IMPORTACAO_DDA_ITEM", {item});
     cxGridDDA->ApplyBestFit();
     const bool temLinhas = !Q_IntegracaoDDA.IsEmpty();
     b_detalhe->setEnabled(temLinhas);

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <string>
 
+#include "HostLocale.h"
 #include "HostSession.h"
 #include "QtTranslations.h"
 
@@ -76,7 +77,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    kavri::host::useBrazilianSystemLocale();
     QApplication app(argc, argv);
+    kavri::host::setUpHostApplication(app);
     app.setQuitOnLastWindowClosed(true);
     if (!kavri::host::installQtTranslations(app, language))
         std::cerr << "kavri_host: Qt's translations are not installed (Debian package qt6-translations-l10n):"

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 
 #include <memory>
 
@@ -423,6 +424,58 @@ TEST_F(Janela, RendersItsControlsAndBands) {
     ASSERT_TRUE(direita.save(QDir::tempPath() + "/kavri_integracao_dda_direita.png"));
     EXPECT_TRUE(temCor(direita, QColor(0xB4, 0xD9, 0xFE)));
 }
+
+TEST_F(Janela, TheGridKeepsTheClerksColumnAndSlipAcrossATickAndARelist) {
+    for (int chave : {10, 11, 12}) Titulo(chave, "10.50");
+    const std::string a = ArquivoImportado(1, Hoje());
+    Exec("INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor, valor_doc,"
+         " modalidade_pagamento, sequencial_titulo_pagar) VALUES (1, " + a + ", 'ITEM 1', 10.50, '31', 10),"
+         " (2, " + a + ", 'ITEM 2', 10.50, '31', 11), (3, " + a + ", 'ITEM 3', 10.50, '31', 12)");
+    TF_IntegracaoDDA& j = Abre();
+    j.resize(1400, 500);
+    QApplication::setActiveWindow(&j);
+    ASSERT_EQ(Linhas(), 3);
+    ui::QueryTableView* view = j.cxGridDDA->View();
+    const auto chaveAtual = [&] { return j.Q_IntegracaoDDA.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsString(); };
+    const auto clica = [&](int linha, const char* campo, QPoint (*ponto)(const QRect&)) {
+        const QModelIndex celula = j.cxGridDDA->Model()->index(linha, j.cxGridDDA->ColumnByField(campo));
+        view->scrollTo(celula);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, ponto(view->visualRect(celula)));
+    };
+    const auto centro = [](const QRect& r) { return r.center(); };
+    // The check column's right edge: beside the box, so the click only makes the cell current.
+    const auto beiraDireita = [](const QRect& r) { return QPoint(r.right() - 1, r.center().y()); };
+
+    // The last row is never the first one a new list stands on.
+    const int ultima = Linhas() - 1;
+    clica(ultima, "ATUALIZADO", beiraDireita);
+    const QString chave = QString::fromStdString(chaveAtual());
+    const int colunaMarca = j.cxGridDDA->ColumnByField("ATUALIZADO");
+    ASSERT_EQ(view->SelectedIndex(), colunaMarca);
+    ASSERT_EQ(view->currentIndex().row(), ultima);
+    QTest::keyClick(view, Qt::Key_Space);
+    ASSERT_EQ(Valor("SELECT atualizado FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda_item = " +
+                    chave.toStdString()),
+              "1")
+        << "the tick was stored";
+    EXPECT_EQ(view->SelectedIndex(), colunaMarca) << "after the tick";
+    EXPECT_EQ(QString::fromStdString(chaveAtual()), chave);
+    EXPECT_EQ(view->currentIndex().row(), j.Q_IntegracaoDDA.RecNo() - 1);
+
+    for (const char* campo : {"ATUALIZADO", "NOME_FORNECEDOR"}) {
+        SCOPED_TRACE(campo);
+        if (std::string(campo) != "ATUALIZADO") clica(j.Q_IntegracaoDDA.RecNo() - 1, campo, centro);
+        const int coluna = view->SelectedIndex();
+        ASSERT_EQ(coluna, j.cxGridDDA->ColumnByField(campo));
+        QTest::mouseClick(j.B_Localiza, Qt::LeftButton);
+        ASSERT_EQ(Linhas(), 3);
+        EXPECT_EQ(view->SelectedIndex(), coluna) << "after Localizar";
+        EXPECT_EQ(QString::fromStdString(chaveAtual()), chave);
+        EXPECT_EQ(view->currentIndex().row(), j.Q_IntegracaoDDA.RecNo() - 1) << "the grid shows the query's row";
+        EXPECT_EQ(Celula(view->currentIndex().row(), "ID_IMPORTACAO_DDA_ITEM"), chave);
+    }
+}
+
 
 }  // namespace
 }  // namespace kavri::test::dda

@@ -9,6 +9,15 @@ Field::Field(Query& owner, std::string name, FieldType type, FieldKind kind)
     DisplayLabel = name_;
 }
 
+FieldFormat& FieldFormat::operator=(std::string value) {
+    if (value == value_) return *this;
+    value_ = std::move(value);
+    owner_->FormatChanged();
+    return *this;
+}
+
+void Field::FormatChanged() { owner_->FieldFormatChanged(*this); }
+
 bool Field::IsNull() const { return db::IsNull(AsValue()); }
 
 const Value& Field::AsValue() const { return owner_->FieldValue(*this); }

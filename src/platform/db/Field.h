@@ -6,7 +6,9 @@
 // Setting a data field needs the edit or insert state. Setting an empty text
 // makes the field NULL, as the host's engine does.
 #include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "db/Value.h"
 
@@ -15,6 +17,30 @@ namespace kavri::db {
 class Query;
 
 enum class FieldKind { Data, Calculated, Display };
+
+class Field;
+
+// A presentation hint of a field (a format, a mask) read as text. Assigning
+// it tells the controls bound to the field at once, whenever the window sets
+// it (an after-open step included, after the controls were shown the rows).
+class FieldFormat {
+public:
+    FieldFormat(const FieldFormat&) = delete;
+    FieldFormat& operator=(const FieldFormat& other) { return *this = std::string(other.value_); }
+    FieldFormat& operator=(std::string value);
+
+    operator const std::string&() const { return value_; }
+    const std::string& str() const { return value_; }
+    bool empty() const { return value_.empty(); }
+    friend bool operator==(const FieldFormat& a, std::string_view b) { return a.value_ == b; }
+    friend std::ostream& operator<<(std::ostream& out, const FieldFormat& f) { return out << f.value_; }
+
+private:
+    friend class Field;
+    explicit FieldFormat(Field& owner) : owner_(&owner) {}
+    Field* owner_;
+    std::string value_;
+};
 
 class Field {
 public:
@@ -65,12 +91,21 @@ public:
 
     // Presentation hints for the controls and grids; the layer does not use them.
     std::string DisplayLabel;
-    std::string DisplayFormat;
+    // Numeric pictures (",0.00"): the text shown, and the text to edit while
+    // a control has the focus (empty: the plain number).
+    FieldFormat DisplayFormat{*this};
+    FieldFormat EditFormat{*this};
+    // The host's edit mask ("999.999.999-99;0;_") of the edits bound to the
+    // field that have none of their own.
+    FieldFormat EditMask{*this};
     bool ReadOnly = false;
     bool Visible = true;
 
 private:
     friend class Query;
+    friend class FieldFormat;
+    void FormatChanged();
+
     Query* owner_;
     std::string name_;
     FieldType type_;

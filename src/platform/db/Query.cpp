@@ -272,7 +272,7 @@ void Query::SetFieldValue(Field& f, const Value& v) {
     const auto index = static_cast<std::size_t>(f.Index());
     if (calcRow_ >= 0) {
         if (f.Kind() == FieldKind::Data)
-            throw DatabaseError("Consulta " + Name + ": field '" + f.FieldName() + "' não pode ser alterado durante o cálculo");
+            throw DatabaseError("Consulta " + Name + ": o campo '" + f.FieldName() + "' não pode ser alterado durante o cálculo");
         rows_[static_cast<std::size_t>(calcRow_)].values[index] = ConvertTo(v, f.DataType());
         return;
     }
@@ -325,6 +325,10 @@ void Query::RemoveListener(QueryListener* listener) {
 void Query::Notify(const std::function<void(QueryListener&)>& f) {
     if (controlsDisabled_ > 0) return;
     for (QueryListener* l : std::vector<QueryListener*>(listeners_)) f(*l);
+}
+
+void Query::FieldFormatChanged(Field& f) {
+    Notify([&](QueryListener& l) { l.FieldFormatChanged(*this, f); });
 }
 
 void Query::EnableControls() {

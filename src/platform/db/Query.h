@@ -275,6 +275,7 @@ private:
     const Value& FieldOldValue(const Field& f) const;
     bool FieldModified(const Field& f) const;
     void SetFieldValue(Field& f, const Value& v);
+    void FieldFormatChanged(Field& f);
     void CheckActive() const;
     void CheckBrowseMode();
     void CheckWritable() const;

@@ -34,6 +34,8 @@ public:
     // The current row moved (row is -1 when the query is empty).
     virtual void Scrolled(Query&, int /*row*/) {}
     virtual void StateChanged(Query&, DataSetState) {}
+    // A display or edit format or an edit mask of the field was assigned.
+    virtual void FieldFormatChanged(Query&, Field&) {}
     // Query::SetReadOnly switched: controls stop or start taking input.
     virtual void ReadOnlyChanged(Query&, bool /*readOnly*/) {}
     // The query is being destroyed: drop every pointer to it.

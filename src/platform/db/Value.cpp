@@ -92,8 +92,24 @@ bool IsNumber(FieldType type) {
            type == FieldType::Decimal;
 }
 
+namespace {
+
+// A typed text echoed in a message: its first characters (UTF-8 code points),
+// so that a long paste still gives a message a clerk can read.
+std::string Echo(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (chars++ == kShown) return std::string(text.substr(0, i)) + "...";
+    }
+    return std::string(text);
+}
+
+}  // namespace
+
 void ThrowInvalidValue(std::string_view text, FieldType type) {
-    throw DatabaseError("'" + std::string(text) + "' não é um valor " + KindWord(type) + " válido");
+    throw DatabaseError("'" + Echo(text) + "' não é um valor " + KindWord(type) + " válido");
 }
 
 std::string ToText(const Value& v) {

@@ -39,7 +39,8 @@ FieldType TypeOf(const Value& v);
 bool IsNumber(FieldType type);
 
 // The conversion failure, as "'12a' não é um valor inteiro válido" (numbers
-// other than integers: "floating point").
+// other than integers: "decimal"); a text of more than 40 characters is
+// echoed by its first 40 and "...".
 [[noreturn]] void ThrowInvalidValue(std::string_view text, FieldType type);
 
 // Conversions. A NULL converts to "", 0, false, an empty Money, a default date.

@@ -10,6 +10,8 @@ namespace kavri::ui {
 
 DBComboBox::DBComboBox(QWidget* parent) : QComboBox(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { show(); };
+    // Items come after the first show (a list opened later): the box follows them.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // Only the user's choices and typing write: filling the list does not.
     auto write = [this](const QString& text) {
         if (!showing_ && !readOnly_) link_->write([&](db::Field& f) { f.SetAsString(fromQ(text)); });

@@ -3,6 +3,7 @@
 #include <QValidator>
 
 #include "Formats.h"
+#include "ReadOnlyLook.h"
 
 namespace kavri::ui {
 namespace {
@@ -20,6 +21,7 @@ public:
 }  // namespace
 
 DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), FocusEvents(this), link_(new LineEditLink(this)) {
+    FollowReadOnlyLook(this);
     SetExitStep([this] { link_->UpdateRecord(); });
 }
 
@@ -36,6 +38,7 @@ void DBEdit::SetUpperCase(bool on) {
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), FocusEvents(this) {
     setInputMask(QStringLiteral("99/99/9999;_"));
+    FollowReadOnlyLook(this);
 }
 
 QDate DateEdit::Date() const { return ParseDate(text()); }
@@ -48,6 +51,7 @@ DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), link_(new LineEditLi
 
 DBCalcEdit::DBCalcEdit(QWidget* parent) : QLineEdit(parent), FocusEvents(this), link_(new LineEditLink(this)) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FollowReadOnlyLook(this);
     SetExitStep([this] { link_->UpdateRecord(); });
 }
 

@@ -21,6 +21,12 @@ public:
     bool UpperCase() const { return upperCase_; }
     void SetUpperCase(bool on);
 
+    // The edit mask in the host's syntax ("999.999.999-99;0;_"), as the
+    // windows set it; empty: the field's, else none. Both hide QLineEdit's,
+    // which speak Qt's syntax: inputMask() gives the host mask in force.
+    void setInputMask(const QString& hostMask) { link_->SetEditMask(hostMask); }
+    QString inputMask() const { return link_->ShownMask(); }
+
 private:
     LineEditLink* link_;
     bool upperCase_ = false;

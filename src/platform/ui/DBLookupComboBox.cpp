@@ -10,6 +10,8 @@ namespace kavri::ui {
 DBLookupComboBox::DBLookupComboBox(QWidget* parent)
     : QComboBox(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     link_->onDataChange = [this] { showField(); };
+    // Items come after the first show (a list opened later): the box follows them.
+    setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connectGuarded(this, &QComboBox::activated, this, [this](int index) { choose(index); });
 }
 

@@ -1,11 +1,14 @@
 #include "DBMemo.h"
 
+#include "ReadOnlyLook.h"
+
 #include "EventGuard.h"
 #include "FieldText.h"
 
 namespace kavri::ui {
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
+    FollowReadOnlyLook(this);
     link_->onDataChange = [this] { show(); };
     connectGuarded(this, &QPlainTextEdit::textChanged, this, [this] {
         if (showing_) return;

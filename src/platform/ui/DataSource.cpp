@@ -1,5 +1,7 @@
 #include "DataSource.h"
 
+#include "FieldText.h"
+
 namespace kavri::ui {
 
 DataSource::DataSource(QObject* parent, db::Query* dataSet) : QObject(parent) { SetDataSet(dataSet); }
@@ -21,6 +23,8 @@ void DataSource::QueryDestroyed(db::Query&) {
     emit dataSetChanged();
 }
 
+void DataSource::FieldFormatChanged(db::Query&, db::Field& field) { emit fieldFormatChanged(toQ(field.FieldName())); }
+
 QList<QMetaObject::Connection> FollowEveryChange(DataSource* source, const QObject* context, const std::function<void()>& f) {
     auto again = [f] { f(); };
     return {QObject::connect(source, &DataSource::reset, context, again),
@@ -30,7 +34,8 @@ QList<QMetaObject::Connection> FollowEveryChange(DataSource* source, const QObje
             QObject::connect(source, &DataSource::rowChanged, context, again),
             QObject::connect(source, &DataSource::scrolled, context, again),
             QObject::connect(source, &DataSource::stateChanged, context, again),
-            QObject::connect(source, &DataSource::readOnlyChanged, context, again)};
+            QObject::connect(source, &DataSource::readOnlyChanged, context, again),
+            QObject::connect(source, &DataSource::fieldFormatChanged, context, again)};
 }
 
 }  // namespace kavri::ui

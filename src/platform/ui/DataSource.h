@@ -32,6 +32,8 @@ signals:
     void scrolled(int row);
     void stateChanged(db::DataSetState state);
     void readOnlyChanged(bool readOnly);
+    // A display or edit format or the edit mask of the field was assigned.
+    void fieldFormatChanged(const QString& fieldName);
 
 private:
     void QueryAboutToReset(db::Query&) override { emit aboutToReset(); }
@@ -44,6 +46,7 @@ private:
     void Scrolled(db::Query&, int row) override { emit scrolled(row); }
     void StateChanged(db::Query&, db::DataSetState state) override { emit stateChanged(state); }
     void ReadOnlyChanged(db::Query&, bool readOnly) override { emit readOnlyChanged(readOnly); }
+    void FieldFormatChanged(db::Query&, db::Field& field) override;
     void QueryDestroyed(db::Query&) override;
 
     db::Query* dataSet_ = nullptr;

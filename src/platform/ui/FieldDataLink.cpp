@@ -20,6 +20,10 @@ void FieldDataLink::SetDataSource(DataSource* source) {
                      << connect(source_, &DataSource::rowRemoved, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::rowInserted, this, &FieldDataLink::refresh)
                      << connect(source_, &DataSource::rowChanged, this, &FieldDataLink::rowChanged)
+                     << connect(source_, &DataSource::fieldFormatChanged, this,
+                                [this](const QString& name) {
+                                    if (name.compare(fieldName_, Qt::CaseInsensitive) == 0) refresh();
+                                })
                      << connect(source_, &QObject::destroyed, this, [this] {
                             source_ = nullptr;
                             refresh();

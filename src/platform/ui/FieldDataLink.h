@@ -1,6 +1,7 @@
 #pragma once
 // Binds one control to one field of a data source: tells the control when to
-// show the field again (open, close, scroll, a change of the row or state)
+// show the field again (open, close, scroll, a change of the row or state,
+// a format or mask assigned to the field)
 // and writes the control's value into the field, putting the query in the
 // edit state first. Every data-aware control uses one; other controls (a
 // numeric edit, say) can be bound the same way.

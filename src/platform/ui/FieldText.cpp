@@ -60,6 +60,8 @@ QString DisplayText(const db::Field& field) { return DisplayText(field.AsValue()
 
 QString EditText(const db::Value& value) { return DisplayText(value); }
 
+QString EditText(const db::Field& field) { return DisplayText(field.AsValue(), toQ(field.EditFormat)); }
+
 std::optional<db::Value> ValueFromText(const QString& text, db::FieldType type) {
     const QString t = text.trimmed();
     if (text.isEmpty() || (type != db::FieldType::String && t.isEmpty())) return db::Value{};

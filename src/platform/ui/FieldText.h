@@ -15,8 +15,9 @@ namespace kavri::ui {
 // "1234,5", "0,0001"), with the decimal comma and no grouping.
 QString DisplayText(const db::Value& value, const QString& picture = {});
 QString DisplayText(const db::Field& field);
-// The text to edit: as shown with no picture.
+// The text to edit: as shown with no picture; a field's with its edit format.
 QString EditText(const db::Value& value);
+QString EditText(const db::Field& field);
 // A typed text as a value of the type; empty text is NULL; nullopt when the
 // text is not a value of that type. Numbers are read by ParseNumber: an
 // integer takes no decimals.

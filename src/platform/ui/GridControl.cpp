@@ -165,7 +165,7 @@ void GridControl::SetCellStyle(std::function<void(int row, int column, CellStyle
     view_->viewport()->update();
 }
 
-void GridControl::ApplyBestFit() { view_->resizeColumnsToContents(); }
+void GridControl::ApplyBestFit() { view_->BestFit(); }
 
 QList<int> GridControl::VisibleColumns() const {
     QList<int> out;

@@ -1,5 +1,6 @@
 #include "LineEditLink.h"
 
+#include <QEvent>
 #include <QRegularExpression>
 
 #include "EventGuard.h"
@@ -10,11 +11,41 @@ namespace kavri::ui {
 LineEditLink::LineEditLink(QLineEdit* edit) : FieldDataLink(edit), edit_(edit) {
     onDataChange = [this] { show(); };
     connectGuarded(edit_, &QLineEdit::textEdited, this, [this] { typed(); });
+    edit_->installEventFilter(this);
+}
+
+void LineEditLink::SetEditMask(const QString& hostMask) {
+    editMask_ = hostMask;
+    show();
+}
+
+bool LineEditLink::eventFilter(QObject* watched, QEvent* event) {
+    // A refused text stays as typed until it is corrected or the row shown
+    // again; an edit bound to no field keeps whatever it holds.
+    if (watched == edit_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        !pendingInvalid_ && field())
+        show();
+    return false;
+}
+
+// The edit's window has its focus there, also while a message box or
+// another window is in front.
+bool LineEditLink::editing() const { return edit_->isVisible() && edit_->window()->focusWidget() == edit_; }
+
+void LineEditLink::applyMask() {
+    const db::Field* f = field();
+    const QString wanted = !editMask_.isEmpty() ? editMask_ : f ? toQ(f->EditMask) : QString();
+    // An edit that brings a Qt mask of its own (the date edit) keeps it.
+    if (wanted == appliedMask_) return;
+    appliedMask_ = wanted;
+    mask_ = FromHostMask(wanted);
+    edit_->setInputMask(mask_.qtMask);
 }
 
 QString LineEditLink::typedText() const {
     const QString t = edit_->text();
     if (edit_->inputMask().isEmpty()) return t;
+    if (!mask_.storeLiterals) return EnteredCharacters(edit_->inputMask(), edit_->displayText());
     QString bare = t;
     bare.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
     return bare.isEmpty() ? QString() : t;
@@ -22,12 +53,18 @@ QString LineEditLink::typedText() const {
 
 void LineEditLink::show() {
     pendingInvalid_ = false;
+    applyMask();
     const db::Field* f = field();
     QString text;
     if (f && hasRow()) {
         const db::Value& v = f->AsValue();
         const auto* dt = std::get_if<db::DateTime>(&v);
-        text = (dt && !edit_->inputMask().isEmpty()) ? toQ(dt->DatePart().ToString()) : DisplayText(*f);
+        if (dt && !edit_->inputMask().isEmpty())
+            text = toQ(dt->DatePart().ToString());
+        else if (!edit_->inputMask().isEmpty() || editing())
+            text = EditText(*f);
+        else
+            text = DisplayText(*f);
     }
     if (edit_->text() != text) edit_->setText(text);
 }

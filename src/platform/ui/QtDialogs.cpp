@@ -15,8 +15,9 @@ namespace {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+// A box without a caption of its own carries the host application's name.
 QString captionOr(const QString& caption) {
-    return caption.isEmpty() ? QApplication::applicationName() : caption;
+    return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
 }
 
 QMessageBox::Icon iconOf(MessageKind kind) {

@@ -25,6 +25,11 @@ QueryModel::QueryModel(DataSource* source, QObject* parent) : QAbstractTableMode
         endRemoveRows();
         emit summariesChanged();
     });
+    connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {
+        for (int c = 0; c < columnCount(); ++c)
+            if (rowCount() > 0 && columns_[c].FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+                emit dataChanged(index(0, c), index(rowCount() - 1, c));
+    });
     connect(source_, &DataSource::rowChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount() && columnCount() > 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
         emit summariesChanged();
@@ -117,7 +122,7 @@ QVariant QueryModel::cellData(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         if (c.Check || c.IconOnly) return {};
         return DisplayText(v, c.DisplayFormat.isEmpty() ? toQ(f->DisplayFormat) : c.DisplayFormat);
-    case Qt::EditRole: return c.Check ? QVariant() : QVariant(EditText(v));
+    case Qt::EditRole: return c.Check ? QVariant() : QVariant(DisplayText(v, toQ(f->EditFormat)));
     case Qt::CheckStateRole:
         if (!c.Check) return {};
         return DisplayText(v) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;
@@ -194,7 +199,7 @@ bool QueryModel::writeCell(int row, int column, const QVariant& value, int role)
         QString text = value.toString();
         if (c.OnValidate && !c.OnValidate(row, text)) return false;
         // The hook may have copied and posted the row itself.
-        if (EditText(f.AsValue()) != text) {
+        if (EditText(f) != text) {
             q.Edit();
             SetFieldText(f, text);
         }

@@ -1,5 +1,6 @@
 #include "QueryTableView.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -40,6 +41,11 @@ QueryTableView::QueryTableView(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &QueryTableView::TitleClick);
+    // A width dragged with the mouse is the user's: later fits leave it.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical) {
+        if (!fitting_ && model_ && logical < model_->columnCount() && (QGuiApplication::mouseButtons() & Qt::LeftButton))
+            userSized_.insert(model_->column(logical).FieldName.toUpper());
+    });
     QAbstractItemDelegate* own = itemDelegate();
     setItemDelegate(new GridDelegate([this](const QModelIndex& index) { pressButton(index); }, this));
     delete own;
@@ -57,6 +63,9 @@ void QueryTableView::SetDataSource(DataSource* source) {
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::followQuery);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::followQuery);
     connect(source_, &DataSource::aboutToReset, this, &QueryTableView::rememberKeys);
+    connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {
+        if (const int c = model_->columnByField(fieldName); c >= 0) fitColumn(c);
+    });
     connect(source_, &DataSource::reset, this, &QueryTableView::findKeys);
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::showSelection);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::showSelection);
@@ -72,6 +81,26 @@ void QueryTableView::applyColumns() {
         setColumnHidden(c, !model_->column(c).Visible);
         if (model_->column(c).Width > 0) setColumnWidth(c, model_->column(c).Width);
     }
+    fitColumns();
+}
+
+void QueryTableView::fitColumns() {
+    for (int c = 0; c < model_->columnCount(); ++c) fitColumn(c);
+}
+
+void QueryTableView::fitColumn(int column) {
+    const GridColumn& c = model_->column(column);
+    if (c.Width > 0 || isColumnHidden(column) || userSized_.contains(c.FieldName.toUpper())) return;
+    fitting_ = true;
+    resizeColumnToContents(column);
+    if (columnWidth(column) > kMaxFitWidth) setColumnWidth(column, kMaxFitWidth);
+    fitting_ = false;
+}
+
+void QueryTableView::BestFit() {
+    fitting_ = true;
+    resizeColumnsToContents();
+    fitting_ = false;
 }
 
 void QueryTableView::setReadOnly(bool readOnly) {
@@ -135,8 +164,11 @@ QString QueryTableView::keyOf(int row) const {
     return parts.join(QChar(0x1f));
 }
 
-// A reopen gives the rows new bookmarks; the keys of the selected rows find them again.
+// A reopen gives the rows new bookmarks; the keys of the selected rows find
+// them again. The current column is kept for the rows that come.
 void QueryTableView::rememberKeys() {
+    // Closed and opened again: the column the clerk had before the close.
+    if (SelectedIndex() >= 0) keptColumn_ = SelectedIndex();
     const db::Query* q = source_ ? source_->DataSet() : nullptr;
     if (selectionKey_.isEmpty() || !q || !q->Active() || q->IsEmpty()) return;
     keptKeys_.clear();
@@ -191,8 +223,8 @@ void QueryTableView::followQuery() {
     if (!q || !q->Active() || following_) return;
     const int row = q->RecNo() - 1;
     if (row < 0 || row >= model_->rowCount()) return;
-    int column = SelectedIndex();
-    if (column < 0 || isColumnHidden(column)) {
+    int column = SelectedIndex() >= 0 ? SelectedIndex() : keptColumn_;
+    if (column < 0 || column >= model_->columnCount() || isColumnHidden(column)) {
         column = 0;
         while (column < model_->columnCount() && isColumnHidden(column)) ++column;
     }

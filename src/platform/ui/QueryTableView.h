@@ -6,6 +6,12 @@
 // given, across a reopen (a re-sort) by finding the same keys again. A
 // column with a button hook edits in a line edit with a button; the button,
 // and F3 in the cell, run the hook.
+//
+// When the rows arrive (an open, a reopen) and when a field's format
+// changes, every column that has no width of its own and that the user has
+// not resized takes the width its heading and its contents need (up to
+// kMaxFitWidth). A reopen keeps the current column.
+#include <QSet>
 #include <QTableView>
 
 #include "QueryModel.h"
@@ -43,6 +49,10 @@ public:
     int SortColumn() const { return sortColumn_; }
     Qt::SortOrder SortOrder() const { return sortOrder_; }
 
+    // Every column as wide as its heading and its contents, fixed widths included.
+    void BestFit();
+    static constexpr int kMaxFitWidth = 400;
+
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
@@ -57,6 +67,8 @@ protected:
 private:
     void followQuery();
     void applyColumns();
+    void fitColumns();
+    void fitColumn(int column);
     void takeSelection();
     void showSelection();
     void rememberKeys();
@@ -74,6 +86,9 @@ private:
     QList<db::Bookmark> selected_;
     QStringList selectionKey_;
     QStringList keptKeys_;
+    int keptColumn_ = -1;
+    bool fitting_ = false;
+    QSet<QString> userSized_;  // fields of the columns the user resized
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };

@@ -61,7 +61,7 @@ TEST(DigitosTest, CaractereQueNaoEDigitoFalhaNaConversao)
         Modulo10("9x");
         FAIL();
     } catch (const EConversao& e) {
-        EXPECT_NE(std::string(e.what()).find("'x'"), std::string::npos);
+        EXPECT_EQ(std::string(e.what()), "'x' não é um valor inteiro válido");
     }
 }
 

@@ -197,6 +197,12 @@ TEST(TituloTest, ModuloHsbcSomaOsTextos)
     EXPECT_EQ(t.ModuloHsbc("1,5", "2", "0,25"), "3,75");
     EXPECT_THROW(t.ModuloHsbc("1.5", "2", "3"), EConversao);
     EXPECT_THROW(t.ModuloHsbc("", "2", "3"), EConversao);
+    try {
+        t.ModuloHsbc("1", "2x", "3");
+        FAIL();
+    } catch (const EConversao& e) {
+        EXPECT_EQ(std::string(e.what()), "'2x' não é um valor decimal válido");
+    }
 }
 
 TEST(CurrencyTest, CentavosArredondadosParaLongeDoZero)

@@ -211,6 +211,17 @@ TEST_F(StatesTest, CalculatedAndDisplayFields) {
     EXPECT_THROW(q.AddField("DOBRO", FieldType::Money, FieldKind::Calculated), DatabaseError);
 }
 
+TEST_F(StatesTest, ACalculationThatWritesADataFieldIsRefusedInPortuguese) {
+    q.Name = "Q_Item";
+    q.OnCalcFields = [](Query& ds) { ds.FieldByName("NOME").SetAsString("x"); };
+    try {
+        q.Open();
+        FAIL() << "the calculation wrote a data field";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.Message(), "Consulta Q_Item: o campo 'nome' não pode ser alterado durante o cálculo");
+    }
+}
+
 // Records what a grid would see.
 struct Recorder : QueryListener {
     std::vector<std::string> seen;

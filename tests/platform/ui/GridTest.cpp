@@ -1,5 +1,6 @@
 // The grid over a real query: columns by field, check columns, footer
 // summaries, row colours, the current row both ways, sorting by title.
+#include <QDir>
 #include <QHeaderView>
 #include <QTest>
 
@@ -209,6 +210,66 @@ TEST_F(Grid, ATitleClickSortsTheQueryThroughItsOrderByMarker) {
     EXPECT_EQ(q_.SQL().Text(),
               "SELECT * FROM item\n/* Clausula WHERE */\n/* Clausula ORDER BY */\nORDER BY \"nome\"\n");
     EXPECT_EQ(cell(0, 2), "Alpha");
+}
+
+
+TEST_F(Grid, ColumnsTakeTheWidthTheirHeadingAndContentsNeedWhenTheRowsArrive) {
+    grid.AddColumn(ColumnOf("ID", "Código do Item"));
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    GridColumn fixa = ColumnOf("TIPO", "T");
+    fixa.Width = 40;
+    grid.AddColumn(fixa);
+    grid.AddColumn(ColumnOf("OBS", "Observação"));
+    grid.resize(900, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QHeaderView* h = grid.View()->horizontalHeader();
+    const auto needs = [&](const QString& text) { return grid.View()->fontMetrics().horizontalAdvance(text); };
+    EXPECT_GE(h->sectionSize(0), h->fontMetrics().horizontalAdvance("Código do Item")) << "the heading whole";
+
+    const QString longo = QStringLiteral("Gráfica Paraná Indústria de Papéis");
+    kavri::test::execSql("UPDATE item SET nome = '" + longo.toStdString() + "', obs = repeat('observação ', 80) WHERE id = 2");
+    q_.Close();
+    q_.Open();
+    EXPECT_GE(h->sectionSize(1), needs(longo)) << "the longest name shows whole";
+    EXPECT_EQ(h->sectionSize(2), 40) << "a width the window fixed stays";
+    EXPECT_EQ(h->sectionSize(3), QueryTableView::kMaxFitWidth) << "a long text stops at the limit";
+
+    // A width the clerk dragged stays across the next list.
+    const int x = h->sectionViewportPosition(1) + h->sectionSize(1) - 1;
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
+    QTest::mouseMove(h->viewport(), QPoint(x + 60, h->height() / 2));
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, QPoint(x + 60, h->height() / 2));
+    const int arrastada = h->sectionSize(1);
+    ASSERT_NE(arrastada, needs(longo));
+    q_.Close();
+    q_.Open();
+    EXPECT_EQ(h->sectionSize(1), arrastada);
+    ASSERT_TRUE(grid.grab().save(QDir::tempPath() + "/kavri_grid_widths.png"));
+}
+
+TEST_F(Grid, AFormatSetAfterOpenWidensItsColumn) {
+    grid.AddColumn(ColumnOf("NOME", "Nome"));
+    grid.AddColumn(ColumnOf("VALOR", "V"));
+    q_.AfterOpen = [](db::Query& q) { q.FieldByName("VALOR").DisplayFormat = "R$ ,0.00"; };
+    q_.Close();
+    q_.Open();
+    EXPECT_EQ(cell(2, 1), "R$ 123.456.789.012,99");
+    EXPECT_GE(grid.View()->columnWidth(1), grid.View()->fontMetrics().horizontalAdvance(cell(2, 1)));
+}
+
+TEST_F(Grid, AReopenKeepsTheClerksColumn) {
+    grid.resize(600, 200);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QueryTableView* view = grid.View();
+    const QRect celula = view->visualRect(grid.Model()->index(1, 3));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, celula.center());
+    ASSERT_EQ(view->SelectedIndex(), 3);
+    q_.Close();
+    q_.Open();
+    EXPECT_EQ(view->SelectedIndex(), 3);
+    EXPECT_EQ(view->currentIndex().row(), 0) << "the row is the query's";
 }
 
 
