@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "export/GridExport.h"
+#include "ui/ReadOnlyLook.h"
 
 class QWidget;
 
@@ -22,7 +23,7 @@ inline const QColor clBtnFace{0xF0, 0xF0, 0xF0};
 inline const QColor clMenu{0xF0, 0xF0, 0xF0};
 inline const QColor clWindow{Qt::white};
 // The look of a locked edit field and of an editable one.
-inline const QColor CorBloqueado = clMenu;
+inline const QColor CorBloqueado = ui::ReadOnlyColour;
 inline const QColor CorEditavel = clWindow;
 
 void HabilitaControles(QWidget* container, bool habilitado);

@@ -122,7 +122,7 @@ bool naoZero(const db::Field& f) { return !f.IsNull() && !f.AsMoney().IsZero(); 
 db::Value inteiro(const QString& textoCampo) {
     bool ok = false;
     const qlonglong n = textoCampo.trimmed().toLongLong(&ok);
-    if (!ok) throw std::runtime_error("'" + textoCampo.toStdString() + "' is not a valid integer value");
+    if (!ok) db::ThrowInvalidValue(textoCampo.toStdString(), db::FieldType::Integer);
     return db::Value(std::int64_t(n));
 }
 
