@@ -82,9 +82,15 @@ void TF_IntegracaoDDA::GrupoDoItem() {
 }
 
 void TF_IntegracaoDDA::btnVincularClick() {
+    db::Query& q = Q_IntegracaoDDA;
+    // The loop walks every slip: the clerk's own is the one listed again.
+    const db::Value slip = q.Active() && !q.IsEmpty() ? q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue() : db::Value{};
+    const auto listaNoSlip = [&] {
+        if (!db::IsNull(slip) && q.Active()) q.Locate("ID_IMPORTACAO_DDA_ITEM", {slip});
+        B_LocalizaClick();
+    };
     if (ui::dialogs().message(ui::MessageKind::Question, QString::fromUtf8(kPerguntaVincular),
                               ui::MessageButtons::YesNo) == ui::Answer::Yes) {
-        db::Query& q = Q_IntegracaoDDA;
         db::Query titulos(kDataBase);
         titulos.Name = "Q_Vinculo";
         titulos.SQL().SetText(kSqlVinculo);
@@ -111,7 +117,7 @@ void TF_IntegracaoDDA::btnVincularClick() {
             // The items linked before the failure stay linked: the list shows them with their titles. The
             // failure itself is what the error window shows, not a second one of the listing.
             try {
-                B_LocalizaClick();
+                listaNoSlip();
             } catch (...) {
             }
             throw;
@@ -119,7 +125,7 @@ void TF_IntegracaoDDA::btnVincularClick() {
         dda::Mostra(ui::MessageKind::Warning, vinculou ? kVinculados : kNadaVinculado);
         if (recusado) dda::Mostra(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
     }
-    B_LocalizaClick();
+    listaNoSlip();
 }
 
 // UTILIZA_SIMILARIDADE, empty as 0.

@@ -14,6 +14,7 @@
 #include "ServerFailure.h"
 #include "ui/EventGuard.h"
 #include "ui/GridButtonEdit.h"
+#include "ui/QueryTableView.h"
 #include "dda/U_IntegracaoDDA.h"
 #include "dda/U_PesquisaTitulosComSimilaridade.h"
 #include "framework/U_PesquisaGlobal5.h"
@@ -160,6 +161,26 @@ TEST_F(Vinculo, SupplierGroupByCnpjRootAndOwnSupplier) {
                   c.grupo)
             << c.cnpj;
     }
+}
+
+TEST_F(Vinculo, AfterVincularTheClerkStaysOnHisSlip) {
+    Titulo(20, "1000.00", 102, 1, "kavri.sysdate()::date + 10", 30);
+    Titulo(21, "2000.00", 102, 1, "kavri.sysdate()::date + 10", 30);
+    Item("1000.00");
+    Item("2000.00");
+    TF_IntegracaoDDA& j = Abre();
+    j.resize(1400, 500);
+    ASSERT_EQ(Lista().RecordCount(), 2);
+    ui::QueryTableView* view = j.cxGridDDA->View();
+    const QModelIndex primeira = j.cxGridDDA->Model()->index(0, j.cxGridDDA->ColumnByField("NOME_FORNECEDOR"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(primeira).center());
+    const std::string slip = Lista().FieldByName("ID_IMPORTACAO_DDA_ITEM").AsString();
+
+    dialogs_.answer(ui::Answer::Yes);
+    QTest::mouseClick(j.btnVincular, Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messageTexts().last(), "Títulos Vinculados com Sucesso!");
+    EXPECT_EQ(Lista().FieldByName("ID_IMPORTACAO_DDA_ITEM").AsString(), slip);
+    EXPECT_EQ(view->currentIndex().row(), Lista().RecNo() - 1);
 }
 
 TEST_F(Vinculo, VincularLinksByFaceValueAndDueDateOnlyInPermittedCompanies) {
