@@ -17,8 +17,12 @@
 namespace kavri {
 
 namespace {
+// A date complement is stored as its eight digits (ddmmyyyy) and shown as dd/mm/yyyy.
 constexpr std::string_view kSqlOcorrencias = R"(select h.*, o.descricao descricao_ocorrencia, o.campo_modificacao,
-       substr(h.observacao, 1, 250) observacao_mostrar, l.id_ocorrencia_logistica
+       substr(h.observacao, 1, 250) observacao_mostrar, l.id_ocorrencia_logistica,
+       case when o.tipo_complemento = 'D' and h.complemento ~ '^[0-9]{8}$'
+            then substr(h.complemento, 1, 2) || '/' || substr(h.complemento, 3, 2) || '/' || substr(h.complemento, 5, 4)
+            else h.complemento end complemento_mostrar
   from kavri_fin.historico_ocorrencia h
   left join kavri_fin.ocorrencia_pagar o on o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
   left join kavri_fin.ocorrencia_logistica l on l.id_historico_ocorrencia = h.id_historico_ocorrencia
@@ -121,7 +125,7 @@ void OcorrenciasTitulo::MontaGrade() {
     const std::pair<const char*, const char*> colunas[] = {
         {"ID_HISTORICO_OCORRENCIA", "Id"},    {"DATA", "Data"},           {"USUARIO", "Usuário"},
         {"ID_OCORRENCIA_PAGAR", "Ocorrência"}, {"DESCRICAO_OCORRENCIA", "Descrição"},
-        {"COMPLEMENTO", "Complemento"},       {"OBSERVACAO_MOSTRAR", "Observação"}};
+        {"COMPLEMENTO_MOSTRAR", "Complemento"},       {"OBSERVACAO_MOSTRAR", "Observação"}};
     for (const auto& [campo, titulo] : colunas)
         DBGrid4->Model()->addColumn(ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(titulo)));
     if (auto* caixa = qobject_cast<QBoxLayout*>(detalhe_->TabSheet5->layout())) caixa->insertWidget(0, DBGrid4, 1);

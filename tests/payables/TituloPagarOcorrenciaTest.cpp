@@ -25,6 +25,12 @@ namespace {
 // A left click in the middle of the area, as the clerk makes it.
 void Clica(QWidget& w, const QRect& area) { QTest::mouseClick(&w, Qt::LeftButton, {}, area.center()); }
 
+// A grab of the window as shown, kept where KAVRI_PNG_DIR points.
+void Guarda(QWidget& w, const char* nome) {
+    if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + QLatin1String(nome) + QStringLiteral(".png"));
+}
+
 class Ocorrencias : public TituloPagarDetalheFixture {
 protected:
     // Opens the title for change from the list and runs passos on its tab "Ocorrências"; the
@@ -239,6 +245,45 @@ TEST_F(Ocorrencias, OnlyTheDescriptionOfAnOccurrenceWithAnObservationShowsIt) {
         });
     EXPECT_EQ(mostradas, QStringList{QStringLiteral("Observação|") + QString(250, QLatin1Char('x'))});
     EXPECT_EQ(depois, db::DataSetState::Edit) << "the observed row is put into edit";
+}
+
+// What the clerk reads in the tab: each type's description beside its code and a date complement as a date,
+// while the complement stays stored as its eight digits.
+TEST_F(Ocorrencias, TheGridShowsTheTypesDescriptionAndADateComplementAsADate) {
+    ocorrencia(1, 14, 0);
+    ocorrencia(2, 10, 1);
+    ocorrencia(3, 15, 2);
+    hostExec("UPDATE kavri_fin.historico_ocorrencia SET complemento = '10052025' WHERE id_historico_ocorrencia IN (2, 3)");
+    QStringList linhas;
+    naJanela(
+        [&] {
+            ui::DBGrid& grade = *aba().DBGrid4;
+            for (int r = 0; r < grade.model()->rowCount(); ++r) {
+                QStringList celulas;
+                for (int c : {3, 4, 5}) celulas << grade.model()->index(r, c).data(Qt::DisplayRole).toString();
+                linhas << celulas.join(u'|');
+            }
+            Guarda(*janela().TabSheet5, "TituloPagarOcorrencias");
+        },
+        {});
+    EXPECT_EQ(linhas.join(u'\n').toStdString(),
+              "14|AVISO|.\n10|PRORROGAÇÃO|10/05/2025\n15|RESTRITA|10052025")
+        << "only a date type's complement is shown as a date";
+    EXPECT_EQ(committedValue("SELECT string_agg(complemento, ',' ORDER BY id_historico_ocorrencia)"
+                             " FROM kavri_fin.historico_ocorrencia"),
+              ".,10052025,10052025");
+}
+
+// The editor shows the chosen type's description beside its code and the date complement with its slashes.
+TEST_F(Ocorrencias, TheEditorShowsTheTypesDescriptionAndTheDateAsTyped) {
+    QString descricao, complemento;
+    adiciona(QStringLiteral("10"), QStringLiteral("05032025"), [&] {
+        descricao = editor().DBText3->text();
+        complemento = editor().AdrockMaskEdit1->text();
+        Guarda(editor(), "TituloPagarOcorrenciaEditor");
+    });
+    EXPECT_EQ(descricao, QStringLiteral("PRORROGAÇÃO"));
+    EXPECT_EQ(complemento, QStringLiteral("05/03/2025"));
 }
 
 // The fault mended: an entry of the pop-up ran its action while the button was disabled.
