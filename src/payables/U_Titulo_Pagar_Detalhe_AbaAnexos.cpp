@@ -123,15 +123,16 @@ void TF_Titulo_Pagar_Detalhe::MontaAnexos() {
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_TituloPagarAnexosAfterOpen() {
-    const bool linhas = !Q_TituloPagarAnexos.IsEmpty();
+    const bool linhas = !Q_TituloPagarAnexos.IsEmpty() && !consulta_;
     B_ModificaAnexos->setEnabled(linhas);
     B_ExcluiAnexos->setEnabled(linhas);
 }
 
 void TF_Titulo_Pagar_Detalhe::tabAnexosShow() {
-    const bool linhas = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty();
-    B_AdicionaAnexos->setEnabled(true);
-    AdicionaAnexo1->setEnabled(true);
+    // A view only reads the attachments: it adds, changes and removes none.
+    const bool linhas = Q_TituloPagarAnexos.Active() && !Q_TituloPagarAnexos.IsEmpty() && !consulta_;
+    B_AdicionaAnexos->setEnabled(!consulta_);
+    AdicionaAnexo1->setEnabled(!consulta_);
     for (QWidget* b : std::initializer_list<QWidget*>{B_ModificaAnexos, B_ExcluiAnexos}) b->setEnabled(linhas);
     for (QAction* a : {ModificaAnexo1, ExcluiAnexo1}) a->setEnabled(linhas);
 }

@@ -105,7 +105,7 @@ TEST_F(TituloDDA, TheLinkedTitleStaysAViewAfterTheWindowIsShownAndWritesNothing)
         long long chave = 0;
         bool listaVisivel = true, ativa = true, distribuicao = true, sair = false, novo = true, grava = true,
              novo1 = true, grava1 = true, modalidade = true, adiciona = true, modifica = true, exclui = true,
-             memosLegiveis = false, cinza = false;
+             memosLegiveis = false, cinza = false, anexos = true;
         QStringList abertos;
         QString memo, vencimento, empresa;
         int outrasJanelas = 0;
@@ -139,6 +139,12 @@ TEST_F(TituloDDA, TheLinkedTitleStaysAViewAfterTheWindowIsShownAndWritesNothing)
                    v.cinza = d->edmObservacao->palette().color(QPalette::Base) == clBtnFace &&
                              d->edmObservacaoPagEletronico->palette().color(QPalette::Base) == clBtnFace;
                    v.abertos = QueAceitamEntrada(*d);
+                   // The attachments tab, chosen with the mouse, offers no new attachment.
+                   QTabBar* barra = d->PageControl1->tabBar();
+                   QTest::mouseClick(barra, Qt::LeftButton, {},
+                                     barra->tabRect(d->PageControl1->indexOf(d->tabAnexos)).center());
+                   v.anexos = d->PageControl1->currentWidget() != d->tabAnexos || d->B_AdicionaAnexos->isEnabled() ||
+                              d->AdicionaAnexo1->isEnabled();
                    // The clerk types into the observation and the due date, tries the company lookup, and leaves.
                    QTest::mouseClick(d->edmObservacao->viewport(), Qt::LeftButton);
                    QTest::keyClicks(d->edmObservacao, "Alterado na consulta");
@@ -169,6 +175,7 @@ TEST_F(TituloDDA, TheLinkedTitleStaysAViewAfterTheWindowIsShownAndWritesNothing)
     EXPECT_TRUE(v.abertos.isEmpty()) << v.abertos.join(' ').toStdString();
     EXPECT_TRUE(v.memosLegiveis);
     EXPECT_TRUE(v.cinza);
+    EXPECT_FALSE(v.anexos) << "the attachments tab is current and adds nothing";
     EXPECT_EQ(v.memo, "Pago em duas vezes") << "the observation takes no typing";
     EXPECT_EQ(v.vencimento, QDate::currentDate().addDays(10).toString("dd/MM/yyyy"));
     EXPECT_EQ(v.empresa, "1");
