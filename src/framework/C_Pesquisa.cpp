@@ -45,10 +45,8 @@ TF_PesquisaBase::TF_PesquisaBase(QWidget* parent, const Estilo& estilo, const QS
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
-    // Each list its columns as wide as their heading and values, the last one to the dialog's edge:
-    // fixed widths cut "Código Empresa" and the names in a dialog left mostly empty.
+    // The grid fits its columns to heading and values; the last one reaches the dialog's edge.
     DBGrid1->horizontalHeader()->setStretchLastSection(true);
-    ui::connectGuarded(DataSource1, &ui::DataSource::reset, this, [this] { DBGrid1->resizeColumnsToContents(); });
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
