@@ -106,7 +106,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
                 const QString texto = e.texto.contains(QLatin1String("%1")) ? e.texto.arg(legendaTipo_) : e.texto;
                 QWidget* w = Controle(e.alvo);
                 if (auto* rotulo = qobject_cast<QLabel*>(w)) Legenda(rotulo, texto);
-                else AbasDe(w)->setTabText(AbasDe(w)->indexOf(w), texto);
+                else ui::LegendaAba(AbasDe(w), w, texto);
                 break;
             }
             case Acao::Opcao: {

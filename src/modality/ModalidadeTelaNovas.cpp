@@ -93,9 +93,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabSafra() {
     ConfiguraTabNova(p, true, [this, &p](const QString& tipo) {
         const bool cheque = tipo == QLatin1String("CHQ");
         Visivel(pnlSafraCamaraCompensacao, !cheque);
-        pgcSafraTipoDocumentos->setTabText(pgcSafraTipoDocumentos->indexOf(Controle(QString::fromLatin1(p.conta))),
-                                           cheque ? QStringLiteral("Cheque Administrativo")
-                                                  : QStringLiteral("DOC / TED / Crédito em Conta"));
+        ui::LegendaAba(pgcSafraTipoDocumentos, Controle(QString::fromLatin1(p.conta)),
+                       cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
         if (!cheque) {
             const int opcao = tipo == QLatin1String("DOC") ? 0 : tipo == QLatin1String("TED") ? 1 : 2;
             EscolheValor(rgpSafraCamaraCompensacao, rgpSafraCamaraCompensacao->Values[opcao]);
@@ -136,8 +135,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::FolhasNovas(const tela::PaginaNova& p, 
     if (tela::NaLista(p.boletos, tipo)) {
         MostraFolhaNova(p, p.boleto);
         const bool safra = p.banco == 422;
-        if (safra) pgcSafraTipoDocumentos->setTabText(pgcSafraTipoDocumentos->indexOf(controle(p.boleto)),
-                                                      QStringLiteral("Liquidação de cobrança"));
+        if (safra) ui::LegendaAba(pgcSafraTipoDocumentos, controle(p.boleto), QStringLiteral("Liquidação de cobrança"));
         CarregaGridCamposBoleto();
         auto* banco = qobject_cast<ui::DBEdit*>(controle(p.bancoFornecedorTT));
         if (!banco->text().trimmed().isEmpty()) banco->OnExit();

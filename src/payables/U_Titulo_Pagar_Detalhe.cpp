@@ -156,15 +156,6 @@ bool TF_Titulo_Pagar_Detalhe::Editando() const { return emEdicao(MainTable); }
 
 void TF_Titulo_Pagar_Detalhe::MostraAba(QWidget* aba, bool visivel) { ui::MostraAba(PageControl1, aba, visivel); }
 
-// A hidden page keeps the caption it had when it left the bar: it comes back to take the new one.
-void TF_Titulo_Pagar_Detalhe::LegendaAba(QWidget* aba, const QString& legenda) {
-    const bool visivel = ui::AbaVisivel(PageControl1, aba);
-    MostraAba(aba, true);
-    PageControl1->setTabText(PageControl1->indexOf(aba), legenda);
-    PageControl1->setTabToolTip(PageControl1->indexOf(aba), legenda);
-    MostraAba(aba, visivel);
-}
-
 void TF_Titulo_Pagar_Detalhe::MostraAbaNotaEntrada(const QString& origem) {
     const bool mta = origem == u"M" || origem == u"T" || origem == u"A";
     MostraAba(TabSheet6, mta);
@@ -232,7 +223,7 @@ void TF_Titulo_Pagar_Detalhe::PassosDeExibicao() {
     p_Total->setVisible(adiantamento);
     GroupBoxTipoBaixa->setVisible(adiantamento);
     GroupBoxNotaEntrada->setMaximumHeight(adiantamento ? 132 : QWIDGETSIZE_MAX);
-    LegendaAba(TabSheet6, adiantamento ? QStringLiteral("Compensação") : QStringLiteral("Nota Entrada"));
+    ui::LegendaAba(PageControl1, TabSheet6, adiantamento ? QStringLiteral("Compensação") : QStringLiteral("Nota Entrada"), true);
     const bool metodoC = configTexto("CALCULO_FATURAMENTO") == u"METODO_C";
     if (metodoC) Label6->setText(QStringLiteral("Movimento"));
 

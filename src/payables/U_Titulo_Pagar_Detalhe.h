@@ -481,7 +481,6 @@ private:
     bool VerificaPrazoAoFechar();
     void PesquisaParcelasNaLista();
     void MostraAba(QWidget* aba, bool visivel);
-    void LegendaAba(QWidget* aba, const QString& legenda);
     void MostraAbaNotaEntrada(const QString& origem);
     void ReabreTotalCusto();
     // Whether the list window is on screen.

@@ -70,6 +70,19 @@ void MostraAba(QTabWidget* abas, QWidget* pagina, bool visivel) {
     }
 }
 
+void LegendaAba(QTabWidget* abas, QWidget* pagina, const QString& legenda, bool comoDica) {
+    if (const int indice = abas->indexOf(pagina); indice >= 0) {
+        abas->setTabText(indice, legenda);
+        if (comoDica) abas->setTabToolTip(indice, legenda);
+        return;
+    }
+    auto& lista = Registro(abas)->abas;
+    auto aba = std::find_if(lista.begin(), lista.end(), [pagina](const Aba& a) { return a.pagina == pagina; });
+    if (aba == lista.end()) throw std::logic_error("LegendaAba: a página não é destas abas");
+    aba->texto = legenda;
+    if (comoDica) aba->dica = legenda;
+}
+
 bool AbaVisivel(const QTabWidget* abas, const QWidget* pagina) { return abas && pagina && NaBarra(abas, pagina); }
 
 QList<QWidget*> Paginas(const QTabWidget* abas) {

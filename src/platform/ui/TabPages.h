@@ -5,6 +5,7 @@
 // leaves the bar and comes back at its own place among the pages. The page
 // itself stays a child of the tab widget, found by its name as before.
 #include <QList>
+#include <QString>
 
 class QTabWidget;
 class QWidget;
@@ -13,6 +14,8 @@ namespace kavri::ui {
 
 void MostraAba(QTabWidget* abas, QWidget* pagina, bool visivel);
 bool AbaVisivel(const QTabWidget* abas, const QWidget* pagina);
+// A page's caption (and tooltip, when given), shown at once or kept for its return to the bar.
+void LegendaAba(QTabWidget* abas, QWidget* pagina, const QString& legenda, bool comoDica = false);
 // Every page, shown or hidden, in the order the window made them.
 QList<QWidget*> Paginas(const QTabWidget* abas);
 

@@ -59,6 +59,16 @@ TEST_F(TabPagesTest, EveryVisibleTabLiesInTheBarAndTakesAClick) {
     }
 }
 
+TEST_F(TabPagesTest, ACaptionGivenWhileHiddenComesBackWithThePage) {
+    MostraAba(&abas, Pagina("C"), false);
+    LegendaAba(&abas, Pagina("C"), QStringLiteral("Compensação"), true);
+    LegendaAba(&abas, Pagina("A"), QStringLiteral("Primeira"));
+    EXPECT_EQ(abas.tabText(0), QStringLiteral("Primeira"));
+    MostraAba(&abas, Pagina("C"), true);
+    EXPECT_EQ(abas.tabText(abas.indexOf(Pagina("C"))), QStringLiteral("Compensação"));
+    EXPECT_EQ(abas.tabToolTip(abas.indexOf(Pagina("C"))), QStringLiteral("Compensação"));
+}
+
 TEST_F(TabPagesTest, AHiddenTabKeepsItsTextAndState) {
     abas.setTabEnabled(abas.indexOf(Pagina("C")), false);
     abas.setTabText(abas.indexOf(Pagina("C")), QStringLiteral("Outra"));
