@@ -1,7 +1,10 @@
 // The import of a CNAB 240 file of 1,000, 10,000 and 50,000 slips (segments
 // G and H) into a database of 100,000 open titles of 5,000 suppliers, against
 // two floors: the COPY of the same 10,000 item rows alone, and that COPY plus
-// one bare INSERT of the same file text (the work the import cannot avoid).
+// one bare INSERT of the same file text (the work the import cannot avoid),
+// both timed right after each import of 10,000: the server session holds its
+// memory as the import left it, and a text of megabytes costs several times
+// more in a session that has not yet held one as large.
 // The first import of the process (a clerk's import is nearly always the
 // first) is timed apart from the warm ones, and each import's peak of heap
 // bytes beyond the file text is counted. Run on a private cluster:
@@ -165,6 +168,10 @@ struct Medida {
     double bytesPorBoleto = 0;
 };
 
+double Desde(std::chrono::steady_clock::time_point inicio) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
 Medida Importa(Ambiente& a, int boletos) {
     const std::string& arquivo = a.ArquivoDe(boletos);
     const auto tamanho = static_cast<double>(std::filesystem::file_size(arquivo));
@@ -174,92 +181,111 @@ Medida Importa(Ambiente& a, int boletos) {
     bench::ReiniciaPico();
     const auto inicio = std::chrono::steady_clock::now();
     importacao.Importa(dda::LeiauteDda::Bradesco240, arquivo, 1);
-    const std::chrono::duration<double> tempo = std::chrono::steady_clock::now() - inicio;
-    return {tempo.count(), (static_cast<double>(bench::PicoBytes() - antes) - tamanho) / boletos};
+    return {Desde(inicio), (static_cast<double>(bench::PicoBytes() - antes) - tamanho) / boletos};
+}
+
+// The item rows just imported, as COPY text.
+std::string LinhasImportadas(PGconn* c) {
+    std::string dados;
+    PQclear(PQexec(c, "COPY kavri_fin.importacao_dda_item TO STDOUT"));
+    char* linha = nullptr;
+    int n;
+    while ((n = PQgetCopyData(c, &linha, 0)) > 0) {
+        dados.append(linha, static_cast<std::size_t>(n));
+        PQfreemem(linha);
+    }
+    PQclear(PQgetResult(c));
+    return dados;
+}
+
+// The floor's first part: the same item rows written by COPY.
+double CopiaLinhas(PGconn* c, const std::string& dados) {
+    Exec(c, "TRUNCATE kavri_fin.importacao_dda_item");
+    const auto inicio = std::chrono::steady_clock::now();
+    PQclear(PQexec(c, "COPY kavri_fin.importacao_dda_item FROM STDIN"));
+    PQputCopyData(c, dados.data(), static_cast<int>(dados.size()));
+    PQputCopyEnd(c, nullptr);
+    PGresult* fim = PQgetResult(c);
+    const bool ok = PQresultStatus(fim) == PGRES_COMMAND_OK;
+    PQclear(fim);
+    const double tempo = Desde(inicio);
+    if (!ok) throw std::runtime_error("COPY failed");
+    return tempo;
+}
+
+// The floor's second part: the same file text in one bare INSERT, bound as one text parameter.
+double InsereTexto(Ambiente& a, const std::string& texto) {
+    a.Limpa();
+    const char* valores[] = {texto.c_str()};
+    const int tamanhos[] = {static_cast<int>(texto.size())};
+    const int formatos[] = {0};
+    const auto inicio = std::chrono::steady_clock::now();
+    PGresult* r = PQexecParams(a.Host(),
+                               "INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco,"
+                               " numero_retorno_banco, data_importacao, data_arquivo, arquivo)"
+                               " VALUES (1, 1, 237, 1, kavri.sysdate(), DATE '2026-03-10', $1)",
+                               1, nullptr, valores, tamanhos, formatos, 0);
+    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+    const double tempo = Desde(inicio);
+    if (!ok) throw std::runtime_error("INSERT failed");
+    return tempo;
 }
 
 std::map<int, double> bytesPorBoleto;  // the most of any warm import, per file
 
+// Each import's time is the iteration's. With floors, each import of 10,000
+// slips is followed by the floor of the same work, so that both meet the
+// machine and the server session as they are then: the COPY of the rows it
+// wrote, and the bare INSERT of its text.
 void BM_ImportaCnab240(benchmark::State& state) {
     Ambiente& a = Ambiente::Get();
     const int boletos = static_cast<int>(state.range(0));
-    a.ArquivoDe(boletos);
+    const bool pisos = state.range(1) != 0;
+    const std::string texto = pisos ? a.TextoDe(boletos) : std::string();
+    double copia = 0, insercao = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         a.Limpa();
-        state.ResumeTiming();
         const Medida m = Importa(a, boletos);
+        state.SetIterationTime(m.segundos);
         bytesPorBoleto[boletos] = std::max(bytesPorBoleto[boletos], m.bytesPorBoleto);
+        if (pisos) {
+            copia += CopiaLinhas(a.Host(), LinhasImportadas(a.Host()));
+            insercao += InsereTexto(a, texto);
+        }
     }
     state.counters["slips"] = static_cast<double>(boletos);
     state.counters["heap_B_per_slip"] = bytesPorBoleto[boletos];
-}
-BENCHMARK(BM_ImportaCnab240)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The floor: the same 10,000 item rows written by COPY.
-void BM_CopyItens(benchmark::State& state) {
-    Ambiente& a = Ambiente::Get();
-    a.Limpa();
-    ui::ScriptedDialogs dialogos;
-    dda::ImportacaoDDA importacao(a.Db(), dialogos);
-    importacao.Importa(dda::LeiauteDda::Bradesco240, a.ArquivoDe(10000), 1);
-    // The rows as COPY text, read back once.
-    std::string dados;
-    PGresult* r = PQexec(a.Host(), "COPY kavri_fin.importacao_dda_item TO STDOUT");
-    PQclear(r);
-    char* linha = nullptr;
-    int n;
-    while ((n = PQgetCopyData(a.Host(), &linha, 0)) > 0) {
-        dados.append(linha, static_cast<std::size_t>(n));
-        PQfreemem(linha);
-    }
-    PQclear(PQgetResult(a.Host()));
-    for (auto _ : state) {
-        state.PauseTiming();
-        Exec(a.Host(), "TRUNCATE kavri_fin.importacao_dda_item");
-        state.ResumeTiming();
-        PQclear(PQexec(a.Host(), "COPY kavri_fin.importacao_dda_item FROM STDIN"));
-        PQputCopyData(a.Host(), dados.data(), static_cast<int>(dados.size()));
-        PQputCopyEnd(a.Host(), nullptr);
-        PGresult* fim = PQgetResult(a.Host());
-        const bool ok = PQresultStatus(fim) == PGRES_COMMAND_OK;
-        PQclear(fim);
-        if (!ok) state.SkipWithError("COPY failed");
+    if (pisos) {
+        const double n = static_cast<double>(state.iterations());
+        state.counters["floor_copy_ms"] = copia / n * 1000;
+        state.counters["floor_insert_ms"] = insercao / n * 1000;
     }
 }
-BENCHMARK(BM_CopyItens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-// The rest of the floor: the same 10,000 slips' file text in one bare INSERT, bound as one text parameter.
-void BM_InsereTexto(benchmark::State& state) {
-    Ambiente& a = Ambiente::Get();
-    const std::string texto = a.TextoDe(10000);
-    const char* valores[] = {texto.c_str()};
-    const int tamanhos[] = {static_cast<int>(texto.size())};
-    const int formatos[] = {0};
-    for (auto _ : state) {
-        state.PauseTiming();
-        a.Limpa();
-        state.ResumeTiming();
-        PGresult* r = PQexecParams(a.Host(),
-                                   "INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco,"
-                                   " numero_retorno_banco, data_importacao, data_arquivo, arquivo)"
-                                   " VALUES (1, 1, 237, 1, kavri.sysdate(), DATE '2026-03-10', $1)",
-                                   1, nullptr, valores, tamanhos, formatos, 0);
-        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-        PQclear(r);
-        if (!ok) state.SkipWithError("INSERT failed");
-    }
-}
-BENCHMARK(BM_InsereTexto)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_ImportaCnab240)
+    ->Args({1000, 0})
+    ->Args({10000, 1})
+    ->Args({50000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(7);
 
 // Keeps each run's time per iteration, to print the ratios at the end.
 class Relator : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            // Named by the file's slips: "BM_ImportaCnab240/10000/1/iterations:7/manual_time".
+            const std::string nome = r.benchmark_name();
+            const auto inicio = nome.find('/') + 1;
+            const int boletos = std::stoi(nome.substr(inicio, nome.find('/', inicio) - inicio));
+            tempos[boletos] = r.GetAdjustedRealTime();
+            for (const auto& [contador, valor] : r.counters) contadores[boletos][contador] = valor.value;
+        }
     }
-    std::map<std::string, double> tempos;
+    std::map<int, double> tempos;
+    std::map<int, std::map<std::string, double>> contadores;
 };
 
 }  // namespace
@@ -274,15 +300,15 @@ int main(int argc, char** argv) {
                 fria.segundos * 1000, fria.bytesPorBoleto);
     Relator relator;
     benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto t = [&](const char* nome) {
-        const auto it = relator.tempos.find(nome);
+    const auto t = [&](int boletos) {
+        const auto it = relator.tempos.find(boletos);
         return it == relator.tempos.end() ? 0.0 : it->second;
     };
-    const double mil = t("BM_ImportaCnab240/1000/iterations:5/real_time");
-    const double dezMil = t("BM_ImportaCnab240/10000/iterations:5/real_time");
-    const double cinquentaMil = t("BM_ImportaCnab240/50000/iterations:5/real_time");
-    const double copia = t("BM_CopyItens/iterations:5/real_time");
-    const double texto = t("BM_InsereTexto/iterations:5/real_time");
+    const double mil = t(1000);
+    const double dezMil = t(10000);
+    const double cinquentaMil = t(50000);
+    const double copia = relator.contadores[10000]["floor_copy_ms"];
+    const double texto = relator.contadores[10000]["floor_insert_ms"];
     const double fria_ms = fria.segundos * 1000;
     if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia > 0 && texto > 0) {
         const double piso = copia + texto;

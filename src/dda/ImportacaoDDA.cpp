@@ -59,16 +59,19 @@ VALUES (:id_importacao_dda, :codigo_empresa, :codigo_banco, :codigo_comunicacao,
 // in the chosen company (0: the user's companies), the earliest due date
 // first; and the slip's item key. Each supplier of a slip is one probe of the
 // title index. The arrays are constants to the planner, so its estimates
-// follow the file.
-constexpr const char* kSqlVinculos = R"(WITH item AS NOT MATERIALIZED (
-    SELECT x.n, x.raiz, x.valor, x.vencimento
+// follow the file; they are read once. The roots compare byte by byte: a
+// root is digits, and the database's collation would make every sort of them
+// pay for locale rules.
+constexpr const char* kSqlVinculos = R"(WITH item AS MATERIALIZED (
+    SELECT x.n, x.raiz COLLATE "C" AS raiz, x.valor, x.vencimento
       FROM unnest(:raizes::text[], :valores::numeric[], :vencimentos::date[]) WITH ORDINALITY
            AS x(raiz, valor, vencimento, n)
 ), grupo AS (
     SELECT f.raiz, f.codigo_fornecedor, min(f.ordem) AS ordem
-      FROM (SELECT codigo_fornecedor, substr(kavri.so_numero(cgc), 1, 8) AS raiz, 1 AS ordem FROM kavri_mat.fornecedor
+      FROM (SELECT codigo_fornecedor, substr(kavri.so_numero(cgc), 1, 8) COLLATE "C" AS raiz, 1 AS ordem
+              FROM kavri_mat.fornecedor
             UNION ALL
-            SELECT codigo_fornecedor, substr(kavri.so_numero(cgc_matriz), 1, 8), 2 FROM kavri_mat.fornecedor) f
+            SELECT codigo_fornecedor, substr(kavri.so_numero(cgc_matriz), 1, 8) COLLATE "C", 2 FROM kavri_mat.fornecedor) f
      WHERE f.raiz IN (SELECT raiz FROM item)
      GROUP BY f.raiz, f.codigo_fornecedor
 ), primeiro AS (
@@ -383,16 +386,20 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
         q.ParamByName("vencimentos").SetAsString(itens.vencimentos);
         q.ParamByName("empresa").SetAsInteger(empresaTela);
         q.Open();
+        const db::Field& n = q.FieldByName("n");
+        const db::Field& titulo = q.FieldByName("sequencial_titulo_pagar");
+        const db::Field& fornecedorTitulo = q.FieldByName("fornecedor_titulo");
+        const db::Field& fornecedor = q.FieldByName("fornecedor");
+        const db::Field& id = q.FieldByName("id");
         for (q.First(); !q.Eof(); q.Next()) {
-            Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(q.FieldByName("n").AsInteger() - 1));
-            const db::Field& titulo = q.FieldByName("sequencial_titulo_pagar");
+            Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
             if (!titulo.IsNull()) {
                 v.titulo = db::Value(titulo.AsInteger());
-                v.fornecedor = db::Value(q.FieldByName("fornecedor_titulo").AsInteger());
-            } else if (!q.FieldByName("fornecedor").IsNull()) {
-                v.fornecedor = db::Value(q.FieldByName("fornecedor").AsInteger());
+                v.fornecedor = db::Value(fornecedorTitulo.AsInteger());
+            } else if (!fornecedor.IsNull()) {
+                v.fornecedor = db::Value(fornecedor.AsInteger());
             }
-            chaves.push_back(q.FieldByName("id").AsInteger());
+            chaves.push_back(id.AsInteger());
         }
     }
     // The keys the statement took, ascending in file order.

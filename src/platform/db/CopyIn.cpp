@@ -15,15 +15,18 @@ namespace {
 constexpr std::size_t kChunk = 1 << 16;
 
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
+    // Most values hold none of the escaped characters: they go in runs.
+    for (std::size_t at; (at = text.find_first_of("\\\t\n\r")) != std::string_view::npos;) {
+        out.append(text.substr(0, at));
+        switch (text[at]) {
             case '\\': out += "\\\\"; break;
             case '\t': out += "\\t"; break;
             case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            default: out += "\\r";
         }
+        text.remove_prefix(at + 1);
     }
+    out.append(text);
 }
 
 // bytea in its hex form, its backslash escaped for COPY.
