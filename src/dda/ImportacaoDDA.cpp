@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "db/CopyIn.h"
 #include "db/DatabaseError.h"
@@ -111,11 +115,27 @@ SELECT i.n, p.codigo_fornecedor AS fornecedor, t.sequencial_titulo_pagar, t.codi
   LEFT JOIN primeiro p ON p.raiz = i.raiz
   LEFT JOIN titulo t ON t.n = i.n)";
 
+// Asks for the pages of a buffer about to be written whole in one call: one
+// fault per page costs several times more. Only a hint; kernels before 5.14
+// refuse it and the pages come as they are written.
+void PreparaPaginas(char* inicio, std::size_t tamanho) {
+    const auto pagina = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const std::uintptr_t de = (reinterpret_cast<std::uintptr_t>(inicio) + pagina - 1) & ~(pagina - 1);
+    const std::uintptr_t ate = (reinterpret_cast<std::uintptr_t>(inicio) + tamanho) & ~(pagina - 1);
+#ifdef MADV_POPULATE_WRITE
+    if (ate > de) ::madvise(reinterpret_cast<void*>(de), ate - de, MADV_POPULATE_WRITE);
+#endif
+}
+
 // The file's bytes in one buffer of their size.
 std::string LeBytes(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("Não foi possível abrir o arquivo " + caminho);
-    std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+    const auto tamanho = static_cast<std::size_t>(in.tellg());
+    std::string bytes;
+    bytes.reserve(tamanho);
+    PreparaPaginas(bytes.data(), tamanho);
+    bytes.resize(tamanho);
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
         throw std::runtime_error("Não foi possível ler o arquivo " + caminho);
