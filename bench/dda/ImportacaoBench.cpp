@@ -23,6 +23,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "GeradorDda.h"
 #include "MemoriaHeap.h"
@@ -233,6 +234,17 @@ double InsereTexto(Ambiente& a, const std::string& texto) {
 }
 
 std::map<int, double> bytesPorBoleto;  // the most of any warm import, per file
+// Each warm import's seconds per file, and each floor's of 10,000: the summary
+// compares medians, which one slow iteration of a busy machine does not move.
+std::map<int, std::vector<double>> importacoes;
+std::vector<double> copias, insercoes;
+
+double MedianaMs(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return (v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2) * 1000;
+}
 
 // Each import's time is the iteration's. With floors, each import of 10,000
 // slips is followed by the floor of the same work, so that both meet the
@@ -243,23 +255,22 @@ void BM_ImportaCnab240(benchmark::State& state) {
     const int boletos = static_cast<int>(state.range(0));
     const bool pisos = state.range(1) != 0;
     const std::string texto = pisos ? a.TextoDe(boletos) : std::string();
-    double copia = 0, insercao = 0;
     for (auto _ : state) {
         a.Limpa();
         const Medida m = Importa(a, boletos);
         state.SetIterationTime(m.segundos);
+        importacoes[boletos].push_back(m.segundos);
         bytesPorBoleto[boletos] = std::max(bytesPorBoleto[boletos], m.bytesPorBoleto);
         if (pisos) {
-            copia += CopiaLinhas(a.Host(), LinhasImportadas(a.Host()));
-            insercao += InsereTexto(a, texto);
+            copias.push_back(CopiaLinhas(a.Host(), LinhasImportadas(a.Host())));
+            insercoes.push_back(InsereTexto(a, texto));
         }
     }
     state.counters["slips"] = static_cast<double>(boletos);
     state.counters["heap_B_per_slip"] = bytesPorBoleto[boletos];
     if (pisos) {
-        const double n = static_cast<double>(state.iterations());
-        state.counters["floor_copy_ms"] = copia / n * 1000;
-        state.counters["floor_insert_ms"] = insercao / n * 1000;
+        state.counters["floor_copy_ms"] = MedianaMs(copias);
+        state.counters["floor_insert_ms"] = MedianaMs(insercoes);
     }
 }
 BENCHMARK(BM_ImportaCnab240)
@@ -269,24 +280,6 @@ BENCHMARK(BM_ImportaCnab240)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(7);
-
-// Keeps each run's time per iteration, to print the ratios at the end.
-class Relator : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            // Named by the file's slips: "BM_ImportaCnab240/10000/1/iterations:7/manual_time".
-            const std::string nome = r.benchmark_name();
-            const auto inicio = nome.find('/') + 1;
-            const int boletos = std::stoi(nome.substr(inicio, nome.find('/', inicio) - inicio));
-            tempos[boletos] = r.GetAdjustedRealTime();
-            for (const auto& [contador, valor] : r.counters) contadores[boletos][contador] = valor.value;
-        }
-    }
-    std::map<int, double> tempos;
-    std::map<int, std::map<std::string, double>> contadores;
-};
 
 }  // namespace
 
@@ -298,21 +291,17 @@ int main(int argc, char** argv) {
     const Medida fria = Importa(a, 10000);
     std::printf("first import of the process, 10,000: %.1f ms, heap beyond the text %.0f bytes per slip\n",
                 fria.segundos * 1000, fria.bytesPorBoleto);
-    Relator relator;
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto t = [&](int boletos) {
-        const auto it = relator.tempos.find(boletos);
-        return it == relator.tempos.end() ? 0.0 : it->second;
-    };
-    const double mil = t(1000);
-    const double dezMil = t(10000);
-    const double cinquentaMil = t(50000);
-    const double copia = relator.contadores[10000]["floor_copy_ms"];
-    const double texto = relator.contadores[10000]["floor_insert_ms"];
+    benchmark::RunSpecifiedBenchmarks();
+    const double mil = MedianaMs(importacoes[1000]);
+    const double dezMil = MedianaMs(importacoes[10000]);
+    const double cinquentaMil = MedianaMs(importacoes[50000]);
+    const double copia = MedianaMs(copias);
+    const double texto = MedianaMs(insercoes);
     const double fria_ms = fria.segundos * 1000;
     if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia > 0 && texto > 0) {
         const double piso = copia + texto;
-        std::printf("import 1,000: %.1f ms; import 10,000: %.1f ms warm, %.1f ms first; import 50,000: %.1f ms\n",
+        std::printf("medians: import 1,000: %.1f ms; import 10,000: %.1f ms warm, %.1f ms first; "
+                    "import 50,000: %.1f ms\n",
                     mil, dezMil, fria_ms, cinquentaMil);
         std::printf("floors of 10,000: COPY %.1f ms; COPY + INSERT of the text %.1f ms (%.1f + %.1f)\n", copia, piso,
                     copia, texto);
