@@ -215,14 +215,10 @@ struct ImportacaoDDA::Itens {
 
     std::size_t Quantidade() const { return fins.size(); }
 
-    // Reads every slip once: checked, written to its row, its link's input
-    // kept. The rows take about the file's size, bytesArquivo: reserved at
-    // once, they are not copied as they grow.
+    // Reads every slip once: checked, written to its row, its link's input kept.
     static Itens Le(const EstruturaDda& estrutura, LeiauteDda leiaute, const LeiautesBoleto& leiautes,
-                    const db::CopyColumns& colunas, std::size_t bytesArquivo) {
+                    const db::CopyColumns& colunas) {
         Itens itens;
-        itens.linhas.reserve(bytesArquivo);
-        PreparaPaginas(itens.linhas.data(), bytesArquivo);
         itens.fins.reserve(estrutura.registros.size());
         LiteralLista raizes, valores, vencimentos;
         for (const RegistroDda& r : estrutura.registros) {
@@ -283,7 +279,7 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
     Itens itens;
     try {
         const LeiautesBoleto leiautes = leiaute == LeiauteDda::Bradesco500 ? LeiautesBoleto{} : LeLeiautesBoleto();
-        itens = Itens::Le(estrutura, leiaute, leiautes, colunas, bytes.size());
+        itens = Itens::Le(estrutura, leiaute, leiautes, colunas);
     } catch (const ArquivoRecusado& r) {
         Recusa(r);
     }
