@@ -393,8 +393,17 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
     itens.vinculos.assign(itens.Quantidade(), Vinculo{});
     if (itens.vinculos.empty()) return;
     // The planner prices every slip's probe high: compiling the statement
-    // (JIT) would cost more than running it, and a file's import is its only run.
-    db_.ExecSQL("SET LOCAL jit = off");
+    // (JIT) would cost more than running it, and a file's import is its only
+    // run. The slips' list and the hashes over it grow with the file: given
+    // memory in proportion (1 kB a slip, 4 MB to 256 MB), they stay off disk.
+    {
+        db::Query ajuste(db_);
+        ajuste.Name = "Q_AjusteVinculo";
+        ajuste.SQL().SetText("SELECT set_config('jit', 'off', true), set_config('work_mem', :memoria, true)");
+        const std::size_t kb = std::clamp<std::size_t>(itens.Quantidade(), 4096, 262144);
+        ajuste.ParamByName("memoria").SetAsString(std::to_string(kb) + "kB");
+        ajuste.Open();
+    }
     std::vector<std::int64_t> chaves;
     chaves.reserve(itens.Quantidade());
     {
