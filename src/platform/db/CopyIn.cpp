@@ -116,26 +116,20 @@ CopyColumns::CopyColumns(Database& database, std::string_view table, std::vector
 
 void CopyColumns::Append(std::string& row, std::size_t column, const Value& value) const {
     if (column > 0) row += '\t';
-    const FieldType type = types_.at(column);
-    const auto* text = std::get_if<std::string>(&value);
     Value converted;
-    const Value* sent = &value;
-    if (TypeOf(value) != type || (text && text->empty())) {
-        try {
-            converted = ConvertTo(value, type);  // an empty text is NULL
-        } catch (const DatabaseError& e) {
-            throw DatabaseError(e.Message(), sql_, e.SqlState());
-        }
-        sent = &converted;
-        text = std::get_if<std::string>(sent);
+    const Value* sent = nullptr;
+    try {
+        sent = &pg::InType(value, types_.at(column), converted);
+    } catch (const DatabaseError& e) {
+        throw DatabaseError(e.Message(), sql_, e.SqlState());
     }
     if (IsNull(*sent)) {
         row += "\\N";
         return;
     }
     if (const auto* b = std::get_if<Bytes>(sent)) return AppendHex(row, *b);
-    const std::string other = text ? std::string() : pg::ServerText(*sent);
-    const std::string_view s = text ? std::string_view(*text) : std::string_view(other);
+    std::string own;
+    const std::string_view s = pg::SentForm(*sent, own);
     if (s.find('\0') != std::string_view::npos)
         throw DatabaseError("O valor da coluna " + names_[column] +
                                 " contém um caractere NUL, que um texto enviado ao servidor não pode levar",

@@ -36,15 +36,22 @@ FieldType TypeOfNumeric(int typmod) {
     return FieldType::Decimal;
 }
 
-// The bytes libpq sends for v: a text's or bytes' own, any other's text form made in own.
+}  // namespace
+
+const Value& InType(const Value& given, FieldType type, Value& converted) {
+    const auto* text = std::get_if<std::string>(&given);
+    if (!IsNull(given) && !(text && text->empty()) && (type == FieldType::Unknown || TypeOf(given) == type))
+        return given;
+    converted = ConvertTo(given, type);
+    return converted;
+}
+
 std::string_view SentForm(const Value& v, std::string& own) {
     if (const auto* t = std::get_if<std::string>(&v)) return *t;
     if (const auto* b = std::get_if<Bytes>(&v)) return {reinterpret_cast<const char*>(b->data()), b->size()};
     own = ServerText(v);
     return own;
 }
-
-}  // namespace
 
 std::string ServerText(const Value& v) {
     if (const auto* b = std::get_if<bool>(&v)) return *b ? "t" : "f";
@@ -58,13 +65,7 @@ Encoded Encode(const std::vector<Bound>& values, const std::string& shownSql) {
     Encoded e{std::vector<Value>(n), std::vector<std::string>(n), std::vector<const char*>(n, nullptr),
               std::vector<int>(n, 0), std::vector<int>(n, 0), std::vector<Oid>(n, 0)};
     for (std::size_t i = 0; i < n; ++i) {
-        const Value& given = values[i].value;
-        const auto* text = std::get_if<std::string>(&given);
-        // Only a value of another type, or an empty text (NULL), is converted.
-        const bool asGiven = !IsNull(given) && !(text && text->empty()) &&
-                             (values[i].type == FieldType::Unknown || TypeOf(given) == values[i].type);
-        if (!asGiven) e.converted[i] = ConvertTo(given, values[i].type);
-        const Value& v = asGiven ? given : e.converted[i];
+        const Value& v = InType(values[i].value, values[i].type, e.converted[i]);
         e.types[i] = OidOf(IsNull(v) ? values[i].type : TypeOf(v));
         if (IsNull(v)) continue;
         const std::string_view sent = SentForm(v, e.texts[i]);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <libpq-fe.h>
@@ -28,6 +29,14 @@ struct Bound {
 
 // A value as the server reads it in text form (bytes as they are).
 std::string ServerText(const Value& v);
+
+// given as a statement or a column of type takes it: itself when it is of
+// that type (or the type is unknown), else converted into converted. An
+// empty text is NULL. Raises the layer's conversion error.
+const Value& InType(const Value& given, FieldType type, Value& converted);
+// The bytes sent for a value that is not NULL: a text's or bytes' own, any
+// other's text form, made in own.
+std::string_view SentForm(const Value& v, std::string& own);
 
 // Values in libpq's form: texts (bytes in binary), with the type sent. A
 // text or bytes value of its bound type is pointed at where it lies; the
