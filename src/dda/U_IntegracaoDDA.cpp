@@ -405,8 +405,7 @@ void TF_IntegracaoDDA::B_LocalizaClick() {
         return d.isValid() ? db::Value(db::Date::FromYmd(d.year(), d.month(), d.day())) : db::Value{};
     };
     // The clerk stays on the slip listed again (the grid keeps the column).
-    db::Query& q = Q_IntegracaoDDA;
-    const db::Value item = q.Active() && !q.IsEmpty() ? q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue() : db::Value{};
+    const db::Value item = ItemAtual();
     Q_IntegracaoDDA.Close();
     Q_IntegracaoDDA.ParamByName("codigo_empresa").SetAsInteger(EmpresaTela());
     Q_IntegracaoDDA.ParamByName("data_inicial").SetDataType(db::FieldType::Date);
@@ -418,7 +417,7 @@ void TF_IntegracaoDDA::B_LocalizaClick() {
     Q_IntegracaoDDA.ParamByName("layout").SetAsString(Q_ParametrosDDA.FieldByName("LAYOUT").AsString());
     Q_IntegracaoDDA.ParamByName("vencidos").SetAsInteger(chkVencidos->isChecked() ? 1 : 0);
     Q_IntegracaoDDA.Open();
-    if (!db::IsNull(item)) q.Locate("ID_IMPORTACAO_DDA_ITEM", {item});
+    VoltaAoItem(item);
     cxGridDDA->ApplyBestFit();
     const bool temLinhas = !Q_IntegracaoDDA.IsEmpty();
     b_detalhe->setEnabled(temLinhas);
@@ -501,6 +500,17 @@ void TF_IntegracaoDDA::Importa(dda::LeiauteDda leiaute) {
 void TF_IntegracaoDDA::b_SelecionarTodosEtqOVClick() { MarcaTodas(Marcacao::Marca, kLimiteMarcar); }
 void TF_IntegracaoDDA::b_DesmarcarTodosEtqOvClick() { MarcaTodas(Marcacao::Desmarca, kLimiteDesmarcar); }
 void TF_IntegracaoDDA::b_InverterSelecaoEtqOVClick() { MarcaTodas(Marcacao::Inverte, kLimiteInverter); }
+
+db::Value TF_IntegracaoDDA::ItemAtual() const {
+    const db::Query& q = Q_IntegracaoDDA;
+    return q.Active() && !q.IsEmpty() ? q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue() : db::Value{};
+}
+
+void TF_IntegracaoDDA::VoltaAoItem(const db::Value& item) {
+    db::Query& q = Q_IntegracaoDDA;
+    if (!db::IsNull(item) && q.Active() && !db::SameValue(q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue(), item))
+        q.Locate("ID_IMPORTACAO_DDA_ITEM", {item});
+}
 
 void TF_IntegracaoDDA::MarcaTodas(Marcacao marcacao, const char* limiteExcedido) {
     db::Query& q = Q_IntegracaoDDA;

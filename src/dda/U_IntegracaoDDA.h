@@ -98,6 +98,9 @@ private:
     void Conecta();
     void Importa(dda::LeiauteDda leiaute);
     void MarcaTodas(Marcacao marcacao, const char* limiteExcedido);
+    // The key of the slip the clerk is on (NULL with no rows), and the way back to it once the list moved.
+    db::Value ItemAtual() const;
+    void VoltaAoItem(const db::Value& item);
 
     // Linking.
     void GrupoDoItem();

@@ -100,7 +100,7 @@ std::string Complemento(db::Money diferenca) {
 void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange() {
     db::Query& q = Q_IntegracaoDDA;
     if (!q.Active() || q.IsEmpty()) return;
-    const db::Value item = q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue();
+    const db::Value item = ItemAtual();
     if (q.FieldByName("CHAVE_TIT").IsNull()) {
         // Refused before the tick is written: the row goes in with 0 and nothing else.
         q.Edit();
@@ -113,8 +113,7 @@ void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange() {
         dda::Mostra(ui::MessageKind::Warning, dda::kSemPermissaoSimilar);
         return;
     }
-    if (!db::SameValue(q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue(), item))
-        q.Locate("ID_IMPORTACAO_DDA_ITEM", {item});
+    VoltaAoItem(item);
 }
 
 bool TF_IntegracaoDDA::PostaItem() {

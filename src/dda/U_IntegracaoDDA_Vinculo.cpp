@@ -84,9 +84,9 @@ void TF_IntegracaoDDA::GrupoDoItem() {
 void TF_IntegracaoDDA::btnVincularClick() {
     db::Query& q = Q_IntegracaoDDA;
     // The loop walks every slip: the clerk's own is the one listed again.
-    const db::Value slip = q.Active() && !q.IsEmpty() ? q.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsValue() : db::Value{};
+    const db::Value slip = ItemAtual();
     const auto listaNoSlip = [&] {
-        if (!db::IsNull(slip) && q.Active()) q.Locate("ID_IMPORTACAO_DDA_ITEM", {slip});
+        VoltaAoItem(slip);
         B_LocalizaClick();
     };
     if (ui::dialogs().message(ui::MessageKind::Question, QString::fromUtf8(kPerguntaVincular),
