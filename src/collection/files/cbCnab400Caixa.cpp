@@ -10,7 +10,6 @@ namespace {
 
 using namespace cbArquivo;
 
-
 TTipoOcorrencia OcorrenciaRetorno400(std::int64_t ACodigo)
 {
     switch (ACodigo) {
