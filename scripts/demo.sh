@@ -54,7 +54,8 @@ fi
 build_demo
 source "$top/scripts/pg-cluster.sh"
 kavri_pg_start
-psql=("$kavri_pg_bin/psql" -q -X -v ON_ERROR_STOP=1 -d kavri_demo)
+# The host's login seeds its data and hands its session to the library.
+psql=("$kavri_pg_bin/psql" -q -X -v ON_ERROR_STOP=1 -U kavri_host -d kavri_demo)
 "$kavri_pg_bin/createdb" -T "$KAVRI_TEMPLATE_DB" kavri_demo
 "${psql[@]}" -f "$top/standin/demo/demo.sql" >/dev/null
 "${psql[@]}" -v tipo_banco="$tipo_banco" -v layout="$layout_dda" >/dev/null <<'SQL'
@@ -65,4 +66,4 @@ rm -rf "$samples"
 "$build/tests/dda/dda_gera_amostras" "$samples" "$("${psql[@]}" -A -t -c "SELECT to_char(current_date, 'YYYYMMDD')")"
 echo "demo.sh: layout $layout; sample DDA files in $samples (run with --layout for the other layouts)"
 cd "$samples"
-"$build/standin/kavri_host" --conninfo "dbname=kavri_demo" --library "$build/src/libkavri_dda.so" "${host_args[@]}"
+"$build/standin/kavri_host" --conninfo "dbname=kavri_demo user=kavri_host" --library "$build/src/libkavri_dda.so" "${host_args[@]}"

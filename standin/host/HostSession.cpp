@@ -13,6 +13,8 @@ using DBSyncFn = const char* (*)(void*, void*, void*);
 using ExIntegracaoFn = const char* (*)(void*, bool);
 using LibExitFn = const char* (*)();
 
+const char* const kSetLibraryRole = "SET ROLE kavri_user";
+
 void check(const char* error) {
     if (error) throw LibraryError(error);
 }
@@ -25,6 +27,8 @@ HostSession::HostSession(const std::string& conninfo) : conn_(PQconnectdb(connin
         throw std::runtime_error("cannot connect: " + err);
     }
     PQsetNoticeProcessor(conn_, [](void*, const char*) {}, nullptr);
+    // The session the library is handed works with the library's role's rights.
+    exec(kSetLibraryRole);
 }
 
 HostSession::~HostSession() {
@@ -49,6 +53,8 @@ void HostSession::exec(const char* sql, std::initializer_list<std::string> param
 }
 
 void HostSession::writeHandOver(const HandOver& h) {
+    // The hand-over is the host's own write, under its login's rights.
+    exec("SET ROLE NONE");
     exec("SELECT pkg_kavri.set_empresa($1)", {std::to_string(h.company)});
     exec("DELETE FROM kavri.kavri_session WHERE name LIKE '*BDE*%'");
     const std::pair<const char*, std::string> rows[] = {
@@ -62,6 +68,7 @@ void HostSession::writeHandOver(const HandOver& h) {
     for (const auto& [name, value] : rows)
         exec("INSERT INTO kavri.kavri_session (name, c_value, n_value) VALUES ($1, $2, $3)",
              {std::string("*BDE*") + name, value, std::to_string(order++)});
+    exec(kSetLibraryRole);
 }
 
 int HostSession::pendingHandOverRows() {

@@ -6,7 +6,13 @@ BEGIN
     IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kavri_user') THEN
         CREATE ROLE kavri_user NOLOGIN;
     END IF;
+    -- The host's own login. Its session carries the library's role when the
+    -- host hands the connection over.
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = 'kavri_host') THEN
+        CREATE ROLE kavri_host LOGIN NOSUPERUSER;
+    END IF;
 END $$;
+GRANT kavri_user TO kavri_host;
 
 CREATE TABLE kavri.role_senha (
     rolname    name PRIMARY KEY,

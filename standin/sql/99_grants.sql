@@ -17,10 +17,10 @@ REVOKE ALL ON kavri.role_senha FROM kavri_user;
 
 -- Per-session rows, through their views: the hand-over is read and deleted,
 -- the value lists cleared and filled, the pending inconsistencies recorded
--- into the user's list and forgotten.
+-- into the user's list and forgotten, and that list emptied once shown.
 GRANT DELETE ON kavri.kavri_session, kavri.kavri_session_rows TO kavri_user;
 GRANT INSERT, DELETE ON kavri.clausula_in, kavri.clausula_in_rows TO kavri_user;
-GRANT INSERT ON kavri_fis.inconsistencia_contabilizacao, kavri_fis.inconsistencia_contabilizacao_rows TO kavri_user;
+GRANT INSERT, DELETE ON kavri_fis.inconsistencia_contabilizacao, kavri_fis.inconsistencia_contabilizacao_rows TO kavri_user;
 GRANT DELETE ON pkg_inconsistencia_contabil.pendente, pkg_inconsistencia_contabil.pendente_rows TO kavri_user;
 
 -- The title list's log.
@@ -38,3 +38,17 @@ GRANT DELETE ON kavri_mat.vencimentos_nota TO kavri_user;
 GRANT INSERT, DELETE ON kavri_fin.importacao_dda TO kavri_user;
 GRANT INSERT, UPDATE, DELETE ON kavri_fin.importacao_dda_item TO kavri_user;
 GRANT INSERT ON pkg_importacao_dda_item.chamada TO kavri_user;
+
+-- The host's login keeps the host's data: it reads and writes every table of
+-- the host's schemas and moves their sequences. Like the library's role, it
+-- gets no TRIGGER, TRUNCATE or REFERENCES.
+DO $$
+DECLARE s text;
+BEGIN
+    FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'kavri%' OR nspname LIKE 'pkg\_%' LOOP
+        EXECUTE format('GRANT USAGE ON SCHEMA %I TO kavri_host', s);
+        EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO kavri_host', s);
+        EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO kavri_host', s);
+    END LOOP;
+END $$;
+REVOKE ALL ON kavri.role_senha FROM kavri_host;

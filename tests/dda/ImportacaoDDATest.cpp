@@ -34,8 +34,8 @@ protected:
             return false;
         }
     }
-    std::string Valor(const std::string& sql) { return queryValue(host_.get(), sql); }
-    void Exec(const std::string& sql) { execSql(host_.get(), sql); }
+    std::string Valor(const std::string& sql) { return hostValue(sql); }
+    void Exec(const std::string& sql) { hostExec(sql); }
     // The stored rows, for "nothing written".
     std::string Retrato() {
         return Valor("SELECT count(*) || '/' || coalesce(string_agg(id_importacao_dda::text, ',' ORDER BY 1), '') ||"
@@ -393,9 +393,9 @@ TEST_F(Demo, TheWindowOpensOnTodaysFileWithSlipsToLinkPickAndTick) {
     EXPECT_EQ(linhas, (QStringList{"ENERGIA DO SUL SA|1.012,10||", "PAPELARIA CENTRAL SA|1.000,00||",
                                    "TRANSPORTES RÁPIDOS LTDA|2.000,00|NF-1006|1.960,00",
                                    "TRANSPORTES RÁPIDOS LTDA|4.300,00||"}));
-    EXPECT_EQ(queryValue(host_.get(), "SELECT string_agg(descricao, ',' ORDER BY id_ocorrencia_pagar)"
-                                      " FROM kavri_fin.ocorrencia_pagar o JOIN kavri_fin.parametro_eletronico_dda p"
-                                      " ON o.id_ocorrencia_pagar IN (p.ocorrencia_desconto, p.ocorrencia_acrescimo)"),
+    EXPECT_EQ(hostValue("SELECT string_agg(descricao, ',' ORDER BY id_ocorrencia_pagar)"
+                         " FROM kavri_fin.ocorrencia_pagar o JOIN kavri_fin.parametro_eletronico_dda p"
+                         " ON o.id_ocorrencia_pagar IN (p.ocorrencia_desconto, p.ocorrencia_acrescimo)"),
               "DESCONTO,ACRÉSCIMO");
     if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
         janela.grab().save(QString::fromLocal8Bit(pasta) + "/IntegracaoDDA-demo.png");

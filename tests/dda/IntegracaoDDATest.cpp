@@ -86,8 +86,8 @@ protected:
         HostFixture::TearDown();
     }
 
-    void Exec(const std::string& sql) { execSql(host_.get(), sql); }
-    std::string Valor(const std::string& sql) { return queryValue(host_.get(), sql); }
+    void Exec(const std::string& sql) { hostExec(sql); }
+    std::string Valor(const std::string& sql) { return hostValue(sql); }
     std::string Hoje(int dias = 0) { return Valor("SELECT (kavri.sysdate()::date + " + std::to_string(dias) + ")::text"); }
 
     TF_IntegracaoDDA& Abre() {

@@ -40,8 +40,7 @@ protected:
         HostFixture::SetUp();
         ui::setErrorHandler([this](QObject*, const std::exception& e) { errors << QString::fromUtf8(e.what()); });
         // Keys out of order, so that the lists' order is the views' own.
-        execSql(host_.get(),
-                "INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social) VALUES"
+        hostExec("INSERT INTO kavri_mat.fornecedor (codigo_fornecedor, razao_social) VALUES"
                 " (1, 'PAPELARIA CENTRAL'), (2, 'ENERGIA DO SUL');"
                 "INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
                 "  codigo_fornecedor, numero_titulo, valor, abatimento, data_baixa) VALUES"
@@ -220,8 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.nome); });
 
 TEST_F(Picker, ABackslashInTheWordIsACharacterOfTheTitleNumber) {
-    execSql(host_.get(),
-            "INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+    hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
             "  codigo_fornecedor, numero_titulo, valor, abatimento, data_baixa) VALUES"
             " (900, 1, 1, 1, 'NF\\900', 1000.00, 0, NULL), (901, 1, 1, 1, 'NF-901\\', 1000.00, 0, NULL)");
     TF_PesquisaTitulosComSimilaridade janela;
@@ -378,7 +376,7 @@ struct ValorCase {
 class ValorReais : public Picker, public ::testing::WithParamInterface<ValorCase> {};
 
 TEST_P(ValorReais, WritesTheAmountInRealsWithFixedSeparators) {
-    EXPECT_EQ(queryValue(host_.get(), "SELECT " + ValorReaisSql("v") + " FROM (SELECT " + GetParam().numero + "::numeric v) x"),
+    EXPECT_EQ(hostValue("SELECT " + ValorReaisSql("v") + " FROM (SELECT " + GetParam().numero + "::numeric v) x"),
               GetParam().texto);
 }
 

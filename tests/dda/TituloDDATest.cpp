@@ -31,15 +31,16 @@ class TituloDDA : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        TituloPagarLinhas t(host_.get());
-        t.writeBase();
-        execSql(host_.get(), "INSERT INTO kavri_fin.parametro_eletronico_dda VALUES (1, 1, 'BR', 'CNAB240', 0, 5, NULL, NULL)");
-        // A settled title and an open one of company 2, each linked to a slip of today's file.
-        t.title({.chave = 71, .numero = "NF-71", .baixa = "kavri.sysdate()::date - 1"});
-        t.title({.chave = 72, .empresa = 2, .local = 2, .numero = "NF-72"});
-        execSql(host_.get(), "UPDATE kavri_fin.titulo_pagar SET observacao = 'Pago em duas vezes', valor_fechamento_cambio = 0");
-        execSql(host_.get(),
-                "INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco,"
+        {
+            TituloPagarLinhas t(host_.get());
+            t.writeBase();
+            // A settled title and an open one of company 2, each linked to a slip of today's file.
+            t.title({.chave = 71, .numero = "NF-71", .baixa = "kavri.sysdate()::date - 1"});
+            t.title({.chave = 72, .empresa = 2, .local = 2, .numero = "NF-72"});
+        }
+        hostExec("INSERT INTO kavri_fin.parametro_eletronico_dda VALUES (1, 1, 'BR', 'CNAB240', 0, 5, NULL, NULL)");
+        hostExec("UPDATE kavri_fin.titulo_pagar SET observacao = 'Pago em duas vezes', valor_fechamento_cambio = 0");
+        hostExec("INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco,"
                 " numero_retorno_banco, data_importacao, data_arquivo) VALUES (1, 1, 237, 1, kavri.sysdate(),"
                 " kavri.sysdate()::date);"
                 "INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor,"
@@ -80,8 +81,8 @@ QStringList QueAceitamEntrada(TF_Titulo_Pagar_Detalhe& d) {
 
 // Counts every INSERT, UPDATE and DELETE statement on the host's tables from now on, also those rolled back:
 // a sequence keeps its count across a rollback.
-void ContaEscritas(PGconn* host) {
-    execSql(host, R"(CREATE SEQUENCE teste_escritas;
+void ContaEscritas() {
+    execSql(R"(CREATE SEQUENCE teste_escritas;
 CREATE FUNCTION teste_conta_escrita() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN PERFORM nextval('teste_escritas'); RETURN NULL; END $$;
 DO $$ DECLARE t record; BEGIN
@@ -98,7 +99,7 @@ TEST_F(TituloDDA, TheLinkedTitleStaysAViewAfterTheWindowIsShownAndWritesNothing)
     TituloPagarLinhas(host_.get()).parameters(1, 1, 0, 1);
     const std::string linha = "SELECT t::text FROM kavri_fin.titulo_pagar t WHERE sequencial_titulo_pagar = 71";
     const std::string antes = committedValue(linha);
-    ContaEscritas(host_.get());
+    ContaEscritas();
     struct Visto {
         int listas = 0;
         int titulos = 0;

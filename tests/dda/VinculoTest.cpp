@@ -48,8 +48,8 @@ protected:
         HostFixture::TearDown();
     }
 
-    void Exec(const std::string& sql) { execSql(host_.get(), sql); }
-    std::string Valor(const std::string& sql) { return queryValue(host_.get(), sql); }
+    void Exec(const std::string& sql) { hostExec(sql); }
+    std::string Valor(const std::string& sql) { return hostValue(sql); }
     // What another session sees: only what was committed.
     static std::string Gravado(const std::string& sql) { return queryValue(sql); }
 
@@ -111,7 +111,8 @@ protected:
     }
     static std::string Ocorrencias() {
         return Gravado("SELECT coalesce(string_agg(concat_ws(' ', id_ocorrencia_pagar, sequencial_titulo_pagar, complemento,"
-                       " observacao, usuario = session_user), '; ' ORDER BY id_historico_ocorrencia), '')"
+                       " observacao, usuario = '" + std::string(kHostLogin) +
+                       "'), '; ' ORDER BY id_historico_ocorrencia), '')"
                        " FROM kavri_fin.historico_ocorrencia");
     }
     static std::string Modalidades() {

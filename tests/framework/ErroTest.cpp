@@ -102,11 +102,12 @@ TEST_F(ErroTest, TheSupportCopyCarriesOnlyTheLastErrorsTexts) {
 }
 
 TEST_F(ErroTest, AnAccountingErrorShowsTheRecordedInconsistenciesAndEmptiesOnlyThisSessionsList) {
-    exec("INSERT INTO kavri_fis.inconsistencia_contabilizacao_rows (session_pid, codigo_empresa, descricao_erro)"
-         " VALUES (0, 9, 'de outra sessão')");
-    exec("INSERT INTO pkg_inconsistencia_contabil.pendente (codigo_empresa, data, chave, especie, documento, descricao_erro)"
-         " VALUES (1, '2024-03-01', '10', 'NF', '123', 'Conta não encontrada'),"
-         "        (1, '2024-03-02', '11', 'NF', '124', 'Centro de custo inativo')");
+    execSql("INSERT INTO kavri_fis.inconsistencia_contabilizacao_rows (session_pid, codigo_empresa, descricao_erro)"
+            " VALUES (0, 9, 'de outra sessão')");
+    execAsHost(host_.get(),
+               "INSERT INTO pkg_inconsistencia_contabil.pendente (codigo_empresa, data, chave, especie, documento,"
+               " descricao_erro) VALUES (1, '2024-03-01', '10', 'NF', '123', 'Conta não encontrada'),"
+               " (1, '2024-03-02', '11', 'NF', '124', 'Centro de custo inativo')");
     raise("ORA-20001: CTB_ONLINE falha na contabilização");
     EXPECT_EQ(linhas, 2);
     EXPECT_EQ(rodape, "Total:2");
@@ -114,7 +115,7 @@ TEST_F(ErroTest, AnAccountingErrorShowsTheRecordedInconsistenciesAndEmptiesOnlyT
     EXPECT_EQ(periodo, hoje + " a " + hoje);
     EXPECT_TRUE(exibidas.isEmpty()) << "the error window is not shown";
     EXPECT_EQ(value("SELECT count(*) FROM kavri_fis.inconsistencia_contabilizacao"), "0");
-    EXPECT_EQ(value("SELECT count(*) FROM kavri_fis.inconsistencia_contabilizacao_rows WHERE session_pid = 0"), "1");
+    EXPECT_EQ(Seen("SELECT count(*) FROM kavri_fis.inconsistencia_contabilizacao_rows WHERE session_pid = 0"), "1");
 }
 
 TEST_F(ErroTest, AnAccountingErrorWithNothingRecordedStillShowsTheError) {
@@ -125,10 +126,11 @@ TEST_F(ErroTest, AnAccountingErrorWithNothingRecordedStillShowsTheError) {
 }
 
 TEST_F(ErroTest, TheInconsistencyReportCarriesTheCompanyThePeriodAndEveryRow) {
-    exec("INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Metalúrgica Sul Ltda') ON CONFLICT DO NOTHING");
-    exec("SELECT pkg_kavri.set_empresa(7)");
-    exec("INSERT INTO kavri_fis.inconsistencia_contabilizacao (codigo_empresa, descricao_erro)"
-         " VALUES (7, 'Conta não encontrada'), (7, 'Histórico inválido')");
+    execAsHost(host_.get(), "INSERT INTO kavri_fis.empresa (codigo_empresa, razao_social)"
+                            " VALUES (7, 'Metalúrgica Sul Ltda') ON CONFLICT DO NOTHING");
+    execAsHost(host_.get(), "SELECT pkg_kavri.set_empresa(7)");
+    execAsHost(host_.get(), "INSERT INTO kavri_fis.inconsistencia_contabilizacao (codigo_empresa, descricao_erro)"
+                            " VALUES (7, 'Conta não encontrada'), (7, 'Histórico inválido')");
     TF_ProcessarContabilizacaoInconsistencia janela;
     janela.Q_Inconsistencia.Open();
     janela.RelatorioBeforePrint();

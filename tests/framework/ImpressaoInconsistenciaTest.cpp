@@ -13,8 +13,9 @@ namespace {
 class ImpressaoInconsistencia : public WindowFixture {};
 
 TEST_F(ImpressaoInconsistencia, PrintsToThePrinterChosenAndNothingWhenCancelled) {
-    execSql(host_.get(), "INSERT INTO kavri_fis.inconsistencia_contabilizacao_rows (session_pid, codigo_empresa, descricao_erro)"
-            " VALUES (pg_backend_pid(), 1, 'Conta não encontrada')");
+    execAsHost(host_.get(),
+               "INSERT INTO kavri_fis.inconsistencia_contabilizacao_rows (session_pid, codigo_empresa, descricao_erro)"
+               " VALUES (pg_backend_pid(), 1, 'Conta não encontrada')");
     TF_ProcessarContabilizacaoInconsistencia janela;
     janela.Q_Inconsistencia.Open();
     janela.sEmpresaContabil = QStringLiteral("EMPRESA DE TESTE");

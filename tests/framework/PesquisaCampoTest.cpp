@@ -33,6 +33,8 @@ struct Mensagem {
 class PesquisaCampo : public PesquisaFixture {
 protected:
     void SetUp() override {
+        // The server reports each statement it runs: set for the database, as only its owner may.
+        execSql("ALTER DATABASE " + suiteDatabaseName() + " SET log_statement = 'all'");
         PesquisaFixture::SetUp();
         F_PesquisaGlobal = &simples;
         F_PesquisaGlobal5 = &cinco;
@@ -51,9 +53,9 @@ protected:
         window.show();
         QApplication::setActiveWindow(&window);
         nome->setFocus();
-        // The server reports each statement it runs to this connection.
+        // ... to this connection.
         PQsetNoticeReceiver(host_.get(), &PesquisaCampo::recebe, this);
-        execSql(host_.get(), "SET log_statement = 'all'; SET client_min_messages = log");
+        execSql(host_.get(), "SET client_min_messages = log");
     }
     void TearDown() override {
         F_PesquisaGlobal = nullptr;

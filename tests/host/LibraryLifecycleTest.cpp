@@ -186,7 +186,7 @@ TEST_F(LibraryLifecycle, DefaultCompanyOfTheParameters) {
 }
 
 TEST_F(LibraryLifecycle, OwnConnectionEnablesTheRoleAndSetsTheCompany) {
-    hostExec("INSERT INTO kavri.role_senha VALUES ('kavri_user', md5('s3cret' || 'kavri_user')) ON CONFLICT DO NOTHING");
+    execSql("INSERT INTO kavri.role_senha VALUES ('kavri_user', md5('s3cret' || 'kavri_user')) ON CONFLICT DO NOTHING");
     db::Database& database = DataModule_Library->Database1;
     const char* user = std::getenv("PGUSER");
     database.Params().SetText("SERVER NAME=" + suiteConninfo() + "\nUSER NAME=" + (user ? user : "") +

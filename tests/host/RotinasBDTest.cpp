@@ -126,7 +126,7 @@ TEST_F(RotinasBD, SqlPassagesAndReplacement) {
 }
 
 TEST_F(RotinasBD, RegistroAlterado) {
-    hostExec("CREATE TABLE IF NOT EXISTS public.alt_t (id integer PRIMARY KEY, nome text)");
+    execSql("CREATE TABLE IF NOT EXISTS public.alt_t (id integer PRIMARY KEY, nome text)");
     hostExec("DELETE FROM public.alt_t");
     hostExec("INSERT INTO public.alt_t VALUES (1, 'um')");
     db::UpdateSQL upd;

@@ -331,7 +331,7 @@ TEST_F(Boleto, OnBank1TheTypeLookupWantsThePayeeBankFirst) {
 TEST_F(Boleto, AFailedTypeLookupIsSwallowedOnlyOnTheOlderPages) {
     itau("31", 10);
     janela->lblTipoCodBarItau->setText(QStringLiteral("ANTES"));
-    hostExec("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
+    execSql("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
     sai(janela->dbtTipoCodBarItau);
     EXPECT_EQ(janela->lblTipoCodBarItau->text(), QStringLiteral("ANTES"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
@@ -341,9 +341,9 @@ TEST_F(Boleto, AFailedTypeLookupIsSwallowedOnlyOnTheOlderPages) {
     linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento, id_tipo_codbar",
           "41, 341, '30', 10");
     // The show lays the slip sheet out with the types.
-    hostExec("ALTER TABLE kavri_fin.tipo_codbar_fora RENAME TO tipo_codbar");
+    execSql("ALTER TABLE kavri_fin.tipo_codbar_fora RENAME TO tipo_codbar");
     mostra(1, 1);
-    hostExec("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
+    execSql("ALTER TABLE kavri_fin.tipo_codbar RENAME TO tipo_codbar_fora");
     sai(janela->edtBanrisulTipoCodBarraTT);
     EXPECT_EQ(erros.size(), 1);
 }

@@ -72,7 +72,7 @@ TEST_F(Parcelas, ProjectedDaysNumberAndDateEachInstalment) {
     EXPECT_EQ(parcelas("to_char(data_vencimento, 'DD/MM') || to_char(data_vencimento_original, '-DD/MM')"),
               "09/02-09/02 11/03-11/03 10/04-10/04");
     EXPECT_EQ(parcelas("valor::text"), "100.00 100.00 100.00");
-    EXPECT_EQ(parcelas("(usuario_criacao = session_user)::text"), "true true true");
+    EXPECT_EQ(parcelas("(usuario_criacao = '" + std::string(kHostLogin) + "')::text"), "true true true");
     EXPECT_DOUBLE_EQ(dialogo().v_new_sequencial,
                      std::stod(committedValue("SELECT max(sequencial_titulo_pagar) FROM kavri_fin.titulo_pagar"
                                                " WHERE sequencial_titulo_pagar <> 5001")));

@@ -280,7 +280,7 @@ TEST_F(TituloPagarJanela, ThePrintedListShowsTheBoxesTheCompanyTheTitlesAndTheir
                               "1.000,00", "Total 2.000,00", "100,00", "KAVRI - Sistemas Corporativos", "1/1"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << "\n" << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Usuário: ") +
-                               QString::fromStdString(committedValue("SELECT session_user"))));
+                               QString::fromStdString(hostValue("SELECT session_user"))));
 }
 
 // The fault mended: the user was printed once, in the first page's title band.
@@ -299,7 +299,7 @@ TEST_F(TituloPagarJanela, ThePrintedListNamesTheUserInTheFooterOfEveryPage) {
     l.B_Print->click();
     const int paginas = PdfPageCount(pdf);
     ASSERT_GE(paginas, 3);
-    const QString usuario = QString::fromStdString(committedValue("SELECT session_user"));
+    const QString usuario = QString::fromStdString(hostValue("SELECT session_user"));
     for (int p = 1; p <= paginas; ++p) {
         SCOPED_TRACE(p);
         const std::vector<PdfWord> palavras = PdfPageWords(pdf, p);

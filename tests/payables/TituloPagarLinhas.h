@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "TestDb.h"
+
 namespace kavri::db {
 class Query;
 }
@@ -38,7 +40,7 @@ struct TituloRow {
 
 class TituloPagarLinhas {
 public:
-    explicit TituloPagarLinhas(PGconn* conn) : conn_(conn) {}
+    explicit TituloPagarLinhas(PGconn* conn) : conn_(conn), rights_(conn) {}
 
     // Currency, the companies' index and the three species.
     void writeBase();
@@ -54,6 +56,7 @@ public:
 
 private:
     PGconn* conn_;
+    HostRights rights_;  // the host writes these rows
 };
 
 }  // namespace kavri::test

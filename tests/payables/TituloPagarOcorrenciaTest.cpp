@@ -110,7 +110,7 @@ TEST_F(Ocorrencias, TheTypeDecidesTheComplement) {
         EXPECT_EQ(committedValue("SELECT complemento || '|' || usuario || '|' || (data = current_date)::text"
                                  " FROM kavri_fin.historico_ocorrencia WHERE id_ocorrencia_pagar = " +
                                  std::string(c.tipo)),
-                  std::string(c.guardado) + "|" + committedValue("SELECT session_user") + "|true");
+                  std::string(c.guardado) + "|" + hostValue("SELECT session_user") + "|true");
     }
     EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "");
     EXPECT_EQ(aba().Q_HistoricoOcorrencia.RecordCount(), 5);
@@ -123,7 +123,7 @@ TEST_F(Ocorrencias, TheTypeDecidesTheComplement) {
 TEST_F(Ocorrencias, ATypeTheUserMayNotUseAndAMissingComplementAreRefused) {
     adiciona(QStringLiteral("15"), {});
     EXPECT_EQ(dialogs_.messageTexts().value(0).toStdString(),
-              "Operação não permitida! Usuário: \"" + committedValue("SELECT session_user") +
+              "Operação não permitida! Usuário: \"" + hostValue("SELECT session_user") +
                   "\", não tem permissão na oocorrencia a pagar: \"RESTRITA\".  Por favor, verifique!");
     dialogs_.clear();
     adiciona(QStringLiteral("10"), {});
@@ -171,7 +171,7 @@ TEST_F(Ocorrencias, ARestrictedTypeCannotBeDeleted) {
     ocorrencia(1, 15, 0);
     exclui(1);
     EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(),
-              "Operação não permitida! Usuário: \"" + committedValue("SELECT session_user") +
+              "Operação não permitida! Usuário: \"" + hostValue("SELECT session_user") +
                   "\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!");
     EXPECT_EQ(ids(), "1");
 }

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                "Fornecedor inexistente ou inativo!", ui::MessageKind::Error},
         Recusa{"MatriculaDeOutraEmpresa",
                [](PGconn* h, db::Query& q) {
-                   execSql(h, "INSERT INTO kavri_acad.curso (id_curso, codigo_empresa) VALUES (1, 2);"
+                   execAsHost(h, "INSERT INTO kavri_acad.curso (id_curso, codigo_empresa) VALUES (1, 2);"
                           "INSERT INTO kavri_acad.serie (id_serie, id_curso) VALUES (1, 1);"
                           "INSERT INTO kavri_acad.matricula (id_matricula, id_serie, id_pessoa_contratante)"
                           " VALUES (55, 1, 9)");
@@ -183,18 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
                "A matrícula informada não pertence a mesma empresa do título!", ui::MessageKind::Error},
         Recusa{"FornecedorInativo",
                [](PGconn* h, db::Query&) {
-                   execSql(h, "UPDATE kavri_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 101");
+                   execAsHost(h, "UPDATE kavri_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 101");
                },
                "ATENÇÃO: Este fornecedor está inativo !", ui::MessageKind::Error},
         Recusa{"EntidadeInativa",
-               [](PGconn* h, db::Query&) { execSql(h, "UPDATE kavri_ven.entidade SET ativa = 0 WHERE id_entidade = 101"); },
+               [](PGconn* h, db::Query&) { execAsHost(h, "UPDATE kavri_ven.entidade SET ativa = 0 WHERE id_entidade = 101"); },
                "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
                ui::MessageKind::Error},
         Recusa{"ContratoAusente", [](PGconn*, db::Query& q) { q.FieldByName("ORIGEM").SetAsString("T"); },
                "É necessário informar o contrato !", ui::MessageKind::Warning},
         Recusa{"ContratoDeOutroFornecedor",
                [](PGconn* h, db::Query& q) {
-                   execSql(h, "INSERT INTO kavri_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO');"
+                   execAsHost(h, "INSERT INTO kavri_fin.tipo_contrato (id_tipo_contrato, tipo) VALUES (1, 'FO');"
                           "INSERT INTO kavri_fin.contrato (id_contrato, id_tipo_contrato, codigo_fornecedor)"
                           " VALUES (8, 1, 104)");
                    q.FieldByName("ORIGEM").SetAsString("T");

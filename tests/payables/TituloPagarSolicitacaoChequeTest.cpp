@@ -19,16 +19,18 @@ class SolicitacaoCheque : public HostFixture {
 protected:
     void SetUp() override {
         HostFixture::SetUp();
-        TituloPagarLinhas linhas(host_.get());
-        linhas.writeBase();
-        for (int chave : {1, 2, 3}) {
-            TituloRow r;
-            r.chave = chave;
-            r.fornecedor = 100 + chave;
-            r.numero = "CH-" + std::to_string(chave);
-            r.valor = "200.00";
-            r.vencimento = "current_date - 2";
-            linhas.title(r);
+        {
+            TituloPagarLinhas linhas(host_.get());
+            linhas.writeBase();
+            for (int chave : {1, 2, 3}) {
+                TituloRow r;
+                r.chave = chave;
+                r.fornecedor = 100 + chave;
+                r.numero = "CH-" + std::to_string(chave);
+                r.valor = "200.00";
+                r.vencimento = "current_date - 2";
+                linhas.title(r);
+            }
         }
         hostExec("UPDATE kavri_fin.titulo_pagar SET mora_diaria = 1.50, desconto = 10 WHERE sequencial_titulo_pagar = 2");
         titulos_.SQL().SetText("select * from kavri_fin.titulo_pagar order by sequencial_titulo_pagar");
@@ -88,10 +90,10 @@ TEST_F(SolicitacaoCheque, AFailedPrintMarksNothing) {
 
 TEST_F(SolicitacaoCheque, AFailedMarkLeavesNoTitleMarked) {
     dialogs_.answerPrinter(pdf());
-    hostExec("CREATE FUNCTION kavri_fin.falha_marca() RETURNS trigger LANGUAGE plpgsql AS $$"
-             " BEGIN IF NEW.sequencial_titulo_pagar = 3 THEN RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$;"
-             "CREATE TRIGGER falha_marca BEFORE UPDATE ON kavri_fin.titulo_pagar FOR EACH ROW"
-             " EXECUTE FUNCTION kavri_fin.falha_marca()");
+    execSql("CREATE FUNCTION kavri_fin.falha_marca() RETURNS trigger LANGUAGE plpgsql AS $$"
+            " BEGIN IF NEW.sequencial_titulo_pagar = 3 THEN RAISE EXCEPTION 'falha'; END IF; RETURN NEW; END $$;"
+            "CREATE TRIGGER falha_marca BEFORE UPDATE ON kavri_fin.titulo_pagar FOR EACH ROW"
+            " EXECUTE FUNCTION kavri_fin.falha_marca()");
     solicita(selecao({0, 2}));
     EXPECT_EQ(marcados(), "-");
 }

@@ -56,8 +56,8 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        execSql(host_.get(), std::string("UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") + c.bankKind +
-                                 "', layout = '" + c.layout + "'");
+        hostExec(std::string("UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") + c.bankKind +
+                     "', layout = '" + c.layout + "'");
         window_ = std::make_unique<TF_IntegracaoDDA>();
         window_->show();
         const int before = listed();

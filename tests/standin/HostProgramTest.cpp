@@ -18,7 +18,7 @@ using host::HostSession;
 using host::LibraryError;
 
 TEST(HostSequence, HandsOverTheConnectionToTheLibrary) {
-    HostSession session(suiteConninfo());
+    HostSession session(hostLoginConninfo());
     session.writeHandOver(host::handOverFromConnection(session.connection(), 3, 1));
     EXPECT_EQ(session.pendingHandOverRows(), 5);
     session.loadLibrary(KAVRI_LIBRARY);
@@ -31,7 +31,7 @@ TEST(HostSequence, HandsOverTheConnectionToTheLibrary) {
 // host raises as its own LibraryError (an unwinding library exception of
 // another type would fail the check).
 TEST(HostSequence, FailuresReachTheHostAsReturnedErrors) {
-    HostSession session(suiteConninfo());
+    HostSession session(hostLoginConninfo());
     session.loadLibrary(KAVRI_LIBRARY);
     auto errorOf = [](auto call) -> std::string {
         try {
@@ -61,10 +61,13 @@ TEST(HostSequence, FailuresReachTheHostAsReturnedErrors) {
 
 TEST(HostProgram, OpensTheDdaWindowOnTheDemoDatabase) {
     const std::string demo = sourcePath("standin/demo/demo.sql");
-    ASSERT_EQ(std::system(("psql -q -X -v ON_ERROR_STOP=1 -d " + suiteDatabaseName() + " -f " + demo + " >/dev/null").c_str()), 0);
+    // The host's login seeds its own data, as the demo's set-up does.
+    const std::string seed = "psql -q -X -v ON_ERROR_STOP=1 -U " + std::string(kHostLogin) + " -d " +
+                             suiteDatabaseName() + " -f " + demo + " >/dev/null";
+    ASSERT_EQ(std::system(seed.c_str()), 0);
     for (const char* mode : {"", "--modeless"}) {
         QProcess host;
-        QStringList args{"--conninfo", QString::fromStdString(suiteConninfo()), "--close-after", "300"};
+        QStringList args{"--conninfo", QString::fromStdString(hostLoginConninfo()), "--close-after", "300"};
         if (*mode) args << mode;
         host.start(KAVRI_HOST_PROGRAM, args);
         ASSERT_TRUE(host.waitForFinished(60000)) << mode;

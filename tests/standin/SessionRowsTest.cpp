@@ -26,7 +26,7 @@ const PerSession kTables[] = {
      "DELETE"},
     {"kavri.clausula_in", "kavri.clausula_in_rows", "chave, numero", "1, 42", "INSERT DELETE"},
     {"kavri_fis.inconsistencia_contabilizacao", "kavri_fis.inconsistencia_contabilizacao_rows",
-     "codigo_empresa, descricao_erro", "1, 'conta inexistente'", "INSERT"},
+     "codigo_empresa, descricao_erro", "1, 'conta inexistente'", "INSERT DELETE"},
     {"pkg_inconsistencia_contabil.pendente", "pkg_inconsistencia_contabil.pendente_rows",
      "codigo_empresa, descricao_erro", "1, 'conta inexistente'", "DELETE"},
 };

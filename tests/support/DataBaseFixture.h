@@ -1,6 +1,6 @@
 #pragma once
 // The host's set-up as a window sees it: a database "Data_Base" attached to
-// the host's connection of the suite database, a table of items keyed by
+// the host's connection of the suite database (the library's role set), a table of items keyed by
 // numeric(12) like the host's own tables, a query over it and an update
 // object writing it back.
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ protected:
             " (1, 'Alpha', 10.50, '2024-01-31', '2024-01-31 08:30:00', 'S', 'primeira', 'A', 10, NULL, true, 0.5),"
             " (2, 'Beta', 0.01, '2024-02-29', NULL, 'N', NULL, 'B', 20, NULL, false, NULL),"
             " (3, 'Gamma', 123456789012.99, NULL, NULL, NULL, 'terceira', NULL, NULL, NULL, NULL, NULL)");
-        host_ = connectSuite();
+        host_ = connectAsHost();
         db_ = std::make_unique<db::Database>("Data_Base");
         db_->Attach(host_.get());
         q_.SQL().SetText("SELECT * FROM item");

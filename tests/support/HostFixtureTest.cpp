@@ -1,7 +1,7 @@
 // The window suites' fixture over the live server: its base rows as the
 // library reads them, the row writers a case varies, the shared search
-// dialogs it installs and takes away, and the library role's reach into the
-// shared registers.
+// dialogs it installs and takes away, and the library role's rights and its
+// reach into the shared registers.
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
@@ -92,14 +92,30 @@ TEST_F(Host, ClearEmptiesWhatTheBaseWroteSoAnotherDataSetLoads) {
 }
 
 TEST_F(Host, TheLibraryRoleReachesTheSharedRegisters) {
-    hostExec("SET ROLE kavri_user");
     for (const char* tabela : {"kavri_fin.banco", "kavri_fin.agencia", "kavri_fin.conta_corrente",
                                "kavri_fin.conta_corrente_entidade", "kavri_rh.funcionario",
                                "kavri_rh.parametro_pagamento_inss"})
-        EXPECT_NO_THROW(hostValue(std::string("SELECT count(*) FROM ") + tabela)) << tabela;
+        EXPECT_NO_THROW(Library(std::string("SELECT count(*) FROM ") + tabela)) << tabela;
     for (const char* esquema : {"kavri_acad", "kavri_pec"})
-        EXPECT_EQ(hostValue(std::string("SELECT has_schema_privilege('") + esquema + "', 'USAGE')"), "t") << esquema;
-    hostExec("RESET ROLE");
+        EXPECT_EQ(Library(std::string("SELECT has_schema_privilege('") + esquema + "', 'USAGE')::text"), "true") << esquema;
+}
+
+// The library's statements run on the host's connection with its own role's rights, as the host hands it
+// over: a right taken from the role fails the statement, though the host's login holds it.
+TEST_F(Host, TheLibrarysStatementsMeetItsOwnRolesGrants) {
+    EXPECT_EQ(Library("SELECT current_user || ' ' || session_user || ' ' || rolsuper FROM pg_roles"
+                      " WHERE rolname = session_user"),
+              std::string(kLibraryRole) + " " + kHostLogin + " false");
+    execSql(std::string("REVOKE UPDATE ON kavri_fin.banco FROM ") + kLibraryRole);
+    db::Query q("Data_Base");
+    q.SQL().SetText("UPDATE kavri_fin.banco SET codigo_banco = codigo_banco");
+    try {
+        q.ExecSQL();
+        ADD_FAILURE() << "the update ran without the right";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("permission denied for table banco"), std::string::npos) << e.what();
+    }
+    EXPECT_NO_THROW(hostExec("UPDATE kavri_fin.banco SET codigo_banco = codigo_banco"));
 }
 
 // The fixture's life, run by hand: the search dialogs are there while a test runs and gone after it, and one

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "TestDb.h"
+
 namespace kavri::test {
 
 // The current program's rights as the host's session package reads them; true denies.
@@ -54,9 +56,10 @@ struct EntityAccountRow {
     bool ativa = true;
 };
 
+// Writes as the host's login, whatever role the connection carries.
 class HostRows {
 public:
-    explicit HostRows(PGconn* conn) : conn_(conn) {}
+    explicit HostRows(PGconn* conn) : conn_(conn), rights_(conn) {}
 
     void writeBase();
     // Deletes the kinds of rows writeBase writes, in key order, and gives back every right.
@@ -80,6 +83,7 @@ public:
 
 private:
     PGconn* conn_;
+    HostRights rights_;
 };
 
 }  // namespace kavri::test

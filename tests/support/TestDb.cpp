@@ -14,13 +14,16 @@ std::string env(const char* name, const char* fallback) {
     return (v && *v) ? v : fallback;
 }
 
-PgConnPtr connectTo(const std::string& dbname) {
-    PgConnPtr c(PQconnectdb(("dbname=" + dbname).c_str()));
+PgConnPtr connectWith(const std::string& conninfo) {
+    PgConnPtr c(PQconnectdb(conninfo.c_str()));
     if (PQstatus(c.get()) != CONNECTION_OK)
-        throw std::runtime_error("cannot connect to " + dbname + ": " + PQerrorMessage(c.get()));
+        throw std::runtime_error("cannot connect with " + conninfo + ": " + PQerrorMessage(c.get()));
     PQsetNoticeProcessor(c.get(), [](void*, const char*) {}, nullptr);
     return c;
 }
+
+PgConnPtr connectTo(const std::string& dbname) { return connectWith("dbname=" + dbname); }
+
 
 void exec(PGconn* c, const std::string& sql) {
     PGresult* r = PQexec(c, sql.c_str());
@@ -30,6 +33,9 @@ void exec(PGconn* c, const std::string& sql) {
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw std::runtime_error(err + "\nin: " + sql);
 }
+
+const std::string setLibraryRole = std::string("SET ROLE ") + kLibraryRole;
+
 
 struct SuiteDatabase {
     std::string name;
@@ -45,6 +51,11 @@ struct SuiteDatabase {
         // the default copy through the WAL, which counts once per test case.
         exec(admin.get(), "CREATE DATABASE " + name + " TEMPLATE " + tmpl + " STRATEGY FILE_COPY");
         conninfo = "dbname=" + name;
+        // What a test makes for itself (tables, failure-injection sequences)
+        // the library's role may use as it would a host table.
+        exec(connectTo(name).get(),
+             std::string("ALTER DEFAULT PRIVILEGES GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO ") + kLibraryRole +
+                 "; ALTER DEFAULT PRIVILEGES GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO " + kLibraryRole);
     }
     ~SuiteDatabase() {
         try {
@@ -66,6 +77,36 @@ const std::string& suiteConninfo() { return suite().conninfo; }
 const std::string& suiteDatabaseName() { return suite().name; }
 
 PgConnPtr connectSuite() { return connectTo(suite().name); }
+
+std::string hostLoginConninfo() { return suite().conninfo + " user=" + kHostLogin; }
+
+PgConnPtr connectAsHost() {
+    auto c = connectWith(hostLoginConninfo());
+    exec(c.get(), setLibraryRole);
+    return c;
+}
+
+HostRights::HostRights(PGconn* conn) : conn_(conn), role_(queryValue(conn, "SELECT current_setting('role')")) {
+    exec(conn_, "SET ROLE NONE");
+}
+
+HostRights::~HostRights() {
+    try {
+        execSql(conn_, "SELECT set_config('role', $1, false)", {role_});
+    } catch (...) {
+        // Inside a failed transaction: its rollback sets the role back.
+    }
+}
+
+void execAsHost(PGconn* conn, const std::string& sql) {
+    HostRights host(conn);
+    exec(conn, sql);
+}
+
+std::string valueAsHost(PGconn* conn, const std::string& sql) {
+    HostRights host(conn);
+    return queryValue(conn, sql);
+}
 
 void execSql(PGconn* conn, const std::string& sql) { exec(conn, sql); }
 

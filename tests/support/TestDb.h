@@ -18,8 +18,33 @@ using PgConnPtr = std::unique_ptr<PGconn, PgConnDeleter>;
 const std::string& suiteConninfo();
 // Name of this executable's database.
 const std::string& suiteDatabaseName();
-// A new connection to the suite database; fails the test run when it cannot connect.
+// A new connection to the suite database as the cluster's administrator; fails
+// the test run when it cannot connect. Test-only objects are made here.
 PgConnPtr connectSuite();
+// The host's login (no superuser) and the library's role that its session
+// carries when the host hands the connection over.
+inline constexpr const char* kHostLogin = "kavri_host";
+inline constexpr const char* kLibraryRole = "kavri_user";
+// Connection string of the host's login to the suite database.
+std::string hostLoginConninfo();
+// A connection as the host hands it to the library: the host's login with the library's role set.
+PgConnPtr connectAsHost();
+// While it lives, statements on conn run as the logged-in user itself, not
+// as the library's role the connection may carry; the role is set again after.
+class HostRights {
+public:
+    explicit HostRights(PGconn* conn);
+    ~HostRights();
+    HostRights(const HostRights&) = delete;
+    HostRights& operator=(const HostRights&) = delete;
+
+private:
+    PGconn* conn_;
+    std::string role_;
+};
+// SQL run on such a connection as the host's login itself.
+void execAsHost(PGconn* conn, const std::string& sql);
+std::string valueAsHost(PGconn* conn, const std::string& sql);
 // Runs SQL on a connection; throws with the server's text.
 void execSql(PGconn* conn, const std::string& sql);
 // Runs one statement with $1, $2... bound as texts (std::nullopt: NULL).

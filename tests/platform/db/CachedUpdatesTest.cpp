@@ -318,7 +318,9 @@ TEST_F(CachedUpdatesTest, AnApplyUndoneWithItsTransactionIsWrittenAgainOnTheRetr
 // connection itself.
 TEST_F(CachedUpdatesTest, AConnectionLostMidApplyLeavesThePipeline) {
     kavri::test::execSql(
-        "CREATE OR REPLACE FUNCTION corta_conexao() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN IF NEW.id = 5 THEN"
+        // As its owner: the library's role may not end the host's login's backend.
+        "CREATE OR REPLACE FUNCTION corta_conexao() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$"
+        " BEGIN IF NEW.id = 5 THEN"
         " PERFORM pg_sleep(0.2); PERFORM pg_terminate_backend(pg_backend_pid()); END IF; RETURN NEW; END $$;"
         "CREATE TRIGGER corta_conexao BEFORE INSERT ON item FOR EACH ROW EXECUTE FUNCTION corta_conexao()");
     AppendItems(3000);
