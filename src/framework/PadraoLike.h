@@ -4,6 +4,8 @@
 // _ left as wildcards, and a backslash kept as the character it is. PostgreSQL
 // reads a backslash in a pattern as LIKE's escape ("\" alone would find "_",
 // a final "\" fails), so the pattern doubles it and a plain LIKE takes it.
+// That escape is LIKE's own, whatever the session's standard_conforming_strings:
+// the pattern reaches the server bound, or quoted by its connection.
 #include <QString>
 #include <optional>
 

@@ -6,6 +6,7 @@
 
 #include "PadraoLike.h"
 #include "TextoDigitado.h"
+#include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/SqlText.h"
 #include "ui/Dialogs.h"
@@ -17,12 +18,6 @@ namespace {
 
 const QString kSelecioneCampo = QStringLiteral("Selecione um campo disponível!");
 const QString kDesc = QStringLiteral(" desc");
-
-QString literal(const QString& texto) {
-    QString dobrado = texto;
-    dobrado.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + dobrado + QLatin1Char('\'');
-}
 
 QString aspasDuplas(const QString& nome) {
     QString dobrado = nome;
@@ -205,7 +200,7 @@ void TF_FiltroGlobal::ExpressaoLike(int tipo) {
     if (palavra.isEmpty()) return;
     static const char* const operadores[] = {"Iniciado", "Contendo", "Finalizado"};
     const QString padrao = *PadraoLike(QLatin1String(operadores[tipo - 1]), palavra);
-    Acrescenta(QLatin1Char(' ') + aspasDuplas(campo) + QStringLiteral(" like ") + literal(padrao));
+    Acrescenta(QLatin1Char(' ') + aspasDuplas(campo) + QStringLiteral(" like ") + Literal(padrao));
 }
 
 void TF_FiltroGlobal::PeriodoClick() {
@@ -225,7 +220,7 @@ QString TF_FiltroGlobal::FormataValorCampo(const QString& valor) const {
     const db::Field& campo = MTable->FieldByName(CampoSelecionado().toStdString());
     switch (campo.DataType()) {
     case db::FieldType::String:
-        return literal(valor);
+        return Literal(valor);
     case db::FieldType::Date:
     case db::FieldType::DateTime: {
         const QDate data = ui::ParseDate(AparaTexto(valor));
@@ -233,12 +228,16 @@ QString TF_FiltroGlobal::FormataValorCampo(const QString& valor) const {
             ui::dialogs().message(ui::MessageKind::Error, QStringLiteral("Data Inválida!\nEstilo válido : DD/MM/AAAA"));
             ui::Abort();
         }
-        return QStringLiteral("TO_DATE(") + literal(ui::FormatDate(data)) + QStringLiteral(", 'DD-MM-YYYY')");
+        return QStringLiteral("TO_DATE(") + Literal(ui::FormatDate(data)) + QStringLiteral(", 'DD-MM-YYYY')");
     }
     default:
         if (const std::optional<std::string> numero = ui::ParseNumber(valor)) return QString::fromStdString(*numero);
         return valor;
     }
+}
+
+QString TF_FiltroGlobal::Literal(const QString& texto) const {
+    return QString::fromStdString(MTable->RequireDatabase()->QuoteLiteral(texto.toStdString()));
 }
 
 void TF_FiltroGlobal::B_LimparClick() { MemoWhere->clear(); }

@@ -90,6 +90,9 @@ public:
 
 private:
     QString CampoSelecionado() const;
+    // The text as a string literal of the main query's connection, whose
+    // standard_conforming_strings is the host's to choose.
+    QString Literal(const QString& texto) const;
     void Acrescenta(const QString& trecho);
 
     db::Query* MTable = nullptr;

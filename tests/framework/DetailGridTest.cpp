@@ -166,7 +166,9 @@ TEST_P(CloseQuestion, DecidesAboutTheChanges) {
     EXPECT_EQ(dialogs_.asks()[1].buttons, ui::MessageButtons::YesNoCancel);
     EXPECT_EQ(aberta, GetParam().aberta);
     EXPECT_EQ(fechamentos, GetParam().aberta ? 0 : 1) << "a close the question kept open runs no OnClose";
-    if (GetParam().aberta) EXPECT_EQ(nome, "Alfa") << "Cancel keeps the changes";
+    if (GetParam().aberta) {
+        EXPECT_EQ(nome, "Alfa") << "Cancel keeps the changes";
+    }
     EXPECT_EQ(itens(), GetParam().itens);
     EXPECT_FALSE(q_.UpdatesPending());
 }

@@ -129,6 +129,107 @@ TEST_F(FiltroGlobal, APatternWithABackslashFindsItsRows) {
     }
 }
 
+// What the value box and the pattern buttons write, on a host connection whose
+// string literals read a backslash as an escape (standard_conforming_strings
+// off) or as itself: the piece shown in the criterion is the same under both
+// and finds the same rows.
+struct LiteralCase {
+    const char* botao;
+    QStringList digitados;
+    const char* mostrado;  // the piece appended to the criterion
+    std::set<int> achados;
+};
+
+void PrintTo(const LiteralCase& c, std::ostream* os) { *os << c.botao << " " << c.digitados.join(" | ").toStdString(); }
+
+// The host's session with its own choice of how literals read a backslash, and rows that hold one.
+class LiteraisDoHost : public FiltroGlobal {
+protected:
+    void preparaSessao(bool padrao) {
+        execSql(R"(INSERT INTO pesq_item VALUES (-1, 'C:\TEMP', 1, NULL), (-2, 'FIM\', 1, NULL),)"
+                R"( (-3, 'zq\'' OR 1=1 --', 1, NULL), (-4, 'A_A', 1, NULL), (-5, 'AXA', 1, NULL))");
+        execSql(host_.get(), std::string("SET standard_conforming_strings = ") + (padrao ? "on" : "off"));
+    }
+    // A click on the column, as the clerk picks it in the list.
+    void clicaCampo(const char* campo) {
+        const auto achados = filtro.ListFieldWhere->findItems(campo, Qt::MatchExactly);
+        ASSERT_EQ(achados.size(), 1);
+        QTest::mouseClick(filtro.ListFieldWhere->viewport(), Qt::LeftButton, {},
+                          filtro.ListFieldWhere->visualItemRect(achados.first()).center());
+    }
+    void clica(const char* botao) { QTest::mouseClick(filtro.findChild<QPushButton*>(botao), Qt::LeftButton); }
+};
+
+class Literais : public LiteraisDoHost, public ::testing::WithParamInterface<std::tuple<bool, LiteralCase>> {};
+
+TEST_P(Literais, TheCriterionShownIsTheOneThatRuns) {
+    const auto& [padrao, c] = GetParam();
+    preparaSessao(padrao);
+    for (const QString& d : c.digitados) dialogs_.answerInput(d);
+    QString mostrado;
+    durante([&](QDialog&) {
+        clicaCampo("nome");
+        clica(c.botao);
+        mostrado = filtro.MemoWhere->toPlainText();
+        QTest::mouseClick(filtro.B_OK, Qt::LeftButton);
+    });
+    const std::string sql = filtro.Filtro(principal, false);
+    EXPECT_EQ(mostrado.toStdString(), c.mostrado);
+    EXPECT_EQ(dialogs_.messageTexts().join("\n").toStdString(), "");
+    EXPECT_EQ(linhas(sql), c.achados) << sql;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Literais,
+    ::testing::Combine(
+        ::testing::Bool(),
+        ::testing::Values(
+            LiteralCase{"B_Igual", {R"(zq\' OR 1=1 --)"}, R"( "nome" = E'zq\\'' OR 1=1 --')", {-3}},
+            LiteralCase{"B_Igual", {"O'BRIEN"}, R"( "nome" = 'O''BRIEN')", {4}},
+            LiteralCase{"B_Igual", {R"(C:\TEMP)"}, R"( "nome" = E'C:\\TEMP')", {-1}},
+            LiteralCase{"B_Diferente", {R"(FIM\)"}, R"( "nome" <> E'FIM\\')", {-5, -4, -3, -1, 1, 2, 3, 4, 6}},
+            LiteralCase{"B_Periodo", {R"(FIM\)", R"(FIM\)"}, R"( "nome" BETWEEN E'FIM\\' AND E'FIM\\')", {-2}},
+            LiteralCase{"B_Contendo", {R"(\)"}, R"( "nome" like E'%\\\\%')", {-3, -2, -1}},
+            LiteralCase{"B_Finalizado", {R"(\)"}, R"( "nome" like E'%\\\\')", {-2}},
+            LiteralCase{"B_Iniciado", {R"(C:\)"}, R"( "nome" like E'C:\\\\%')", {-1}},
+            LiteralCase{"B_Contendo", {R"(:\T)"}, R"( "nome" like E'%:\\\\T%')", {-1}},
+            LiteralCase{"B_Iniciado", {R"(zq\')"}, R"( "nome" like E'zq\\\\''%')", {-3}},
+            // the word's own % and _ stay wildcards
+            LiteralCase{"B_Contendo", {"_100%"}, R"( "nome" like '%_100%%')", {6}},
+            LiteralCase{"B_Contendo", {"A_A"}, R"( "nome" like '%A_A%')", {-5, -4, 6}},
+            LiteralCase{"B_Contendo", {"O'B"}, R"( "nome" like '%O''B%')", {4}})),
+    [](const ::testing::TestParamInfo<std::tuple<bool, LiteralCase>>& i) {
+        return std::string(std::get<0>(i.param) ? "padrao_" : "barraEscapa_") + std::to_string(i.index);
+    });
+
+class InjecaoNoValor : public LiteraisDoHost, public ::testing::WithParamInterface<bool> {};
+
+// The clerk goes on writing the criterion on the next line: what follows a
+// "--" typed into the value box stays in the value.
+TEST_P(InjecaoNoValor, AQuoteAndACommentTypedStayInTheValue) {
+    preparaSessao(GetParam());
+    dialogs_.answerInput(QString::fromUtf8(R"(zq\' OR 1=1 --)"));
+    dialogs_.answerInput(QStringLiteral("0"));
+    durante([&](QDialog&) {
+        clicaCampo("nome");
+        clica("B_Igual");
+        filtro.MemoWhere->setFocus(Qt::OtherFocusReason);
+        filtro.MemoWhere->moveCursor(QTextCursor::End);
+        QTest::keyClick(filtro.MemoWhere, Qt::Key_Return);
+        clica("B_OU");
+        clicaCampo("id");
+        clica("B_Menor");
+        QTest::mouseClick(filtro.B_OK, Qt::LeftButton);
+    });
+    const std::string sql = filtro.Filtro(principal, false);
+    EXPECT_EQ(filtro.MemoWhere->toPlainText().toStdString(), " \"nome\" = E'zq\\\\'' OR 1=1 --'\n OR  \"id\" < 0");
+    EXPECT_EQ(dialogs_.messageTexts().join("\n").toStdString(), "");
+    EXPECT_EQ(linhas(sql), (std::set<int>{-5, -4, -3, -2, -1})) << sql;
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracoes, InjecaoNoValor, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "padrao" : "barraEscapa"; });
+
 struct MontagemCase {
     const char* criterio;
     const char* extra;

@@ -155,7 +155,9 @@ TEST_F(Preview, EachZoomEntrySetsTheViewerAndGivesTheFocusBack) {
             p.AdrockComboBox1->setCurrentIndex(i);
             p.AdrockComboBox1Change();
             EXPECT_EQ(p.ppViewer1->GetZoomMode(), esperado[i].first);
-            if (esperado[i].first == Modo::Percent) EXPECT_DOUBLE_EQ(p.ppViewer1->ZoomFactor(), esperado[i].second / 100.0 * dpi);
+            if (esperado[i].first == Modo::Percent) {
+                EXPECT_DOUBLE_EQ(p.ppViewer1->ZoomFactor(), esperado[i].second / 100.0 * dpi);
+            }
             EXPECT_TRUE(p.NumEdit1->hasFocus());
         }
         QTest::keyClick(p.NumEdit1, Qt::Key_Right);

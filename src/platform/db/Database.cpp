@@ -1,6 +1,7 @@
 #include "db/Database.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "db/DatabaseError.h"
 #include "db/Pg.h"
@@ -162,6 +163,18 @@ bool Database::InTransaction() const {
 }
 
 void Database::ExecSQL(const std::string& sql) { pg::Execute(Handle(), sql, {}, sql); }
+
+std::string Database::QuoteLiteral(std::string_view text) const {
+    PGconn* conn = Handle();
+    const std::unique_ptr<char, decltype(&PQfreemem)> quoted(PQescapeLiteral(conn, text.data(), text.size()),
+                                                             &PQfreemem);
+    if (!quoted)  // libpq's text as the detail
+        throw DatabaseError("Texto inválido para a codificação da conexão", pg::ErrorOf(conn, nullptr, {}).Message());
+    // libpq opens an E'' literal with a blank, for a splice right after a word; the callers write their own.
+    std::string_view literal(quoted.get());
+    if (literal.starts_with(' ')) literal.remove_prefix(1);
+    return std::string(literal);
+}
 
 void Database::RunAtomically(const std::function<void()>& step) {
     UndoLostTransaction();

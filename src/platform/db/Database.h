@@ -66,6 +66,13 @@ public:
     // Runs one statement without parameters; raises DatabaseError on failure.
     void ExecSQL(const std::string& sql);
 
+    // text as a string literal to splice into this connection's SQL, quoted by
+    // libpq: with a backslash in it, E'...' with the backslash doubled, so that
+    // it reads back as text whatever standard_conforming_strings the session
+    // has. Raises DatabaseError when not connected, or for text that is not
+    // valid in the connection's encoding.
+    std::string QuoteLiteral(std::string_view text) const;
+
     // Runs step all or nothing: in a transaction of its own (committed at the
     // end) when none is in progress, inside a Savepoint of the caller's
     // otherwise. On failure what the step wrote is undone, the caller's

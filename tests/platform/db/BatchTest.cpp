@@ -97,7 +97,9 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheRowsIsStored) {
             EXPECT_EQ(e.Row(), c.row);
             EXPECT_EQ(e.Message().rfind("Linha " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
             EXPECT_EQ(e.SqlState(), c.sqlState);
-            if (c.message) EXPECT_EQ(e.Cause().Message(), c.message);
+            if (c.message) {
+                EXPECT_EQ(e.Cause().Message(), c.message);
+            }
         }
         db_->ExecSQL("update item set nome = 'Caller went on' where id = 50");
         db_->Commit();

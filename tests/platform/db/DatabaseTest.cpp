@@ -31,6 +31,30 @@ TEST_F(DatabaseTest, AttachRunsNoAfterConnectAndNeverClosesTheHandle) {
     EXPECT_EQ(PQstatus(host_.get()), CONNECTION_OK);
 }
 
+// A literal the layer quotes reads back as the text, whether the session's
+// literals take a backslash as an escape or as itself; the parameter scanner
+// passes over it.
+TEST_F(DatabaseTest, AQuotedLiteralReadsBackAsTheTextUnderEitherSetting) {
+    const std::string textos[] = {"",          "O'Brien",        R"(C:\TEMP)", R"(FIM\)", R"(zq\' OR 1=1 --)",
+                                  R"(\')",     R"(''\\)",        "ação",       R"(\ :nome)", "--"};
+    for (const char* setting : {"off", "on"}) {
+        db_->ExecSQL(std::string("SET standard_conforming_strings = ") + setting);
+        for (const std::string& t : textos) {
+            Query q(*db_);
+            q.SQL().SetText("SELECT " + db_->QuoteLiteral(t) + " AS texto, 1 AS depois");
+            q.Open();
+            EXPECT_EQ(q.FieldByName("texto").AsString(), t) << setting;
+            EXPECT_EQ(q.FieldByName("depois").AsInteger(), 1) << setting << " " << t;
+        }
+    }
+}
+
+TEST_F(DatabaseTest, QuotingNeedsAConnectionAndTextOfItsEncoding) {
+    EXPECT_THROW(db_->QuoteLiteral("\xC3"), DatabaseError);
+    Database semConexao("Sem_Conexao");
+    EXPECT_THROW(semConexao.QuoteLiteral("a"), DatabaseError);
+}
+
 TEST_F(DatabaseTest, ConnectFromParamsRunsAfterConnect) {
     Database db("Own");
     db.Params().SetText("SERVER NAME=" + kavri::test::suiteConninfo() + "\nDEFAULT COMPANY=15\n");
