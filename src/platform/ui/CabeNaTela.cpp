@@ -1,0 +1,97 @@
+#include "CabeNaTela.h"
+
+#include <QApplication>
+#include <QLayout>
+#include <QRect>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace kavri::ui {
+namespace {
+
+// Asks for its whole content (a plain scroll area caps its hint at a few
+// dozen lines), while its minimum stays the scroll area's own.
+class AreaRolavel : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int moldura = 2 * frameWidth();
+        const QWidget& conteudo = *widget();
+        QSize hint = conteudo.sizeHint().expandedTo(conteudo.minimumSizeHint()).expandedTo(conteudo.minimumSize());
+        // Pages whose height follows their width need that height at the hinted width.
+        if (conteudo.hasHeightForWidth()) hint.setHeight(std::max(hint.height(), conteudo.heightForWidth(hint.width())));
+        return hint + QSize(moldura, moldura);
+    }
+};
+
+// The room the window manager's frame takes around the window. Before the
+// manager has framed a window its size is not known yet: a title bar and
+// borders of the style's size are allowed for.
+QSize Moldura(const QWidget* janela) {
+    const QSize conhecida = janela->frameGeometry().size() - janela->size();
+    if (!conhecida.isEmpty() || janela->windowFlags().testFlag(Qt::FramelessWindowHint)) return conhecida;
+    const QStyle* estilo = janela->style();
+    const int borda = estilo->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, janela);
+    return {2 * borda, estilo->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela) + 2 * borda};
+}
+
+// The start of a span of `tamanho` inside [inicio, inicio + extensao), as near `desejado` as it fits.
+int Dentro(int desejado, int tamanho, int inicio, int extensao) {
+    return std::max(inicio, std::min(desejado, inicio + extensao - tamanho));
+}
+
+}  // namespace
+
+void MostraInteiro(QScrollArea& area, const QWidget& controle) {
+    // ensureWidgetVisible would show an edit's cursor only.
+    const QRect r(controle.mapTo(area.widget(), QPoint()), controle.size());
+    area.ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+}
+
+QScrollArea* RolaConteudo(QWidget* conteudo) {
+    QWidget* pai = conteudo->parentWidget();
+    auto* area = new AreaRolavel(pai);
+    area->setObjectName(conteudo->objectName() + QStringLiteral("_Rolagem"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // Tab goes from control to control, never to the area; the control that takes the focus is scrolled into view.
+    area->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* focado) {
+        if (focado && area->widget() && area->widget()->isAncestorOf(focado)) MostraInteiro(*area, *focado);
+    });
+    if (QLayout* layout = pai->layout()) delete layout->replaceWidget(conteudo, area);
+    area->setWidget(conteudo);
+    return area;
+}
+
+void CabeNaTela(QWidget* janela, QSize necessario) {
+    const QScreen* tela = janela->screen();
+    if (!tela) return;
+    // The window's own scroll areas (a child window has its own), asked what their contents need now, not what
+    // they were told when last laid out.
+    QList<QScrollArea*> rolagens;
+    for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
+        if (rolagem->window() == janela) rolagens << rolagem;
+    for (QScrollArea* rolagem : rolagens) rolagem->updateGeometry();
+    if (QLayout* layout = janela->layout()) layout->activate();
+    const QRect area = tela->availableGeometry();
+    const QSize moldura = Moldura(janela);
+    const QPoint centro = janela->frameGeometry().center();
+    janela->resize(janela->sizeHint().expandedTo(necessario).boundedTo(area.size() - moldura));
+    const QSize quadro = janela->size() + moldura;
+    janela->move(Dentro(centro.x() - quadro.width() / 2, quadro.width(), area.x(), area.width()),
+                 Dentro(centro.y() - quadro.height() / 2, quadro.height(), area.y(), area.height()));
+    // A window shown again starts from its top left, not where the last use scrolled it, with its focus in view.
+    for (QScrollArea* rolagem : rolagens) {
+        if (!dynamic_cast<AreaRolavel*>(rolagem)) continue;
+        rolagem->horizontalScrollBar()->setValue(0);
+        rolagem->verticalScrollBar()->setValue(0);
+        if (QWidget* foco = janela->focusWidget(); foco && rolagem->widget()->isAncestorOf(foco))
+            MostraInteiro(*rolagem, *foco);
+    }
+}
+
+}  // namespace kavri::ui
