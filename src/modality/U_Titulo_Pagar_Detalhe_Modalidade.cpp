@@ -7,6 +7,7 @@
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/CabeNaTela.h"
 #include "ui/EventGuard.h"
 #include "ui/TabPages.h"
 
@@ -118,7 +119,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaControles() {
     MontaTelaModalidade();
     MontaTipos();
     MontaTiposAntigos();
-    resize(900, 560);
+    ui::RolaConteudo(Panel_Client);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTopo() {
@@ -256,6 +257,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     if (origem_.v_nota_entrada_fechado() == 1) SomenteLeitura();
     if (!semFavorecido && favorecido.AsFloat() > 0) BloqueiaFavorecido();
     NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").AsValue();
+    ui::CabeNaTela(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SomenteLeitura() {

@@ -1,7 +1,6 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 
 #include <QLayout>
-#include <QScreen>
 #include <QTabBar>
 #include <algorithm>
 
@@ -12,6 +11,7 @@
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/CabeNaTela.h"
 #include "ui/EventGuard.h"
 #include "ui/TabPages.h"
 
@@ -183,11 +183,8 @@ void TF_Titulo_Pagar_Detalhe::AjustaTamanho() {
         for (QWidget* w : pagina->findChildren<QWidget*>()) w->ensurePolished();
     }
     if (layout()) layout()->activate();
-    QSize necessario = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
     const int margem = std::max(0, width() - PageControl1->width()) + 8;
-    necessario.setWidth(std::max(necessario.width(), PageControl1->tabBar()->sizeHint().width() + margem));
-    if (const QScreen* tela = screen()) necessario = necessario.boundedTo(tela->availableGeometry().size());
-    resize(necessario);
+    ui::CabeNaTela(this, {PageControl1->tabBar()->sizeHint().width() + margem, 0});
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreParaConsulta() {

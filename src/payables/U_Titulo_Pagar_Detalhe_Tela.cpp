@@ -8,6 +8,7 @@
 
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "framework/Manipuladores.h"
+#include "ui/CabeNaTela.h"
 
 namespace kavri {
 namespace {
@@ -339,6 +340,7 @@ void TF_Titulo_Pagar_Detalhe::MontaTela() {
     auto* v = new QVBoxLayout(Panel_Client);
     v->addWidget(Panel1);
     v->addWidget(PageControl1, 1);
+    ui::RolaConteudo(Panel_Client);
 }
 
 }  // namespace kavri
