@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "ReciboTitulos.h"
@@ -92,6 +93,7 @@ constexpr const char* kFormatoValor[] = {
 
 // The PagFor column: an hourglass while the bank's return is awaited, a tick otherwise.
 constexpr int kColunaPagFor = 10;
+constexpr int kLarguraPagFor = 40;
 // "Adiantamento" among the detail window's origin choices.
 constexpr int kPosicaoAdiantamento = 2;
 
@@ -265,7 +267,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterOpen(db::Query& q) {
         if (db::Field* f = q.FindField(campo)) f->DisplayFormat = ",0.0000";
 }
 
-void TF_Titulo_Pagar::DBGrid1MouseUp() { DBGrid1->setColumnWidth(kColunaPagFor, 40); }
+void TF_Titulo_Pagar::DBGrid1MouseUp() {
+    DBGrid1->setColumnWidth(kColunaPagFor, DBGrid1->Model()->column(kColunaPagFor).Width);
+}
 
 bool TF_Titulo_Pagar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease &&
@@ -619,6 +623,12 @@ void TF_Titulo_Pagar::MontaControles() {
         coluna.IconOnly = coluna.FieldName == QLatin1String("RETORNO");
         DBGrid1->Model()->addColumn(coluna);
     }
+    // Wider than its 40 pixels where the font needs more for the heading whole; the icon fits either way.
+    QHeaderView* titulos = DBGrid1->horizontalHeader();
+    titulos->ensurePolished();
+    int& larguraPagFor = DBGrid1->Model()->column(kColunaPagFor).Width;
+    larguraPagFor = std::max(kLarguraPagFor, titulos->sectionSizeHint(kColunaPagFor));
+    DBGrid1->setColumnWidth(kColunaPagFor, larguraPagFor);
     auto* layout = new QVBoxLayout(Panel_Client);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(painel);

@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QTest>
 #include <string>
 
 #include "HostFixture.h"
+#include "ModalDriver.h"
 #include "TituloPagarLinhas.h"
 #include "framework/LocalClock.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -293,6 +295,35 @@ TEST_F(TituloPagarLista, PagForListsOpenTitlesAwaitingTheBanksReturnWithTheirIco
         const QColor esperada = chave == 2 ? QColor(Qt::red) : chave == 3 || chave == 4 ? QColor() : QColor(Qt::blue);
         EXPECT_EQ(cor.isValid() ? cor.value<QBrush>().color() : QColor(), esperada) << chave;
     }
+}
+
+// The PagFor column as the list shows it and again after a title was opened with a double click and closed: its
+// heading whole, room for its icon, the same width both times.
+TEST_F(TituloPagarLista, ThePagForColumnShowsItsHeadingWholeAndKeepsItsWidthAfterATitle) {
+    TF_Titulo_Pagar janela;
+    janela.resize(1200, 500);
+    janela.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    ASSERT_GT(janela.Q_TituloPagar.RecordCount(), 0);
+    const QHeaderView& cabecalho = *janela.DBGrid1->horizontalHeader();
+    const auto largura = [&] { return cabecalho.sectionSize(10); };
+    const int aberta = largura();
+    int abertas = 0;
+    dialogs_.onModal = [&](QDialog& w) {
+        ++abertas;
+        return RunModal(w, [] {}).result;
+    };
+    QWidget* celulas = janela.DBGrid1->viewport();
+    const QPoint celula = janela.DBGrid1->visualRect(janela.DBGrid1->model()->index(0, 3)).center();
+    QTest::mouseClick(celulas, Qt::LeftButton, {}, celula);  // the press a double click starts with
+    QTest::mouseDClick(celulas, Qt::LeftButton, {}, celula);
+    ASSERT_EQ(abertas, 1) << "the double click opened the title";
+    if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+        janela.grab().save(QString::fromLocal8Bit(pasta) + "/TituloPagarLista-PagFor.png");
+    EXPECT_EQ(largura(), aberta) << "the same width after the title";
+    EXPECT_GE(largura(), cabecalho.sectionSizeHint(10)) << "\"PagFor\" whole";
+    EXPECT_GE(largura(), 40);
+    EXPECT_GE(largura(), 14 + 17) << "the icon inside the cell";
 }
 
 }  // namespace
