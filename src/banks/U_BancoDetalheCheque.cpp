@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeySequence>
 #include <QLabel>
 
 #include "ControlesBanco.h"
@@ -44,7 +45,10 @@ TF_BancoDetalheCheque::TF_BancoDetalheCheque(QWidget* parent, ui::DataSource* DS
     const auto botao = [this, cheque](const ItemCheque& item) {
         auto* b = new QToolButton(cheque);
         b->setObjectName(QString::fromLatin1(item.botao));
-        b->setText(QString::fromUtf8(item.legenda));
+        // The drawing shows the caption as printed, with no underlined letter; its letter still opens the item.
+        const QString legenda = QString::fromUtf8(item.legenda);
+        b->setText(QString(legenda).remove(u'&'));
+        b->setShortcut(QKeySequence::mnemonic(legenda));
         b->setAutoRaise(true);
         ui::connectGuarded(b, &QAbstractButton::clicked, this, [this, &item] { AbrePosicao(item); });
         return b;

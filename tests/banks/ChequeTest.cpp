@@ -67,7 +67,7 @@ TEST_P(Itens, OkAndCancelaBothLeaveTheTypedPositionInTheRowUntilTheDetailSaves) 
         antesDeGravar = banco(33, std::string("concat_ws(',', ") + item.colunas + ")");
         w.B_Sair->click();
     });
-    EXPECT_EQ(legenda, QString::fromUtf8(item.legenda));
+    EXPECT_EQ(legenda, QString::fromUtf8(item.legenda)) << "the caption as the drawing shows it";
     EXPECT_EQ(titulos, QStringList{QString::fromUtf8(item.titulo)});
     EXPECT_TRUE(focoNaLinha);
     EXPECT_EQ(naLinha, "7");
@@ -80,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Itens,
     ::testing::Combine(
         ::testing::Values(
-            Item{"Valor", &TF_BancoDetalheCheque::B_Valor, "&R$ 1.234,78", "Informe os valores...",
+            Item{"Valor", &TF_BancoDetalheCheque::B_Valor, "R$ 1.234,78", "Informe os valores...",
                  "linha_valor, coluna_valor"},
             Item{"Extenso1", &TF_BancoDetalheCheque::B_Extenso1,
-                 "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", "Informe os Valores...",
+                 "(Hum mil, Duzentos e trinta e quatro reais e Setenta e ", "Informe os Valores...",
                  "linha_extenso1, coluna_extenso1"},
             Item{"Extenso2", &TF_BancoDetalheCheque::B_Extenso2,
-                 "&Oito Centavos)*********************************************************************************",
+                 "Oito Centavos)*********************************************************************************",
                  "Informe os Valores...", "linha_extenso2, coluna_extenso2"},
             Item{"Nominal", &TF_BancoDetalheCheque::B_Nominal, "Nome da Empresa", "Informe o Valor...",
                  "linha_nominal, coluna_nominal"},
@@ -95,6 +95,52 @@ INSTANTIATE_TEST_SUITE_P(
             Item{"Ano", &TF_BancoDetalheCheque::B_Ano, "Ano", "Informe os Valores...", "linha_ano, coluna_ano"}),
         ::testing::Bool()),
     [](const auto& i) { return std::string(std::get<0>(i.param).nome) + (std::get<1>(i.param) ? "Ok" : "Cancela"); });
+
+// The drawing as a clerk sees it: each caption painted as its plain text, no letter underlined, while Alt and
+// the caption's letter still open the item's dialog.
+TEST_F(Cheque, TheDrawingUnderlinesNoLetterAndTheLettersStillOpenTheirItems) {
+    const auto desenho = [](const QToolButton& b, const QString& texto) {
+        QToolButton igual(b.parentWidget());
+        igual.setAutoRaise(b.autoRaise());
+        igual.setFont(b.font());
+        igual.setText(texto);
+        igual.resize(b.size());
+        return igual.grab().toImage();
+    };
+    const struct {
+        QToolButton* TF_BancoDetalheCheque::*botao;
+        const char* marcada;  // the caption with its letter marked
+        Qt::Key letra;
+    } itens[] = {{&TF_BancoDetalheCheque::B_Valor, "&R$ 1.234,78", Qt::Key_R},
+                 {&TF_BancoDetalheCheque::B_Extenso1, "(&Hum mil, Duzentos e trinta e quatro reais e Setenta e ", Qt::Key_H},
+                 {&TF_BancoDetalheCheque::B_Extenso2,
+                  "&Oito Centavos)*********************************************************************************",
+                  Qt::Key_O}};
+    QStringList falhas;
+    int abertas = 0;
+    em("F_BancoDetalheChequeValores", [&](QDialog& d) {
+        ++abertas;
+        d.reject();
+    });
+    cheque([&](TF_BancoDetalheCheque& w) {
+        for (const auto& item : itens) {
+            QToolButton& b = *(w.*item.botao);
+            const QString marcada = QString::fromUtf8(item.marcada);
+            ASSERT_NE(desenho(b, marcada), desenho(b, QString(marcada).remove(u'&')))
+                << "the style underlines a marked letter";
+            if (b.grab().toImage() != desenho(b, QString(marcada).remove(u'&'))) falhas << b.objectName();
+            // A shortcut presses the button and lets it go a moment later, as a click.
+            const int antes = abertas;
+            QTest::keySequence(&w, QKeySequence(Qt::ALT | item.letra));
+            if (!QTest::qWaitFor([&] { return abertas > antes; })) falhas << b.objectName() + " sem atalho";
+        }
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            w.grab().save(QString::fromLocal8Bit(pasta) + "/BancoDetalheCheque.png");
+        w.B_Sair->click();
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('|').toStdString();
+    EXPECT_EQ(abertas, 3) << "Alt and each caption's letter open its dialog once";
+}
 
 TEST_F(Cheque, AWidthTypedBeforeSairIsKept) {
     cheque([&](TF_BancoDetalheCheque& w) {
