@@ -80,7 +80,13 @@ void CabeNaTela(QWidget* janela, QSize necessario) {
     const QRect area = tela->availableGeometry();
     const QSize moldura = Moldura(janela);
     const QPoint centro = janela->frameGeometry().center();
-    janela->resize(janela->sizeHint().expandedTo(necessario).boundedTo(area.size() - moldura));
+    const QSize cabe = area.size() - moldura;
+    QSize tamanho = janela->sizeHint().expandedTo(necessario);
+    // Where one side is cut, the scroll bar it brings takes room from the other, which is given it when it fits.
+    const int barra = janela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, janela);
+    if (tamanho.height() > cabe.height()) tamanho.rwidth() += barra;
+    if (tamanho.width() > cabe.width()) tamanho.rheight() += barra;
+    janela->resize(tamanho.boundedTo(cabe));
     const QSize quadro = janela->size() + moldura;
     janela->move(Dentro(centro.x() - quadro.width() / 2, quadro.width(), area.x(), area.width()),
                  Dentro(centro.y() - quadro.height() / 2, quadro.height(), area.y(), area.height()));
