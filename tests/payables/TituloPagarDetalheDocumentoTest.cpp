@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <climits>
 #include <QMenu>
 
 #include "TituloPagarDetalheFixture.h"
@@ -89,6 +90,66 @@ TEST_P(TextoQueNaoENumero, IsRefusedByEveryAmountEditWithTheSameMessage) {
 INSTANTIATE_TEST_SUITE_P(Entradas, TextoQueNaoENumero,
                          ::testing::Values(EdicaoInvalida{"typed", false}, EdicaoInvalida{"pasted", true}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A change from the list on screen locks the discount's amount and date, and its type with them: a click and a key
+// on the box change nothing.
+TEST_F(DocumentoTitulo, TheDiscountTypeIsLockedWithItsAmountAndDate) {
+    lista().show();
+    abre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    bool calcEdit = true, data = true, tipo = true;
+    QString tipoMostrado;
+    dirige([&] {
+        calcEdit = j.AdrockDBCalcEdit4->isEnabled();
+        data = j.DBDateEdit4->isEnabled();
+        tipo = j.DBComboBox1->isEnabled();
+        QTest::mouseClick(j.DBComboBox1, Qt::LeftButton);
+        QTest::keyClick(j.DBComboBox1, Qt::Key_Up);
+        tipoMostrado = j.DBComboBox1->currentText();
+        j.B_Sair->click();
+    });
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_FALSE(calcEdit);
+    EXPECT_FALSE(data);
+    EXPECT_FALSE(tipo);
+    EXPECT_EQ(tipoMostrado, QStringLiteral("$"));
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_EQ(comprometido("tipo_desconto"), "V");
+}
+
+// The caption nearest to the left of a control on its line, as the window lays them out.
+QString legendaAntes(QWidget* janela, QWidget* controle) {
+    const QRect c(controle->mapTo(janela, QPoint(0, 0)), controle->size());
+    QString melhor;
+    int distancia = INT_MAX;
+    for (QLabel* l : janela->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(janela) || l->text().isEmpty()) continue;
+        const QRect r(l->mapTo(janela, QPoint(0, 0)), l->size());
+        if (r.right() > c.left() || r.bottom() < c.top() || r.top() > c.bottom()) continue;
+        if (c.left() - r.right() < distancia) {
+            distancia = c.left() - r.right();
+            melhor = l->text();
+        }
+    }
+    return melhor;
+}
+
+TEST_F(DocumentoTitulo, EachEditHasItsCaptionBesideIt) {
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    QStringList vistas;
+    dirige([&] {
+        for (QWidget* c : std::initializer_list<QWidget*>{j.DBEdit13, j.DBEdit8, j.dbMultaPerc, j.DBEdit9,
+                                                           j.dbMoraPerc, j.AdrockDBCalcEdit4, j.DBDateEdit4})
+            vistas << c->objectName() + '=' + legendaAntes(&j, c);
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            j.grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/TituloPagarDetalhe-Legendas.png"));
+        j.B_Sair->click();
+    });
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(vistas.join(u' ').toStdString(),
+              "DBEdit13=Local DBEdit8=Multa dbMultaPerc=% DBEdit9=Mora Diária dbMoraPerc=% AdrockDBCalcEdit4=Desconto "
+              "DBDateEdit4=Até");
+}
 
 }  // namespace
 }  // namespace kavri::test
