@@ -319,8 +319,7 @@ TF_Titulo_Pagar_DataPagamento::PagamentosDoDia TF_Titulo_Pagar_DataPagamento::Le
     p.total = h.FieldByName("TOTAL_VALOR_LIQUIDO").AsMoney();
     QString tituloAnterior;
     for (; !h.Eof(); h.Next()) {
-        // A payment line with none of its values is left out.
-        if (const QString descricao = Texto(h, "DESCRICAO"); !descricao.isEmpty()) p.descricoes << descricao;
+        p.descricoes << Texto(h, "DESCRICAO");
         const QString obs = Texto(h, "OBSERVACAO");
         if (obs.isEmpty()) continue;
         const QString titulo = Texto(h, "NUMERO_TITULO");
