@@ -319,8 +319,7 @@ TF_Titulo_Pagar_DataPagamento::PagamentosDoDia TF_Titulo_Pagar_DataPagamento::Le
     p.total = h.FieldByName("TOTAL_VALOR_LIQUIDO").AsMoney();
     QString tituloAnterior;
     for (; !h.Eof(); h.Next()) {
-        // A payment line with none of its values is left out.
-        if (const QString descricao = Texto(h, "DESCRICAO"); !descricao.isEmpty()) p.descricoes << descricao;
+        p.descricoes << Texto(h, "DESCRICAO");
         const QString obs = Texto(h, "OBSERVACAO");
         if (obs.isEmpty()) continue;
         const QString titulo = Texto(h, "NUMERO_TITULO");
@@ -383,7 +382,7 @@ void TF_Titulo_Pagar_DataPagamento::PreencheLayoutF() {
         }
         const db::Money pago = ValorPago(Q_Recibo.FieldByName("CODIGO_FORNECEDOR").AsValue());
         // The first copy in the band, the second as the original's sub-report: a row each.
-        for (const QString via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")}) {
+        for (const QString& via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")}) {
             LinhaBase(t);
             t.Define(QStringLiteral("CIDADE_DATA"),
                      CidadeData(Texto(Q_Firma, "CIDADE_UF"), Texto(Q_Recibo, "ATUAL_EMISSAO")));

@@ -168,15 +168,14 @@ const std::string_view kSqlHistoricoPagamento =
     "select p.data data_pagamento, t.data_baixa,\n"
     "       sum(p.valor) over () total_valor_liquido,\n"
     "       (select count(*) from conta q where q.sequencial_titulo_pagar = t.sequencial_titulo_pagar) qtd_baixas,\n"
-    "       case when d.numero is null and d.banco is null and d.valor is null then null\n"
-    "            else concat(p.tipo_descricao, d.numero, d.banco, d.valor) end descricao,\n"
+    "       concat(p.tipo_descricao, d.numero, d.banco, d.valor) descricao,\n"
     "       t.sequencial_titulo_pagar, 'Título No. ' || t.numero_titulo || ': ' numero_titulo, p.observacao\n"
     "  from conta p\n"
     "  join sel t on t.sequencial_titulo_pagar = p.sequencial_titulo_pagar\n"
     "  left join kavri_fin.agencia a on a.sequencial_agencia = p.sequencial_agencia\n"
     "  left join kavri_fin.banco bc on bc.codigo_banco = a.codigo_banco\n"
     "  left join kavri_fin.indice i on i.codigo_indice = t.codigo_indice\n"
-    // Each part of the payment's description only with its value; a line with none of them is left out.
+    // The payment's type, then each part of its description only with its value.
     "  cross join lateral (select\n"
     "       case when p.tipo <> 29 then ' Nº ' || nullif(trim(p.documento), '') end numero,\n"
     "       case when a.codigo_banco is not null\n"

@@ -333,6 +333,8 @@ void TF_Titulo_Pagar_Detalhe::PassosDeOrigem(const QString& origem) {
     desabilita_origem_avulso();
     if (MainTable->State() == db::DataSetState::Edit && ListaNaTela()) {
         for (QWidget* c : ControlesDaAlteracao(*this)) c->setEnabled(false);
+        // The discount's type is locked with its amount and date.
+        AplicaEfeito(*this, DBComboBox1, Efeito::DesabilitaMenu);
     }
     if (!MainTable->FieldByName("SEQUENCIAL_TRIBUTACAO_ENTRADA").IsNull()) {
         HabilitaControles(Panel1, false);

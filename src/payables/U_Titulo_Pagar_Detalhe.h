@@ -192,10 +192,10 @@ public:
     db::Query Q_Aux;
     db::Query Q_Conversao;
 
-    // The datasets show step 15 reopens with the key, in this order; the cost
-    // rows are this window's, the others are filled in by their tabs (the
-    // parameter names the key). A slot left empty is skipped.
-    enum ConsultaPasso15 {
+    // The title's own rows that every showing reopens with the key, in this
+    // order; the cost rows are this window's, the others are filled in by
+    // their tabs (the parameter names the key). A slot left empty is skipped.
+    enum ConsultaDoTituloReaberta {
         cpCusto,
         cpTituloModalidade,
         cpHistoricoOcorrencia,

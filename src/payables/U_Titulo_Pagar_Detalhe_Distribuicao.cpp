@@ -2,6 +2,7 @@
 // check that they add up to the title's value, and their regeneration from
 // the title's entry invoice.
 #include "U_Titulo_Pagar_Detalhe.h"
+#include "U_Titulo_Pagar_Detalhe_Custo.h"
 #include "db/Database.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
@@ -105,12 +106,15 @@ void TF_Titulo_Pagar_Detalhe::Q_Total_CustoAfterOpen(db::Query& query) {
         mascara && !mascara->IsNull() ? mascara->AsString() : MainTable->FieldByName("VALOR").DisplayFormat;
     query.FieldByName("VALOR_DISTRIBUIDO").DisplayFormat = formato;
     query.FieldByName("A_DISTRIBUIR").DisplayFormat = formato;
-    if (query.IsEmpty()) {
-        DBTextADistribuir->SetDataSource(DS_TituloPagar);
-        DBTextADistribuir->SetDataField(QStringLiteral("VALOR"));
-    } else {
-        DBTextADistribuir->SetDataSource(DS_Total_Custo);
-        DBTextADistribuir->SetDataField(QStringLiteral("A_DISTRIBUIR"));
+    // Without stored rows nothing is allocated yet: the whole value is still to be.
+    const bool semLinhas = query.IsEmpty();
+    for (auto [distribuido, aDistribuir] : {std::pair{DBTextDistribuido, DBTextADistribuir},
+                                            {F_Titulo_Pagar_Detalhe_Custo->DBTextDistribuido,
+                                             F_Titulo_Pagar_Detalhe_Custo->DBTextADistribuir}}) {
+        aDistribuir->SetDataSource(semLinhas ? DS_TituloPagar : DS_Total_Custo);
+        aDistribuir->SetDataField(semLinhas ? QStringLiteral("VALOR") : QStringLiteral("A_DISTRIBUIR"));
+        distribuido->SetDataSource(semLinhas ? nullptr : DS_Total_Custo);
+        if (semLinhas) distribuido->setText(ui::FormatDecimal(QString::fromStdString(formato), "0"));
     }
 }
 

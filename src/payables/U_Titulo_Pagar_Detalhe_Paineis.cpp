@@ -492,7 +492,7 @@ void TF_Titulo_Pagar_Detalhe::MontaPaineis() {
                           {{"TIPO", "Tipo"}, {"USUARIO", "Usuário"}, {"DATA", "Data"}}));
 }
 
-// Show steps 2 to 14 and 16, 17: the panels' datasets for the shown title.
+// The panels' datasets for the shown title: totals, settlements, summary, quotations, approvals, invoices.
 void TF_Titulo_Pagar_Detalhe::AbrePaineis() {
     const db::Value chave = Chave();
     formata(*MainTable, {"VALOR_TITULO", "VALOR_ATUALIZADO", "VALOR_TOTAL", "VALOR_ATUALIZADO_DOLAR", "VALOR_LIQUIDO_DOLAR"},
@@ -518,7 +518,7 @@ void TF_Titulo_Pagar_Detalhe::AbrePaineis() {
     ReabreComChave(Q_TipoBaixa, "CHAVE");
 }
 
-// Show steps 39, 40 and 45, and the origin's own layout.
+// The conversion, advance-title and cancelled-settlement panels, and the origin's own layout.
 void TF_Titulo_Pagar_Detalhe::AbrePaineisFinais() {
     desvinculaNotas_ = false;
     AbreConversao();

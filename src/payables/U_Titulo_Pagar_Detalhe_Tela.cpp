@@ -37,6 +37,13 @@ ui::DBEdit* descricao(QWidget* pai, const char* nome, ui::DataSource* fonte, con
     return e;
 }
 
+// A caption inside a line, before the control it names.
+QLabel* rotulo(QWidget* pai, const char* texto, QWidget* controle) {
+    auto* l = new QLabel(QString::fromUtf8(texto), pai);
+    l->setBuddy(controle);
+    return l;
+}
+
 QToolButton* busca(QWidget* pai, const char* nome) {
     auto* b = novo<QToolButton>(pai, nome);
     b->setText(QStringLiteral("..."));
@@ -102,7 +109,7 @@ void TF_Titulo_Pagar_Detalhe::MontaCabecalho() {
 
     linha(g, 0, QStringLiteral("Chave"), {DBEdit5});
     linha(g, 1, QStringLiteral("Empresa"), {DBEdit20, b_Empresa, edtRazaoSocialEmpresa});
-    linha(g, 2, QStringLiteral("Local Cobrança"), {DBEdit13, B_Local, edtRazaoSocialLocal});
+    linha(g, 2, QStringLiteral("Local"), {DBEdit13, B_Local, edtRazaoSocialLocal});
     linha(g, 3, QStringLiteral("Espécie"), {DBEdit15, B_Especie, edtDescricaoEspecie});
     linha(g, 4, QStringLiteral("Número"), {DBEdit1});
     linha(g, 5, QStringLiteral("Fornecedor"), {DBEdit2, b_Fornecedor, edtRazaoSocialFornecedor, cnpj, edtCnpjFornecedor});
@@ -148,13 +155,14 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     edtNomeBanco = descricao(TabSheet1, "edtNomeBanco", DS_TituloPagar, "NOME_BANCO", 180);
     linha(g, 3, QStringLiteral("Moeda"), {DBEdit4, b_indice, edtDescricaoIndice, Label45, DBText28});
     linha(g, 4, QStringLiteral("Valor"), {DBEdit7});
-    linha(g, 5, QStringLiteral("Multa"), {DBEdit8, dbMultaPerc});
-    linha(g, 6, QStringLiteral("Mora Diária"), {DBEdit9, dbMoraPerc});
+    linha(g, 5, QStringLiteral("Multa"), {DBEdit8, rotulo(TabSheet1, "%", dbMultaPerc), dbMultaPerc});
+    linha(g, 6, QStringLiteral("Mora Diária"), {DBEdit9, rotulo(TabSheet1, "%", dbMoraPerc), dbMoraPerc});
     linha(g, 7, QStringLiteral("Valor Juros"), {DBEdit12});
     linha(g, 8, QStringLiteral("Despesas"), {DBEdit14});
     linha(g, 9, QStringLiteral("Desconto Diário"), {DBEdit16});
     linha(g, 10, QStringLiteral("Banco Portador"), {DBEdit10, b_Banco, edtNomeBanco, DBEdit11});
-    linha(g, 11, QStringLiteral("Desconto"), {AdrockDBCalcEdit4, DBComboBox1, DBDateEdit4});
+    linha(g, 11, QStringLiteral("Desconto"),
+          {AdrockDBCalcEdit4, DBComboBox1, rotulo(TabSheet1, "Até", DBDateEdit4), DBDateEdit4});
     linha(g, 12, QStringLiteral("Taxa de Boleto"), {dbEdtTaxaBoleto});
 
     pnlFechamentoCambio = novo<QGroupBox>(TabSheet1, "pnlFechamentoCambio");

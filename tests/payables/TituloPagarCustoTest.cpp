@@ -247,6 +247,21 @@ TEST_F(EditorCusto, AnAddStoresTheChangedTitleFirstThenTheRowWithTheWholeValue) 
     EXPECT_EQ(lista().Q_TituloPagar.State(), db::DataSetState::Edit);
 }
 
+// Without a stored row, both windows show the whole value still to allocate and nothing allocated.
+TEST_F(EditorCusto, TheFiguresOfATitleWithoutRowsShowItsValueToAllocate) {
+    QString aba, editorDistribuido, editorADistribuir;
+    janela().PageControl1->setCurrentWidget(janela().TabSheet2);
+    aba = janela().DBTextDistribuido->text() + '|' + janela().DBTextADistribuir->text();
+    dirige([&] {
+        editorDistribuido = editor().DBTextDistribuido->text();
+        editorADistribuir = editor().DBTextADistribuir->text();
+        editor().B_Sair->click();
+    });
+    janela().b_adiciona->click();
+    EXPECT_EQ(aba, QStringLiteral("0,00|1.000,00"));
+    EXPECT_EQ(editorDistribuido + '|' + editorADistribuir, QStringLiteral("0,00|1.000,00"));
+}
+
 struct CasoPadrao {
     const char* nome;
     const char* linhas;  // values of the stored rows, "" for none

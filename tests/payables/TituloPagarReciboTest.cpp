@@ -3,6 +3,7 @@
 // prints, read back from PDF.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -322,8 +323,8 @@ TEST_F(Recibos, EachLayoutPrintsOnOnePageWithItsBlanks) {
     }
 }
 
-// The fault mended: a payment without document or bank printed "Cheque Nº  do Banco  -".
-TEST_F(Recibos, APaymentLineWithNoneOfItsValuesIsLeftOut) {
+// A payment without document, bank or second payment keeps its type's line, without the empty pieces.
+TEST_F(Recibos, APaymentWithoutItsOtherPiecesKeepsItsType) {
     titulo(1, 101, "130.00", "'2025-03-05'");
     hostExec("INSERT INTO kavri_fin.pagamento_titulo (sequencial_titulo_pagar, data_pagamento, valor,"
              " codigo_tipo_baixa) VALUES (1, '2025-03-05', 130.00, 1)");
@@ -332,10 +333,12 @@ TEST_F(Recibos, APaymentLineWithNoneOfItsValuesIsLeftOut) {
         layout(nome);
         lista();
         recibo(linhas({0}));
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            QFile::copy(pdf(), QString::fromLocal8Bit(pasta) + u'/' + QString::fromLatin1(nome) + ".pdf");
         const QString t = texto();
-        EXPECT_TRUE(t.contains(QStringLiteral("Através das formas de pagamento:"))) << t.toStdString();
-        EXPECT_FALSE(t.contains(QStringLiteral("Cheque"))) << t.toStdString();
-        EXPECT_FALSE(t.contains(QStringLiteral("do Banco"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Através das formas de pagamento: Cheque"))) << t.toStdString();
+        for (const char* vazio : {"Nº", "do Banco", "no valor de"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(vazio))) << vazio << "\n" << t.toStdString();
     }
 }
 

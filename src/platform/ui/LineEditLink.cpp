@@ -52,9 +52,13 @@ QString LineEditLink::typedText() const {
 }
 
 void LineEditLink::show() {
+    const db::Field* f = field();
+    // Another field of the same row written meanwhile leaves a refused text as typed.
+    if (pendingInvalid_ && f && editing() && f->DataSet().RecNo() == pendingRow_ &&
+        f->DataSet().State() == pendingState_)
+        return;
     pendingInvalid_ = false;
     applyMask();
-    const db::Field* f = field();
     QString text;
     if (f && hasRow()) {
         const db::Value& v = f->AsValue();
@@ -74,7 +78,15 @@ void LineEditLink::typed() {
     if (!f) return;
     const auto value = ValueFromText(typedText(), f->DataType());
     pendingInvalid_ = !value;
-    if (value) write([&](db::Field& fd) { fd.SetValue(*value); });
+    if (value) {
+        write([&](db::Field& fd) { fd.SetValue(*value); });
+        return;
+    }
+    pendingRow_ = f->DataSet().RecNo();
+    pendingState_ = f->DataSet().State();
+    // Pasted or dropped while another control holds the focus: the edit takes it, so that leaving it refuses
+    // the text as a typed one is refused.
+    if (!editing() && edit_->isVisible() && edit_->isEnabled()) edit_->setFocus(Qt::OtherFocusReason);
 }
 
 void LineEditLink::UpdateRecord() {

@@ -42,6 +42,8 @@ private:
 
     QLineEdit* edit_;
     bool pendingInvalid_ = false;
+    int pendingRow_ = 0;  // where the refused text was typed
+    db::DataSetState pendingState_ = db::DataSetState::Inactive;
     QString editMask_;
     QString appliedMask_;  // the host mask now set on the edit
     InputMask mask_;
