@@ -129,6 +129,23 @@ protected:
              std::to_string(fornecedor) + ", 'T" + std::to_string(chave) + "', '" + vencimentoOriginal + "', '" +
              vencimento + "', " + valor + ")");
     }
+    // Slips of one file of today, keyed 1, 2, ... in order: each its name and title ("NULL": none).
+    void ItensNomeados(const std::vector<std::pair<std::string, std::string>>& itens) {
+        const std::string a = ArquivoImportado(1, Hoje());
+        std::string valores;
+        for (std::size_t i = 0; i < itens.size(); ++i)
+            valores += std::string(i ? ", " : "") + "(" + std::to_string(i + 1) + ", " + a + ", '" + itens[i].first +
+                       "', 10.50, '31', " + itens[i].second + ")";
+        Exec("INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor,"
+             " valor_doc, modalidade_pagamento, sequencial_titulo_pagar) VALUES " + valores);
+    }
+    // The window open at the given size and active, as the clerk has it.
+    TF_IntegracaoDDA& AbreAtiva(int largura, int altura) {
+        TF_IntegracaoDDA& j = Abre();
+        j.resize(largura, altura);
+        QApplication::setActiveWindow(&j);
+        return j;
+    }
     void Importa(const std::string& bytes) {
         dialogs_.answerFile(QString::fromStdString(pasta_.Grava("retorno.ret", bytes)));
         janela_->b_imprime->click();
@@ -479,13 +496,8 @@ TEST_F(Janela, RendersItsControlsAndBands) {
 
 TEST_F(Janela, TheGridKeepsTheClerksColumnAndSlipAcrossATickAndARelist) {
     for (int chave : {10, 11, 12}) Titulo(chave, "10.50");
-    const std::string a = ArquivoImportado(1, Hoje());
-    Exec("INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor, valor_doc,"
-         " modalidade_pagamento, sequencial_titulo_pagar) VALUES (1, " + a + ", 'ITEM 1', 10.50, '31', 10),"
-         " (2, " + a + ", 'ITEM 2', 10.50, '31', 11), (3, " + a + ", 'ITEM 3', 10.50, '31', 12)");
-    TF_IntegracaoDDA& j = Abre();
-    j.resize(1400, 500);
-    QApplication::setActiveWindow(&j);
+    ItensNomeados({{"ITEM 1", "10"}, {"ITEM 2", "11"}, {"ITEM 3", "12"}});
+    TF_IntegracaoDDA& j = AbreAtiva(1400, 500);
     ASSERT_EQ(Linhas(), 3);
     ui::QueryTableView* view = j.cxGridDDA->View();
     const auto chaveAtual = [&] { return j.Q_IntegracaoDDA.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsString(); };
@@ -534,13 +546,8 @@ TEST_F(Janela, TheGridKeepsTheClerksColumnAndSlipAcrossATickAndARelist) {
 // current row does; the ticked row becomes the current one.
 TEST_F(Janela, ATickOnAnotherRowKeepsTheClerksScrollAndColumn) {
     for (int chave : {10, 11}) Titulo(chave, "10.50");
-    const std::string a = ArquivoImportado(1, Hoje());
-    Exec("INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor, valor_doc,"
-         " modalidade_pagamento, sequencial_titulo_pagar) VALUES (1, " + a + ", 'ITEM 1', 10.50, '31', 10),"
-         " (2, " + a + ", 'ITEM 2', 10.50, '31', 11), (3, " + a + ", 'SEM TITULO', 10.50, '31', NULL)");
-    TF_IntegracaoDDA& j = Abre();
-    j.resize(700, 400);
-    QApplication::setActiveWindow(&j);
+    ItensNomeados({{"ITEM 1", "10"}, {"ITEM 2", "11"}, {"SEM TITULO", "NULL"}});
+    TF_IntegracaoDDA& j = AbreAtiva(700, 400);
     ASSERT_EQ(Linhas(), 3);
     ui::QueryTableView* view = j.cxGridDDA->View();
     QScrollBar* barra = view->horizontalScrollBar();
