@@ -1,10 +1,14 @@
 // The import of a CNAB 240 file of 1,000, 10,000 and 50,000 slips (segments
 // G and H) into a database of 100,000 open titles of 5,000 suppliers, against
-// two floors: the COPY of the same 10,000 item rows alone, and that COPY plus
-// one bare INSERT of the same file text (the work the import cannot avoid),
-// both timed right after each import of 10,000: the server session holds its
-// memory as the import left it, and a text of megabytes costs several times
-// more in a session that has not yet held one as large.
+// two floors at 10,000 and at 50,000: the COPY of the same item rows alone,
+// and that COPY plus one bare INSERT of the same file text (the work the
+// import cannot avoid), both timed right after each import of their size: the
+// server session holds its memory as the import left it, and a text of
+// megabytes costs several times more in a session that has not yet held one
+// as large. The ratio of import to floor at each size tells the import's own
+// share, whatever the indexed table's COPY costs on the machine. A file of
+// 10,000 slips with accented payee names (Windows-1252, decoded and stored as
+// a second text) shows its heap beside the ASCII files'.
 // The first import of the process (a clerk's import is nearly always the
 // first) is timed apart from the warm ones, and each import's peak of heap
 // bytes beyond the file text is counted. Run on a private cluster:
@@ -23,6 +27,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GeradorDda.h"
@@ -66,7 +71,10 @@ std::string Cnpj(int fornecedor) {
     return s;
 }
 
-std::string ArquivoCnab240(int boletos) {
+// Payee names with Windows-1252 letters, as a bank writes them.
+std::string NomeAcentuado(int fornecedor) { return Cp1252("AÇÚCAR CAFÉ SÃO JOÃO Nº " + std::to_string(fornecedor)); }
+
+std::string ArquivoCnab240(int boletos, bool acentos) {
     std::vector<std::string> linhas{Cabecalho240{}.Linha(), LoteCabecalho240()};
     linhas.reserve(static_cast<std::size_t>(boletos) * 2 + 4);
     for (int i = 0; i < boletos; ++i) {
@@ -75,7 +83,7 @@ std::string ArquivoCnab240(int boletos) {
         SegmentoG g;
         g.codigoBarras = CodigoBarras(i % 3 ? "237" : "341", 1000 + i % 500, centavos, "1234567890123456789012345");
         g.cnpj = Cnpj(fornecedor);
-        g.nome = "FORNECEDOR " + std::to_string(fornecedor);
+        g.nome = acentos ? NomeAcentuado(fornecedor) : "FORNECEDOR " + std::to_string(fornecedor);
         g.vencimento = "20032026";
         g.valor = centavos;
         g.numero = "DOC" + std::to_string(i);
@@ -100,19 +108,20 @@ public:
     }
     db::Database& Db() { return *db_; }
     PGconn* Host() { return host_.c; }
-    const std::string& ArquivoDe(int boletos) {
-        auto& caminho = arquivos_[boletos];
+    const std::string& ArquivoDe(int boletos, bool acentos) {
+        auto& caminho = arquivos_[{boletos, acentos}];
         if (caminho.empty()) {
             caminho = (std::filesystem::temp_directory_path() /
-                       ("kavri_dda_bench_" + std::to_string(::getpid()) + "_" + std::to_string(boletos) + ".ret"))
+                       ("kavri_dda_bench_" + std::to_string(::getpid()) + "_" + std::to_string(boletos) +
+                        (acentos ? "_acentos" : "") + ".ret"))
                           .string();
-            std::ofstream(caminho, std::ios::binary) << ArquivoCnab240(boletos);
+            std::ofstream(caminho, std::ios::binary) << ArquivoCnab240(boletos, acentos);
         }
         return caminho;
     }
-    // The generated file is ASCII with CR LF line ends: its text as stored is its bytes.
+    // The ASCII file has CR LF line ends: its text as stored is its bytes.
     std::string TextoDe(int boletos) {
-        std::ifstream in(ArquivoDe(boletos), std::ios::binary);
+        std::ifstream in(ArquivoDe(boletos, false), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
     // TRUNCATE, not DELETE: dead rows left by earlier runs would slow the larger file more.
@@ -160,7 +169,7 @@ private:
     std::string banco_;
     Conexao host_;
     std::unique_ptr<db::Database> db_;
-    std::map<int, std::string> arquivos_;
+    std::map<std::pair<int, bool>, std::string> arquivos_;
 };
 
 // One import of the file, its heap peak beyond the bytes held before and the file's own size.
@@ -173,8 +182,8 @@ double Desde(std::chrono::steady_clock::time_point inicio) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-Medida Importa(Ambiente& a, int boletos) {
-    const std::string& arquivo = a.ArquivoDe(boletos);
+Medida Importa(Ambiente& a, int boletos, bool acentos = false) {
+    const std::string& arquivo = a.ArquivoDe(boletos, acentos);
     const auto tamanho = static_cast<double>(std::filesystem::file_size(arquivo));
     ui::ScriptedDialogs dialogos;
     dda::ImportacaoDDA importacao(a.Db(), dialogos);
@@ -233,11 +242,13 @@ double InsereTexto(Ambiente& a, const std::string& texto) {
     return tempo;
 }
 
-std::map<int, double> bytesPorBoleto;  // the most of any warm import, per file
-// Each warm import's seconds per file, and each floor's of 10,000: the summary
+// A file: its slips, and whether its payee names are accented.
+using Arquivo = std::pair<int, bool>;
+std::map<Arquivo, double> bytesPorBoleto;  // the most of any warm import, per file
+// Each warm import's seconds per file, and each floor's per size: the summary
 // compares medians, which one slow iteration of a busy machine does not move.
-std::map<int, std::vector<double>> importacoes;
-std::vector<double> copias, insercoes;
+std::map<Arquivo, std::vector<double>> importacoes;
+std::map<int, std::vector<double>> copias, insercoes;
 
 double MedianaMs(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -246,37 +257,41 @@ double MedianaMs(std::vector<double> v) {
     return (v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2) * 1000;
 }
 
-// Each import's time is the iteration's. With floors, each import of 10,000
-// slips is followed by the floor of the same work, so that both meet the
-// machine and the server session as they are then: the COPY of the rows it
-// wrote, and the bare INSERT of its text.
+// Each import's time is the iteration's. With floors, each import is followed
+// by the floor of the same work, so that both meet the machine and the server
+// session as they are then: the COPY of the rows it wrote, and the bare
+// INSERT of its text.
 void BM_ImportaCnab240(benchmark::State& state) {
     Ambiente& a = Ambiente::Get();
     const int boletos = static_cast<int>(state.range(0));
     const bool pisos = state.range(1) != 0;
+    const bool acentos = state.range(2) != 0;
+    const Arquivo arquivo{boletos, acentos};
     const std::string texto = pisos ? a.TextoDe(boletos) : std::string();
     for (auto _ : state) {
         a.Limpa();
-        const Medida m = Importa(a, boletos);
+        const Medida m = Importa(a, boletos, acentos);
         state.SetIterationTime(m.segundos);
-        importacoes[boletos].push_back(m.segundos);
-        bytesPorBoleto[boletos] = std::max(bytesPorBoleto[boletos], m.bytesPorBoleto);
+        importacoes[arquivo].push_back(m.segundos);
+        bytesPorBoleto[arquivo] = std::max(bytesPorBoleto[arquivo], m.bytesPorBoleto);
         if (pisos) {
-            copias.push_back(CopiaLinhas(a.Host(), LinhasImportadas(a.Host())));
-            insercoes.push_back(InsereTexto(a, texto));
+            copias[boletos].push_back(CopiaLinhas(a.Host(), LinhasImportadas(a.Host())));
+            insercoes[boletos].push_back(InsereTexto(a, texto));
         }
     }
     state.counters["slips"] = static_cast<double>(boletos);
-    state.counters["heap_B_per_slip"] = bytesPorBoleto[boletos];
+    state.counters["heap_B_per_slip"] = bytesPorBoleto[arquivo];
     if (pisos) {
-        state.counters["floor_copy_ms"] = MedianaMs(copias);
-        state.counters["floor_insert_ms"] = MedianaMs(insercoes);
+        state.counters["floor_copy_ms"] = MedianaMs(copias[boletos]);
+        state.counters["floor_insert_ms"] = MedianaMs(insercoes[boletos]);
     }
 }
 BENCHMARK(BM_ImportaCnab240)
-    ->Args({1000, 0})
-    ->Args({10000, 1})
-    ->Args({50000, 0})
+    ->ArgNames({"slips", "floors", "accents"})
+    ->Args({1000, 0, 0})
+    ->Args({10000, 1, 0})
+    ->Args({10000, 0, 1})
+    ->Args({50000, 1, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(7);
@@ -292,25 +307,40 @@ int main(int argc, char** argv) {
     std::printf("first import of the process, 10,000: %.1f ms, heap beyond the text %.0f bytes per slip\n",
                 fria.segundos * 1000, fria.bytesPorBoleto);
     benchmark::RunSpecifiedBenchmarks();
-    const double mil = MedianaMs(importacoes[1000]);
-    const double dezMil = MedianaMs(importacoes[10000]);
-    const double cinquentaMil = MedianaMs(importacoes[50000]);
-    const double copia = MedianaMs(copias);
-    const double texto = MedianaMs(insercoes);
+    const double mil = MedianaMs(importacoes[{1000, false}]);
+    const double dezMil = MedianaMs(importacoes[{10000, false}]);
+    const double cinquentaMil = MedianaMs(importacoes[{50000, false}]);
     const double fria_ms = fria.segundos * 1000;
-    if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia > 0 && texto > 0) {
-        const double piso = copia + texto;
+    const double copia10 = MedianaMs(copias[10000]), texto10 = MedianaMs(insercoes[10000]);
+    const double copia50 = MedianaMs(copias[50000]), texto50 = MedianaMs(insercoes[50000]);
+    if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia10 > 0 && texto10 > 0 && copia50 > 0 && texto50 > 0) {
+        const double piso10 = copia10 + texto10, piso50 = copia50 + texto50;
+        const double razao10 = dezMil / piso10, razao50 = cinquentaMil / piso50;
         std::printf("medians: import 1,000: %.1f ms; import 10,000: %.1f ms warm, %.1f ms first; "
                     "import 50,000: %.1f ms\n",
                     mil, dezMil, fria_ms, cinquentaMil);
-        std::printf("floors of 10,000: COPY %.1f ms; COPY + INSERT of the text %.1f ms (%.1f + %.1f)\n", copia, piso,
-                    copia, texto);
-        std::printf("ratios: warm/(COPY+INSERT) %.2fx; first/(COPY+INSERT) %.2fx; warm/COPY %.2fx; "
-                    "10,000/1,000 %.2fx; 50,000/10,000 %.2fx\n",
-                    dezMil / piso, fria_ms / piso, dezMil / copia, dezMil / mil, cinquentaMil / dezMil);
+        std::printf("floors of 10,000: COPY %.1f ms; COPY + INSERT of the text %.1f ms (%.1f + %.1f)\n", copia10,
+                    piso10, copia10, texto10);
+        std::printf("floors of 50,000: COPY %.1f ms; COPY + INSERT of the text %.1f ms (%.1f + %.1f); "
+                    "COPY 50,000/10,000 %.2fx\n",
+                    copia50, piso50, copia50, texto50, copia50 / copia10);
+        std::printf("import/(COPY+INSERT): 10,000 %.2fx (first %.2fx); 50,000 %.2fx; 50,000 ratio/10,000 ratio "
+                    "%.2fx; import/COPY: 10,000 %.2fx; 50,000 %.2fx\n",
+                    razao10, fria_ms / piso10, razao50, razao50 / razao10, dezMil / copia10, cinquentaMil / copia50);
+        std::printf("ratios of the imports: 10,000/1,000 %.2fx; 50,000/10,000 %.2fx\n", dezMil / mil,
+                    cinquentaMil / dezMil);
+        std::printf("goal at 50,000: at most 2x its floor: %s (%.2fx); at most 1.1x the 10,000 ratio: %s (%.2fx)\n",
+                    razao50 <= 2 ? "met" : "missed", razao50, razao50 / razao10 <= 1.1 ? "met" : "missed",
+                    razao50 / razao10);
+        const double acentos = bytesPorBoleto[{10000, true}];
         std::printf("heap beyond the text, bytes per slip (most of the warm imports): 1,000 %.0f; 10,000 %.0f; "
-                    "50,000 %.0f; first 10,000 %.0f\n",
-                    bytesPorBoleto[1000], bytesPorBoleto[10000], bytesPorBoleto[50000], fria.bytesPorBoleto);
+                    "10,000 accented %.0f; 50,000 %.0f; first 10,000 %.0f; goal at most 2048: %s\n",
+                    bytesPorBoleto[{1000, false}], bytesPorBoleto[{10000, false}], acentos,
+                    bytesPorBoleto[{50000, false}], fria.bytesPorBoleto,
+                    std::max({acentos, bytesPorBoleto[{10000, false}], bytesPorBoleto[{50000, false}],
+                              fria.bytesPorBoleto}) <= 2048
+                        ? "met"
+                        : "missed");
     }
     benchmark::Shutdown();
     return 0;

@@ -104,6 +104,14 @@ private:
     int numero_;
 };
 
+// A bank as the refusals name it: the layouts' banks by code and name, any
+// other as the file writes it.
+std::string BancoPorExtenso(std::optional<std::int64_t> codigo, std::string_view bytes) {
+    if (codigo == 237) return "237 - Bradesco";
+    if (codigo == 33) return "033 - Santander";
+    return Windows1252ParaUtf8(bytes);
+}
+
 ItemDda LeItem500(const RegistroDda& r) {
     const Leitor l(r.linha, r.numeroLinha);
     ItemDda item;
@@ -321,6 +329,15 @@ CabecalhoDda LeCabecalho(const EstruturaDda& estrutura, LeiauteDda leiaute) {
     c.dataArquivo = l.DataObrigatoria(144, 151, OrdemData::DiaMesAno);
     c.numeroRetorno = std::get<std::int64_t>(l.Numero(158, 163));
     if (leiaute == LeiauteDda::Bradesco240) c.codigoComunicacao = db::Value(c.numeroRetorno);
+    // The file header opens with the bank that wrote the file: another bank's
+    // file would be stored as the layout's bank's.
+    const std::string_view banco = l.Bruto(1, 3);
+    const std::optional<std::int64_t> codigo = Inteiro(banco);
+    if (codigo != BancoDoLeiaute(leiaute))
+        throw ArquivoRecusado("O banco do arquivo selecionado (" + BancoPorExtenso(codigo, banco) +
+                                  ") não é o banco do layout configurado (" +
+                                  BancoPorExtenso(BancoDoLeiaute(leiaute), {}) + ")! Por favor, verifique! ",
+                              ArquivoRecusado::Icone::Aviso);
     return c;
 }
 
@@ -360,11 +377,20 @@ bool TextoIgualAosBytes(std::string_view bytes, const EstruturaDda& estrutura) {
 }
 
 std::optional<std::int64_t> PercentualEmCentavos(std::int64_t centavos, std::int64_t centesimosPercentual) {
-    const __int128 produto = static_cast<__int128>(centavos) * centesimosPercentual;
-    __int128 q = produto / 10000;
-    const __int128 resto = produto % 10000;
-    if (resto > 5000 || (resto == 5000 && (q % 2) != 0)) ++q;
-    if (q >= kLimiteCentavos) return std::nullopt;
+    if (centavos < 0 || centesimosPercentual < 0) return std::nullopt;
+    // c * p / 10000 with c = c1 * 10000 + c0 and p = p1 * 10000 + p0: c1 * p +
+    // c0 * p1 whole, and c0 * p0 (below 10^8) gives the rest; each product
+    // that leaves 64 bits is out of every money column anyway.
+    const auto c1 = static_cast<std::uint64_t>(centavos / 10000), c0 = static_cast<std::uint64_t>(centavos % 10000);
+    const auto p = static_cast<std::uint64_t>(centesimosPercentual);
+    const std::uint64_t p1 = p / 10000, p0 = p % 10000;
+    std::uint64_t q = 0, parte = 0;
+    if (__builtin_mul_overflow(c1, p, &q) || __builtin_mul_overflow(c0, p1, &parte) ||
+        __builtin_add_overflow(q, parte, &q) || __builtin_add_overflow(q, c0 * p0 / 10000, &q))
+        return std::nullopt;
+    const std::uint64_t resto = c0 * p0 % 10000;
+    if (resto > 5000 || (resto == 5000 && q % 2 != 0)) ++q;
+    if (q >= static_cast<std::uint64_t>(kLimiteCentavos)) return std::nullopt;
     return static_cast<std::int64_t>(q);
 }
 

@@ -78,7 +78,9 @@ struct CabecalhoDda {
 };
 
 // The return-file test (a refusal with the warning icon), then the header's
-// numbers and date, which must convert.
+// numbers and date, which must convert; a CNAB 240 header must then name the
+// layout's bank (another refusal with the warning icon). The CNAB 500 header
+// carries no bank: that layout is Bradesco's alone.
 CabecalhoDda LeCabecalho(const EstruturaDda& estrutura, LeiauteDda leiaute);
 
 // The item columns that the import writes, in insert order.

@@ -193,20 +193,43 @@ constexpr std::size_t kColunasLidas = kColunas - kColunasVinculo.size();
 // Rows gathered before each hand-over to the COPY.
 constexpr std::size_t kBlocoCopia = 1 << 16;
 
-// A slip's key, its supplier and its first link.
-struct Vinculo {
-    db::Value chave;
-    db::Value fornecedor;
-    db::Value titulo;
-};
+// What the server (or the layer) found wrong with a slip, in the clerk's words.
+std::string MotivoRecusa(const std::string& sqlState) {
+    if (sqlState == "22001") return "um valor é longo demais para a sua coluna";
+    if (sqlState == "22003") return "um número excede o limite da sua coluna";
+    if (sqlState == "23502") return "falta um valor obrigatório";
+    if (sqlState == "23505") return "o boleto repete uma chave já gravada";
+    if (sqlState == "23503") return "o boleto se refere a um registro que não existe";
+    if (sqlState == "23514") return "um valor não atende a uma regra da tabela";
+    if (sqlState == "42501") return "falta permissão para gravar o boleto";
+    if (sqlState.rfind("22", 0) == 0) return "um valor não é aceito pelo tipo da sua coluna";
+    return "o valor não foi aceito";
+}
+
+// A slip that could not be stored, named by its line in the file as the
+// reader names it; the server's own text follows.
+db::DatabaseError RecusaDoBoleto(int linhaArquivo, const db::DatabaseError& causa) {
+    return db::DatabaseError("O boleto da linha " + std::to_string(linhaArquivo) + " do arquivo não pôde ser gravado: " +
+                                 MotivoRecusa(causa.SqlState()) + ". Erro: " + causa.Message(),
+                             causa.Statement(), causa.SqlState());
+}
 
 }  // namespace
 
 struct ImportacaoDDA::Itens {
+    // A slip's key, its supplier and its first link.
+    struct Vinculo {
+        db::Value chave;
+        db::Value fornecedor;
+        db::Value titulo;
+    };
+
     // The columns read of each slip in COPY's text form, one slip after the
     // other; fins[i] is where slip i's columns end.
     std::string linhas;
     std::vector<std::size_t> fins;
+    // The file line of each slip.
+    std::vector<int> linhasArquivo;
     // The link's input, one element per slip.
     std::string raizes;
     std::string valores;
@@ -220,13 +243,19 @@ struct ImportacaoDDA::Itens {
                     const db::CopyColumns& colunas) {
         Itens itens;
         itens.fins.reserve(estrutura.registros.size());
+        itens.linhasArquivo.reserve(estrutura.registros.size());
         LiteralLista raizes, valores, vencimentos;
         for (const RegistroDda& r : estrutura.registros) {
             const ItemDda item = LeItem(r, leiaute, leiautes);
             std::size_t coluna = 0;
-            for (int c = 0; c < kColunas; ++c)
-                if (!EhDoVinculo(static_cast<Coluna>(c))) colunas.Append(itens.linhas, coluna++, item.valores[c]);
+            try {
+                for (int c = 0; c < kColunas; ++c)
+                    if (!EhDoVinculo(static_cast<Coluna>(c))) colunas.Append(itens.linhas, coluna++, item.valores[c]);
+            } catch (const db::DatabaseError& e) {
+                throw RecusaDoBoleto(item.numeroLinha, e);
+            }
             itens.fins.push_back(itens.linhas.size());
+            itens.linhasArquivo.push_back(item.numeroLinha);
             if (item.raizCnpj.empty())
                 raizes.PoeNulo();
             else
@@ -390,7 +419,7 @@ void ImportacaoDDA::Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, 
 }
 
 void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
-    itens.vinculos.assign(itens.Quantidade(), Vinculo{});
+    itens.vinculos.assign(itens.Quantidade(), Itens::Vinculo{});
     if (itens.vinculos.empty()) return;
     // The planner prices every slip's probe high: compiling the statement
     // (JIT) would cost more than running it, and a file's import is its only
@@ -421,7 +450,7 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
         const db::Field& fornecedor = q.FieldByName("fornecedor");
         const db::Field& id = q.FieldByName("id");
         for (q.First(); !q.Eof(); q.Next()) {
-            Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
+            Itens::Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
             if (!titulo.IsNull()) {
                 v.titulo = db::Value(titulo.AsInteger());
                 v.fornecedor = db::Value(fornecedorTitulo.AsInteger());
@@ -463,19 +492,25 @@ void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const db::CopyColumns
     if (itens.Quantidade() == 0) return;
     const db::Value arquivo(idImportacao);
     std::size_t linha = 0;
-    db::CopyIn(db_, colunas, [&](std::string& bloco) {
-        for (; linha < itens.Quantidade() && bloco.size() < kBlocoCopia; ++linha) {
-            const std::size_t inicio = linha == 0 ? 0 : itens.fins[linha - 1];
-            bloco.append(itens.linhas, inicio, itens.fins[linha] - inicio);
-            const Vinculo& v = itens.vinculos[linha];
-            colunas.Append(bloco, kColunasLidas, v.chave);
-            colunas.Append(bloco, kColunasLidas + 1, arquivo);
-            colunas.Append(bloco, kColunasLidas + 2, v.fornecedor);
-            colunas.Append(bloco, kColunasLidas + 3, v.titulo);
-            bloco += '\n';
-        }
-        return linha < itens.Quantidade();
-    });
+    try {
+        db::CopyIn(db_, colunas, [&](std::string& bloco) {
+            for (; linha < itens.Quantidade() && bloco.size() < kBlocoCopia; ++linha) {
+                const std::size_t inicio = linha == 0 ? 0 : itens.fins[linha - 1];
+                bloco.append(itens.linhas, inicio, itens.fins[linha] - inicio);
+                const Itens::Vinculo& v = itens.vinculos[linha];
+                colunas.Append(bloco, kColunasLidas, v.chave);
+                colunas.Append(bloco, kColunasLidas + 1, arquivo);
+                colunas.Append(bloco, kColunasLidas + 2, v.fornecedor);
+                colunas.Append(bloco, kColunasLidas + 3, v.titulo);
+                bloco += '\n';
+            }
+            return linha < itens.Quantidade();
+        });
+    } catch (const db::BatchError& e) {
+        // The batch counts its rows; the clerk looks for the slip's line.
+        if (e.Row() >= itens.Quantidade()) throw;
+        throw RecusaDoBoleto(itens.linhasArquivo[e.Row()], e.Cause());
+    }
 }
 
 }  // namespace kavri::dda

@@ -375,7 +375,10 @@ TEST(Cnab240, HeaderOfBradescoAndSantander) {
     EXPECT_EQ(b.numeroRetorno, 77);
     EXPECT_EQ(Txt(b.codigoComunicacao), "77");
     EXPECT_EQ(b.dataArquivo.ToString(), "09/03/2026");
-    const auto s = kavri::dda::LeCabecalho(e, LeiauteDda::Santander240);
+    c.banco = "033";
+    const std::string santander = Arquivo({c.Linha(), Trailer240()});
+    const auto s = kavri::dda::LeCabecalho(kavri::dda::LeEstrutura(santander, LeiauteDda::Santander240),
+                                           LeiauteDda::Santander240);
     EXPECT_TRUE(db::IsNull(s.codigoComunicacao));
     EXPECT_EQ(s.numeroRetorno, 77);
 

@@ -60,7 +60,8 @@ Dia LeDia(const std::string& aaaammdd) {
 
 std::string Aaaammdd(Dia dia) {
     const std::chrono::year_month_day d{dia};
-    char s[9];
+    // Room for any year the type holds, though the files write four digits.
+    char s[24];
     std::snprintf(s, sizeof s, "%04d%02u%02u", int(d.year()), unsigned(d.month()), unsigned(d.day()));
     return s;
 }
@@ -107,6 +108,7 @@ std::string Cnab500(Dia dia) {
 
 std::string Cnab240(const std::string& banco, const std::vector<Boleto>& boletos, Dia dia) {
     Cabecalho240 c;
+    c.banco = banco;
     c.convenio = banco == "033" ? "SANT-0001" : "BRAD-0001";
     c.dataArquivo = Ddmmaaaa(dia);
     std::vector<std::string> linhas{c.Linha(), LoteCabecalho240()};
@@ -165,8 +167,10 @@ int main(int argc, char** argv) {
         Grava(corpus / "cnab500", std::string(1, '\0') + Arquivo({Cabecalho500{}.Linha(), Detalhe500{}.Linha(), Trailer500()}));
         Grava(corpus / "bradesco240", std::string(1, '\1') + Arquivo({Cabecalho240{}.Linha(), SegmentoG{}.Linha(),
                                                                         SegmentoH{}.Linha(), Trailer240()}, "\n"));
+        Cabecalho240 santander;
+        santander.banco = "033";
         Grava(corpus / "santander240",
-              std::string(1, '\2') + Arquivo({Cabecalho240{}.Linha(), SegmentoG{}.Linha()}, "\r\n", false));
+              std::string(1, '\2') + Arquivo({santander.Linha(), SegmentoG{}.Linha()}, "\r\n", false));
     }
     return 0;
 }

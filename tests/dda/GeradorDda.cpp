@@ -62,7 +62,7 @@ std::string Trailer500() { return Registro(500).Poe(1, "9").Bytes(); }
 
 std::string Cabecalho240::Linha() const {
     Registro r(240);
-    r.Poe(1, "23700000").Poe(18, "2").Poe(19, cnpj).Poe(33, convenio).Poe(143, std::string(1, codigoRemessa));
+    r.Poe(1, banco).Poe(4, "00000").Poe(18, "2").Poe(19, cnpj).Poe(33, convenio).Poe(143, std::string(1, codigoRemessa));
     r.Poe(144, dataArquivo).Numero(158, 163, sequencia);
     return r.Bytes();
 }

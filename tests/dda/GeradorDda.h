@@ -76,6 +76,7 @@ struct Detalhe500 {
 std::string Trailer500();
 
 struct Cabecalho240 {
+    std::string banco = "237";  // the bank that writes the file
     std::string cnpj = "11222333000181";
     std::string convenio = "CONV-7788";
     char codigoRemessa = '2';

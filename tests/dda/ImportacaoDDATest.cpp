@@ -159,6 +159,7 @@ TEST_F(Importacao, EachRefusalShowsItsMessageAndWritesNothing) {
     Cabecalho500 desconhecida;
     desconhecida.cnpj = "099999999000199";
     Cabecalho240 empresa3;
+    empresa3.banco = "033";
     empresa3.cnpj = "55666777000110";
     SegmentoG banco104;
     banco104.codigoBarras = CodigoBarras("104", 1000, 125000, "0000000000000000000000000");
@@ -191,14 +192,16 @@ TEST_F(Importacao, EachRefusalShowsItsMessageAndWritesNothing) {
          "Boleto não configurado, Banco: 104! Por favor, verifique! ", ui::MessageKind::Warning},
     };
     // An earlier import of another file stays untouched through every refusal.
-    ASSERT_TRUE(Importa(LeiauteDda::Bradesco240, Arquivo240({{SegmentoG{}, {}}}, Cabecalho240{"11222333000181", "X", '2', "01012026", 9})));
+    ASSERT_TRUE(Importa(LeiauteDda::Bradesco240, Arquivo240({{SegmentoG{}, {}}}, Cabecalho240{"237", "11222333000181", "X", '2', "01012026", 9})));
     const std::string antes = Retrato();
     for (const Recusa& c : casos) {
         SCOPED_TRACE(c.nome);
         dialogs_.clear();
         EXPECT_FALSE(Importa(c.leiaute, c.arquivo(), c.empresa));
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{QString::fromStdString(c.mensagem)});
-        if (!dialogs_.asks().isEmpty()) EXPECT_EQ(dialogs_.lastAsk().messageKind, c.icone);
+        if (!dialogs_.asks().isEmpty()) {
+            EXPECT_EQ(dialogs_.lastAsk().messageKind, c.icone);
+        }
         EXPECT_EQ(Retrato(), antes);
         EXPECT_FALSE(db_->InTransaction());
     }
@@ -310,7 +313,9 @@ TEST_F(Importacao, AFieldThatDoesNotConvertFailsTheImportWhole) {
 }
 
 TEST_F(Importacao, AHeaderAndTrailerOnlyFileStoresItsRecordAndText) {
-    ASSERT_TRUE(Importa(LeiauteDda::Santander240, Arquivo({Cabecalho240{}.Linha(), Trailer240()})));
+    Cabecalho240 santander;
+    santander.banco = "033";
+    ASSERT_TRUE(Importa(LeiauteDda::Santander240, Arquivo({santander.Linha(), Trailer240()})));
     EXPECT_EQ(Valor("SELECT codigo_banco || '|' || coalesce(codigo_comunicacao::text, '-') || '|' || codigo_convenio_banco"
                     " || '|' || length(arquivo) FROM kavri_fin.importacao_dda"),
               "33|-|CONV-7788|484");
@@ -365,6 +370,25 @@ TEST_F(Importacao, AServerFailureAnywhereInTheTransactionLeavesTheDatabaseAsItWa
         EXPECT_FALSE(db_->InTransaction());
         EXPECT_EQ(Retrato(), antes) << "the earlier import stays, nothing new";
     }
+}
+
+// A slip the server refuses is named by its line in the file, as the reader
+// names a field it cannot convert, and the server's text follows the reason.
+TEST_F(Importacao, ASlipTheServerRefusesIsNamedByItsFileLine) {
+    // Header, batch header, then G and H of the first two slips: the third slip is line 7.
+    const std::string arquivo = Arquivo240({{SegmentoG{}, SegmentoH{}}, {SegmentoG{}, SegmentoH{}}, {SegmentoG{}, {}}});
+    const FailingInsert longo("kavri_fin.importacao_dda_item", 3,
+                              {"22001", "value too long for type character varying(30)"});
+    try {
+        Importa(LeiauteDda::Bradesco240, arquivo);
+        ADD_FAILURE() << "the refusal did not reach the caller";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_EQ(e.Message(),
+                  "O boleto da linha 7 do arquivo não pôde ser gravado: um valor é longo demais para a sua coluna. "
+                  "Erro: value too long for type character varying(30)");
+        EXPECT_EQ(e.SqlState(), "22001");
+    }
+    EXPECT_EQ(Retrato(), "0//0");
 }
 
 // The demo database.

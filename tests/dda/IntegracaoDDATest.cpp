@@ -5,10 +5,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 
+#include <functional>
 #include <memory>
 
 #include "GeradorDda.h"
@@ -16,6 +21,7 @@
 #include "PastaArquivos.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
+#include "ui/QtDialogs.h"
 
 namespace kavri::test::dda {
 namespace {
@@ -56,6 +62,7 @@ std::string Arquivo500Completo(const std::string& dataArquivo) {
 template <bool Santander>
 std::string Arquivo240Completo(const std::string& dataArquivo) {
     Cabecalho240 c;
+    c.banco = Santander ? "033" : "237";
     c.dataArquivo = DiaMesAno(dataArquivo);
     std::vector<std::string> linhas{c.Linha(), LoteCabecalho240()};
     for (const Boleto& b : Boletos()) {
@@ -121,6 +128,23 @@ protected:
              std::to_string(chave) + ", " + std::to_string(empresaLocal) + ", " + std::to_string(empresaLocal) + ", " +
              std::to_string(fornecedor) + ", 'T" + std::to_string(chave) + "', '" + vencimentoOriginal + "', '" +
              vencimento + "', " + valor + ")");
+    }
+    // Slips of one file of today, keyed 1, 2, ... in order: each its name and title ("NULL": none).
+    void ItensNomeados(const std::vector<std::pair<std::string, std::string>>& itens) {
+        const std::string a = ArquivoImportado(1, Hoje());
+        std::string valores;
+        for (std::size_t i = 0; i < itens.size(); ++i)
+            valores += std::string(i ? ", " : "") + "(" + std::to_string(i + 1) + ", " + a + ", '" + itens[i].first +
+                       "', 10.50, '31', " + itens[i].second + ")";
+        Exec("INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor,"
+             " valor_doc, modalidade_pagamento, sequencial_titulo_pagar) VALUES " + valores);
+    }
+    // The window open at the given size and active, as the clerk has it.
+    TF_IntegracaoDDA& AbreAtiva(int largura, int altura) {
+        TF_IntegracaoDDA& j = Abre();
+        j.resize(largura, altura);
+        QApplication::setActiveWindow(&j);
+        return j;
     }
     void Importa(const std::string& bytes) {
         dialogs_.answerFile(QString::fromStdString(pasta_.Grava("retorno.ret", bytes)));
@@ -301,7 +325,7 @@ TEST_F(Janela, ImportsEachLayoutThroughImportar) {
         Exec(std::string("DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda;"
                          "UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") +
              l.tipo + "', layout = '" + l.layout + "'");
-        TF_IntegracaoDDA& j = Abre();
+        Abre();
         dialogs_.clear();
         Importa(l.arquivo(Hoje()));
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{kavri::dda::kImportacaoConcluida});
@@ -314,10 +338,55 @@ TEST_F(Janela, ImportsEachLayoutThroughImportar) {
         // Row order is the database's: find each slip by its name.
         for (int r = 0; r < Linhas(); ++r) {
             const QString nome = Celula(r, "NOME_FORNECEDOR");
-            if (nome == u"PAPELARIA CENTRAL SA") EXPECT_EQ(Celula(r, "CHAVE_TIT"), "2");
-            if (nome == u"PAPELARIA SEM DATA") EXPECT_EQ(Celula(r, "RAZAO_FORNECEDOR_TIT"), "Papelaria Central S.A.");
-            if (nome == u"Transportes Rápidos") EXPECT_EQ(Celula(r, "CHAVE_TIT"), "") << "title in company 2 only";
+            if (nome == u"PAPELARIA CENTRAL SA") {
+                EXPECT_EQ(Celula(r, "CHAVE_TIT"), "2");
+            } else if (nome == u"PAPELARIA SEM DATA") {
+                EXPECT_EQ(Celula(r, "RAZAO_FORNECEDOR_TIT"), "Papelaria Central S.A.");
+            } else if (nome == u"Transportes Rápidos") {
+                EXPECT_EQ(Celula(r, "CHAVE_TIT"), "") << "title in company 2 only";
+            }
         }
+    }
+}
+
+// A CNAB 240 header opens with the bank that wrote the file: under another
+// bank's layout the file is refused before anything is stored.
+TEST_F(Janela, AFileOfAnotherBankIsRefusedThroughImportar) {
+    const auto doBanco = [this](const char* banco) {
+        Cabecalho240 c;
+        c.banco = banco;
+        c.dataArquivo = DiaMesAno(Hoje());
+        return Arquivo({c.Linha(), LoteCabecalho240(), SegmentoG{}.Linha(), LoteTrailer240(), Trailer240()});
+    };
+    struct Caso {
+        const char* tipo;
+        std::function<std::string()> arquivo;
+        const char* mensagem;
+    };
+    const std::vector<Caso> casos = {
+        {"BR", [this] { return Arquivo240Completo<true>(Hoje()); },
+         "O banco do arquivo selecionado (033 - Santander) não é o banco do layout configurado (237 - Bradesco)! "
+         "Por favor, verifique! "},
+        {"SA", [this] { return Arquivo240Completo<false>(Hoje()); },
+         "O banco do arquivo selecionado (237 - Bradesco) não é o banco do layout configurado (033 - Santander)! "
+         "Por favor, verifique! "},
+        {"BR", [&] { return doBanco("341"); },
+         "O banco do arquivo selecionado (341) não é o banco do layout configurado (237 - Bradesco)! "
+         "Por favor, verifique! "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        Exec(std::string("UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") + c.tipo + "'");
+        Abre();
+        dialogs_.clear();
+        Importa(c.arquivo());
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{QString::fromUtf8(c.mensagem)});
+        if (!dialogs_.asks().isEmpty()) {
+            EXPECT_EQ(dialogs_.lastAsk().messageKind, ui::MessageKind::Warning);
+        }
+        EXPECT_EQ(Valor("SELECT (SELECT count(*) FROM kavri_fin.importacao_dda) || '/' ||"
+                        " (SELECT count(*) FROM kavri_fin.importacao_dda_item)"),
+                  "0/0");
     }
 }
 
@@ -427,13 +496,8 @@ TEST_F(Janela, RendersItsControlsAndBands) {
 
 TEST_F(Janela, TheGridKeepsTheClerksColumnAndSlipAcrossATickAndARelist) {
     for (int chave : {10, 11, 12}) Titulo(chave, "10.50");
-    const std::string a = ArquivoImportado(1, Hoje());
-    Exec("INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, nome_fornecedor, valor_doc,"
-         " modalidade_pagamento, sequencial_titulo_pagar) VALUES (1, " + a + ", 'ITEM 1', 10.50, '31', 10),"
-         " (2, " + a + ", 'ITEM 2', 10.50, '31', 11), (3, " + a + ", 'ITEM 3', 10.50, '31', 12)");
-    TF_IntegracaoDDA& j = Abre();
-    j.resize(1400, 500);
-    QApplication::setActiveWindow(&j);
+    ItensNomeados({{"ITEM 1", "10"}, {"ITEM 2", "11"}, {"ITEM 3", "12"}});
+    TF_IntegracaoDDA& j = AbreAtiva(1400, 500);
     ASSERT_EQ(Linhas(), 3);
     ui::QueryTableView* view = j.cxGridDDA->View();
     const auto chaveAtual = [&] { return j.Q_IntegracaoDDA.FieldByName("ID_IMPORTACAO_DDA_ITEM").AsString(); };
@@ -476,6 +540,125 @@ TEST_F(Janela, TheGridKeepsTheClerksColumnAndSlipAcrossATickAndARelist) {
     }
 }
 
+
+// A tick on a row the clerk was not on, taken or refused, leaves the grid
+// scrolled where the clerk had it and on the clerk's column, as a tick on the
+// current row does; the ticked row becomes the current one.
+TEST_F(Janela, ATickOnAnotherRowKeepsTheClerksScrollAndColumn) {
+    for (int chave : {10, 11}) Titulo(chave, "10.50");
+    ItensNomeados({{"ITEM 1", "10"}, {"ITEM 2", "11"}, {"SEM TITULO", "NULL"}});
+    TF_IntegracaoDDA& j = AbreAtiva(700, 400);
+    ASSERT_EQ(Linhas(), 3);
+    ui::QueryTableView* view = j.cxGridDDA->View();
+    QScrollBar* barra = view->horizontalScrollBar();
+    ASSERT_GT(barra->maximum(), 0) << "the columns are wider than the window";
+    const int marca = j.cxGridDDA->ColumnByField("ATUALIZADO");
+    const auto linhaDe = [&](const QString& nome) {
+        for (int r = 0; r < Linhas(); ++r)
+            if (Celula(r, "NOME_FORNECEDOR") == nome) return r;
+        return -1;
+    };
+    struct Caso {
+        const char* nome;
+        const char* colunaDoEscriturario;  // the cell clicked first on the current row; none: as the window opened
+        const char* gravado;               // ATUALIZADO as stored after the tick
+        QStringList mensagens;
+    };
+    const QString semTitulo =
+        QString::fromUtf8("Não existe título referente ao DDA selecionado para ser gerado o PAGFOR! Por favor, verifique!");
+    const std::vector<Caso> casos = {
+        {"ITEM 2", nullptr, "1", {}},
+        {"SEM TITULO", "NUMERO_TIT", "0", {semTitulo}},
+        {"ITEM 1", "NUMERO_TIT", "1", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int linha = linhaDe(QString::fromUtf8(c.nome));
+        ASSERT_GE(linha, 0);
+        ASSERT_NE(view->currentIndex().row(), linha) << "a row the clerk is not on";
+        if (c.colunaDoEscriturario) {
+            const QModelIndex celula =
+                j.cxGridDDA->Model()->index(view->currentIndex().row(), j.cxGridDDA->ColumnByField(c.colunaDoEscriturario));
+            view->scrollTo(celula);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(celula).center());
+        }
+        const int coluna = view->SelectedIndex();
+        const QModelIndex caixa = j.cxGridDDA->Model()->index(linha, marca);
+        view->scrollTo(caixa);
+        const int posicao = barra->value();
+        ASSERT_GT(posicao, 0) << "scrolled away from the left edge";
+        dialogs_.clear();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(caixa).center());
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs_.messageTexts(), c.mensagens);
+        EXPECT_EQ(Valor("SELECT coalesce(atualizado::text, '0') FROM kavri_fin.importacao_dda_item"
+                        " WHERE nome_fornecedor = '" + std::string(c.nome) + "'"),
+                  c.gravado);
+        EXPECT_EQ(barra->value(), posicao) << "the horizontal scroll";
+        EXPECT_EQ(view->SelectedIndex(), coluna) << "the clerk's column";
+        EXPECT_EQ(view->currentIndex().row(), linha) << "the ticked row is current";
+        EXPECT_EQ(view->currentIndex().row(), j.Q_IntegracaoDDA.RecNo() - 1);
+    }
+}
+
+// The real file dialog of "&Importar" (the one Qt draws under offscreen):
+// every detail of the listed files is shown whole, date and type included.
+TEST_F(Janela, TheImportFileDialogShowsEachDetailWhole) {
+    pasta_.Grava("bradesco_cnab240.ret", Arquivo240Completo<false>(Hoje()));
+    pasta_.Grava("santander_cnab240.ret", Arquivo240Completo<true>(Hoje()));
+    ui::QtDialogs qt;
+    const ui::DialogsScope real(qt);
+    TF_IntegracaoDDA& j = Abre();
+    j.OpenDialog1.directory = QString::fromStdString(pasta_.Caminho().string());
+    QStringList cortados;
+    int linhasVistas = 0;
+    QTimer espera;
+    // Waits for both files with their details, then measures, grabs and cancels.
+    int voltas = 0;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* arvore = dialogo ? dialogo->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+        // Never left open: a dialog that does not list the files fails the test below.
+        if (dialogo && ++voltas > 1000) {
+            espera.stop();
+            dialogo->reject();
+            return;
+        }
+        if (!arvore) return;
+        const QAbstractItemModel* m = arvore->model();
+        const QModelIndex raiz = arvore->rootIndex();
+        if (m->rowCount(raiz) < 2) return;
+        for (int r = 0; r < m->rowCount(raiz); ++r)
+            for (int c = 1; c < m->columnCount(raiz); ++c)
+                if (m->index(r, c, raiz).data().toString().isEmpty()) return;
+        espera.stop();
+        QApplication::processEvents();
+        linhasVistas = m->rowCount(raiz);
+        const QFontMetrics fm = arvore->fontMetrics();
+        for (int c = 0; c < m->columnCount(raiz); ++c) {
+            if (arvore->isColumnHidden(c)) continue;
+            // The name column also holds the file's icon.
+            const int livre = arvore->columnWidth(c) - (c == 0 ? arvore->iconSize().width() + arvore->indentation() : 0);
+            for (int r = 0; r < linhasVistas; ++r) {
+                const QString texto = m->index(r, c, raiz).data().toString();
+                if (fm.horizontalAdvance(texto) >= livre) cortados << texto;
+            }
+            const QString titulo = m->headerData(c, Qt::Horizontal).toString();
+            if (fm.horizontalAdvance(titulo) >= arvore->columnWidth(c)) cortados << titulo;
+            // Whole in the dialog as it opens, not behind a scroll.
+            if (arvore->header()->sectionViewportPosition(c) + arvore->columnWidth(c) > arvore->viewport()->width())
+                cortados << titulo + " (fora da vista)";
+        }
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            dialogo->grab().save(QString::fromLocal8Bit(pasta) + "/dda_importar_arquivo.png");
+        dialogo->reject();
+    });
+    espera.start(20);
+    QTest::mouseClick(j.b_imprime, Qt::LeftButton);
+    EXPECT_EQ(linhasVistas, 2);
+    EXPECT_TRUE(cortados.isEmpty()) << cortados.join(u" | ").toStdString();
+    EXPECT_EQ(Valor("SELECT count(*) FROM kavri_fin.importacao_dda"), "0") << "cancelled";
+}
 
 }  // namespace
 }  // namespace kavri::test::dda

@@ -1,13 +1,20 @@
 #include "QtDialogs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
 #include <QUrl>
 
 namespace kavri::ui {
@@ -51,6 +58,32 @@ QStringList qtFilters(const FileDialogOptions& options) {
     return out;
 }
 
+// The dialog Qt draws itself gives its detail columns widths made for short
+// English dates and types; each folder shown sizes them for what it lists
+// (a four-digit year, "ret File"), and the dialog widens to show them whole
+// within its screen. A native dialog sizes its own.
+void fitDetailColumns(QFileDialog& dialog) {
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    if (!view || !files) return;
+    const auto fit = [&dialog, view] {
+        int wanted = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+        for (int c = 0; c < view->header()->count(); ++c) {
+            if (view->isColumnHidden(c)) continue;
+            view->resizeColumnToContents(c);
+            wanted += view->columnWidth(c);
+        }
+        const int missing = wanted - view->width();
+        if (missing <= 0) return;
+        const QScreen* screen = dialog.screen();
+        const int most = screen ? screen->availableGeometry().width() : dialog.width() + missing;
+        dialog.resize(std::min(dialog.width() + missing, most), dialog.height());
+    };
+    // The rows come in batches after the folder is read, their details with them.
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, fit);
+    QObject::connect(files, &QAbstractItemModel::rowsInserted, &dialog, fit);
+}
+
 FileChoice runFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parentWindow(), options.title, options.directory);
     dialog.setAcceptMode(mode);
@@ -58,6 +91,7 @@ FileChoice runFileDialog(const FileDialogOptions& options, QFileDialog::AcceptMo
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = qtFilters(options);
     dialog.setNameFilters(filters);
+    fitDetailColumns(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return {dialog.selectedFiles().constFirst(), int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
