@@ -360,9 +360,10 @@ bool TextoIgualAosBytes(std::string_view bytes, const EstruturaDda& estrutura) {
 }
 
 std::optional<std::int64_t> PercentualEmCentavos(std::int64_t centavos, std::int64_t centesimosPercentual) {
-    const __int128 produto = static_cast<__int128>(centavos) * centesimosPercentual;
-    __int128 q = produto / 10000;
-    const __int128 resto = produto % 10000;
+    __extension__ typedef __int128 Int128;  // a product of two int64 needs 128 bits
+    const Int128 produto = static_cast<Int128>(centavos) * centesimosPercentual;
+    Int128 q = produto / 10000;
+    const Int128 resto = produto % 10000;
     if (resto > 5000 || (resto == 5000 && (q % 2) != 0)) ++q;
     if (q >= kLimiteCentavos) return std::nullopt;
     return static_cast<std::int64_t>(q);

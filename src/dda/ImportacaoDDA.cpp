@@ -193,13 +193,6 @@ constexpr std::size_t kColunasLidas = kColunas - kColunasVinculo.size();
 // Rows gathered before each hand-over to the COPY.
 constexpr std::size_t kBlocoCopia = 1 << 16;
 
-// A slip's key, its supplier and its first link.
-struct Vinculo {
-    db::Value chave;
-    db::Value fornecedor;
-    db::Value titulo;
-};
-
 }  // namespace
 
 struct ImportacaoDDA::Itens {
@@ -211,6 +204,12 @@ struct ImportacaoDDA::Itens {
     std::string raizes;
     std::string valores;
     std::string vencimentos;
+    // A slip's key, its supplier and its first link.
+    struct Vinculo {
+        db::Value chave;
+        db::Value fornecedor;
+        db::Value titulo;
+    };
     std::vector<Vinculo> vinculos;
 
     std::size_t Quantidade() const { return fins.size(); }
@@ -390,7 +389,7 @@ void ImportacaoDDA::Bloqueia(LeiauteDda leiaute, const CabecalhoDda& cabecalho, 
 }
 
 void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
-    itens.vinculos.assign(itens.Quantidade(), Vinculo{});
+    itens.vinculos.assign(itens.Quantidade(), Itens::Vinculo{});
     if (itens.vinculos.empty()) return;
     // The planner prices every slip's probe high: compiling the statement
     // (JIT) would cost more than running it, and a file's import is its only
@@ -421,7 +420,7 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
         const db::Field& fornecedor = q.FieldByName("fornecedor");
         const db::Field& id = q.FieldByName("id");
         for (q.First(); !q.Eof(); q.Next()) {
-            Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
+            Itens::Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
             if (!titulo.IsNull()) {
                 v.titulo = db::Value(titulo.AsInteger());
                 v.fornecedor = db::Value(fornecedorTitulo.AsInteger());
@@ -467,7 +466,7 @@ void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const db::CopyColumns
         for (; linha < itens.Quantidade() && bloco.size() < kBlocoCopia; ++linha) {
             const std::size_t inicio = linha == 0 ? 0 : itens.fins[linha - 1];
             bloco.append(itens.linhas, inicio, itens.fins[linha] - inicio);
-            const Vinculo& v = itens.vinculos[linha];
+            const Itens::Vinculo& v = itens.vinculos[linha];
             colunas.Append(bloco, kColunasLidas, v.chave);
             colunas.Append(bloco, kColunasLidas + 1, arquivo);
             colunas.Append(bloco, kColunasLidas + 2, v.fornecedor);

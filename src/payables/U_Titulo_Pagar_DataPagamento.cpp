@@ -383,7 +383,7 @@ void TF_Titulo_Pagar_DataPagamento::PreencheLayoutF() {
         }
         const db::Money pago = ValorPago(Q_Recibo.FieldByName("CODIGO_FORNECEDOR").AsValue());
         // The first copy in the band, the second as the original's sub-report: a row each.
-        for (const QString via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")}) {
+        for (const QString& via : {QStringLiteral("1ª Via"), QStringLiteral("2ª Via")}) {
             LinhaBase(t);
             t.Define(QStringLiteral("CIDADE_DATA"),
                      CidadeData(Texto(Q_Firma, "CIDADE_UF"), Texto(Q_Recibo, "ATUAL_EMISSAO")));
