@@ -60,7 +60,7 @@ Dia LeDia(const std::string& aaaammdd) {
 
 std::string Aaaammdd(Dia dia) {
     const std::chrono::year_month_day d{dia};
-    char s[9];
+    char s[16];  // room for any year the type holds
     std::snprintf(s, sizeof s, "%04d%02u%02u", int(d.year()), unsigned(d.month()), unsigned(d.day()));
     return s;
 }

@@ -198,7 +198,9 @@ TEST_F(Importacao, EachRefusalShowsItsMessageAndWritesNothing) {
         dialogs_.clear();
         EXPECT_FALSE(Importa(c.leiaute, c.arquivo(), c.empresa));
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{QString::fromStdString(c.mensagem)});
-        if (!dialogs_.asks().isEmpty()) EXPECT_EQ(dialogs_.lastAsk().messageKind, c.icone);
+        if (!dialogs_.asks().isEmpty()) {
+            EXPECT_EQ(dialogs_.lastAsk().messageKind, c.icone);
+        }
         EXPECT_EQ(Retrato(), antes);
         EXPECT_FALSE(db_->InTransaction());
     }

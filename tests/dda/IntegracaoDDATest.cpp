@@ -301,7 +301,7 @@ TEST_F(Janela, ImportsEachLayoutThroughImportar) {
         Exec(std::string("DELETE FROM kavri_fin.importacao_dda_item; DELETE FROM kavri_fin.importacao_dda;"
                          "UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") +
              l.tipo + "', layout = '" + l.layout + "'");
-        TF_IntegracaoDDA& j = Abre();
+        Abre();
         dialogs_.clear();
         Importa(l.arquivo(Hoje()));
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{kavri::dda::kImportacaoConcluida});
@@ -314,9 +314,9 @@ TEST_F(Janela, ImportsEachLayoutThroughImportar) {
         // Row order is the database's: find each slip by its name.
         for (int r = 0; r < Linhas(); ++r) {
             const QString nome = Celula(r, "NOME_FORNECEDOR");
-            if (nome == u"PAPELARIA CENTRAL SA") EXPECT_EQ(Celula(r, "CHAVE_TIT"), "2");
-            if (nome == u"PAPELARIA SEM DATA") EXPECT_EQ(Celula(r, "RAZAO_FORNECEDOR_TIT"), "Papelaria Central S.A.");
-            if (nome == u"Transportes Rápidos") EXPECT_EQ(Celula(r, "CHAVE_TIT"), "") << "title in company 2 only";
+            if (nome == u"PAPELARIA CENTRAL SA") { EXPECT_EQ(Celula(r, "CHAVE_TIT"), "2"); }
+            if (nome == u"PAPELARIA SEM DATA") { EXPECT_EQ(Celula(r, "RAZAO_FORNECEDOR_TIT"), "Papelaria Central S.A."); }
+            if (nome == u"Transportes Rápidos") { EXPECT_EQ(Celula(r, "CHAVE_TIT"), "") << "title in company 2 only"; }
         }
     }
 }
