@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds the tree into build/ (or $KAVRI_BUILD_DIR).
+# Configures and builds the tree into build/ (or $KAVRI_BUILD_DIR). Under CI
+# (CI set, as CI services do) a compiler warning fails the build.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${KAVRI_BUILD_DIR:-$top/build}
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+werror=()
+if [[ -n ${CI:-} && ${CI} != false ]]; then werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON); fi
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${werror[@]}" "$@" >/dev/null
 cmake --build "$build" -j "$(nproc)"

@@ -37,7 +37,7 @@ struct Efeito {
     Acao acao;
     QString alvo;
     bool sim = true;
-    QString texto;
+    QString texto{};
     int opcao = -1;
     Se se = Se::Sempre;
     Quando quando = Quando::Sempre;

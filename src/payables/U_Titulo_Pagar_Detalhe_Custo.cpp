@@ -297,9 +297,9 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit() {
     db::Query& linha = Linha();
     const db::Value empenho = linha.FieldByName("CODIGO_EMPENHO").AsValue();
     if (Unificado()) verifica_conta_contabil(empenho);
-    const bool achou = Unificado() ? NaLista(kSqlEmpenhosUnificado, "Conta Contábil", empenho,
-                                             {{"codigo_empresa", Empresa()}})
-                                   : NaLista(kSqlEmpenhos, "Código Empenho", empenho, {{"codigo_empresa", Empresa()}});
+    const Vinculos daEmpresa{{"codigo_empresa", Empresa()}};
+    const bool achou = Unificado() ? NaLista(kSqlEmpenhosUnificado, "Conta Contábil", empenho, daEmpresa)
+                                   : NaLista(kSqlEmpenhos, "Código Empenho", empenho, daEmpresa);
     if (!achou) {
         DBEdit3->setFocus(Qt::OtherFocusReason);
         MostraEPara(ui::MessageKind::Warning, Unificado() ? kM13 : kM14);
@@ -334,14 +334,13 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit() {
     const db::Value empenho = linha.FieldByName("CODIGO_EMPENHO").AsValue();
     if (Unificado()) verifica_conta_contabil(empenho);
     const db::Value objeto = linha.FieldByName("CODIGO_OBJETO_CUSTO").AsValue();
-    const bool achou =
-        Unificado()
-            ? NaLista(kSqlObjetosUnificado, "Código", objeto,
-                      {{"objetos_conta", db::Value(ObjetosDaConta())},
-                       {"codigo_conta_contabil", Q_ContaContabil.IsEmpty()
-                                                     ? db::Value{}
-                                                     : Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").AsValue()}})
-            : NaLista(kSqlObjetos, "Código", objeto, {{"codigo_empenho", empenho}, {"codigo_empresa", Empresa()}});
+    const Vinculos daConta =
+        Unificado() ? Vinculos{{"objetos_conta", db::Value(ObjetosDaConta())},
+                               {"codigo_conta_contabil",
+                                Q_ContaContabil.IsEmpty() ? db::Value{}
+                                                          : Q_ContaContabil.FieldByName("CODIGO_CONTA_CONTABIL").AsValue()}}
+                    : Vinculos{{"codigo_empenho", empenho}, {"codigo_empresa", Empresa()}};
+    const bool achou = NaLista(Unificado() ? kSqlObjetosUnificado : kSqlObjetos, "Código", objeto, daConta);
     if (!achou) {
         DBEdit2->setFocus(Qt::OtherFocusReason);
         MostraEPara(ui::MessageKind::Warning, Unificado() ? kM15 : kM16);

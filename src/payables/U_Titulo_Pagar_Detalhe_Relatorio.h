@@ -10,7 +10,7 @@ struct ResumoHistorico {
     // The screen's first foreign "Liquidado" line is shown.
     bool estrangeira = true;
     // The caption of the screen's national "Liquidado" line.
-    QString legendaNacional;
+    QString legendaNacional{};
 };
 
 class TR_HistoricoPagamento : public TF_Relatorio_Default {

@@ -83,9 +83,10 @@ db::Date diaDe(const db::Field& f) { return f.AsDateTime().DatePart(); }
 }  // namespace
 
 db::Money PercentualDe(db::Money percentual, db::Money valor) {
-    const __int128 produto = __int128(percentual.Scaled()) * valor.Scaled();
-    const __int128 divisor = __int128(100) * db::Money::kScale;
-    const __int128 metade = produto >= 0 ? divisor / 2 : -divisor / 2;
+    __extension__ typedef __int128 Int128;  // a product of two int64 needs 128 bits
+    const Int128 produto = Int128(percentual.Scaled()) * valor.Scaled();
+    const Int128 divisor = Int128(100) * db::Money::kScale;
+    const Int128 metade = produto >= 0 ? divisor / 2 : -divisor / 2;
     return db::Money::FromScaled(std::int64_t((produto + metade) / divisor));
 }
 

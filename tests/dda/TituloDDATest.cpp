@@ -223,7 +223,7 @@ TEST_F(TituloDDA, ATitleTheUserMayNotSeeOpensNothing) {
 TEST_F(TituloDDA, ATitleOfAnotherCompanyIsOpenedInItsCompany) {
     janela_->Q_IntegracaoDDA.Locate("CHAVE_TIT", {db::Value(std::int64_t{72})});
     long long chave = 0;
-    dialogs_.onModal = [&](QDialog& w) {
+    dialogs_.onModal = [&](QDialog&) {
         chave = janela_->findChild<TF_Titulo_Pagar*>()->Q_TituloPagar.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsInteger();
         return 0;
     };

@@ -279,7 +279,7 @@ TEST_F(Vinculo, PickListsOfferTitlesWithinTheMarginAndTheChosenOneIsCopied) {
     const std::string item = Item("1000.00", "38");       // the row's own title is no candidate either
     Titulo(39, "1000.00");
     Item("500.00", "39");                                 // nor one linked to another item
-    TF_IntegracaoDDA& j = Abre();
+    Abre();
     ASSERT_TRUE(Lista().Locate("ID_IMPORTACAO_DDA_ITEM", {db::Value(std::int64_t{std::stoll(item)})}));
 
     const Listas vistas = Escolhe([](TF_PesquisaTitulosComSimilaridade& p) {

@@ -136,7 +136,9 @@ TEST_F(Listagem, AColumnPastThePortraitWidthTurnsThePageAndOnePastTheLandscapeWi
     EXPECT_FALSE(texto.contains(QStringLiteral("Vencimento")));
     EXPECT_EQ(listagem.QRLabel4->text, QStringLiteral(" KAVRI - Sistemas Corporativos")) << "the newer frame's spelling";
     for (const PdfWord& w : PdfPageWords(arquivo, 1))
-        if (w.text == QStringLiteral("Página:")) EXPECT_GT(w.xMin, 650) << "the footer follows the wider page";
+        if (w.text == QStringLiteral("Página:")) {
+            EXPECT_GT(w.xMin, 650) << "the footer follows the wider page";
+        }
 }
 
 TEST_F(Listagem, AGridWithoutADataSetGivesAnEmptyListing) {

@@ -86,7 +86,9 @@ TEST_P(NumEditKeys, TypedKeysGiveTextValueAndBeeps) {
     EXPECT_EQ(edit->text(), QString::fromUtf8(t.texto));
     EXPECT_DOUBLE_EQ(edit->Value(), t.valor);
     EXPECT_EQ(beeps, t.beeps);
-    if (t.cursorFinal != -2) EXPECT_EQ(edit->cursorPosition(), t.cursorFinal);
+    if (t.cursorFinal != -2) {
+        EXPECT_EQ(edit->cursorPosition(), t.cursorFinal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyFilter, NumEditKeys, ::testing::ValuesIn(kTeclas));
@@ -151,7 +153,9 @@ TEST_F(NumEdit, AValueOutOfRangeKeepsTheFocus) {
         EXPECT_EQ(edit->hasFocus(), !f.sai);
         EXPECT_EQ(saidas, f.sai ? 1 : 0);
         EXPECT_EQ(beeps, f.sai ? 0 : 1);
-        if (!f.sai) EXPECT_EQ(edit->selectedText(), edit->text());
+        if (!f.sai) {
+            EXPECT_EQ(edit->selectedText(), edit->text());
+        }
     }
     int fora = 0;
     edit->OnOutOfRange = [&] { ++fora; };

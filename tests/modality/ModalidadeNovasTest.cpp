@@ -65,7 +65,9 @@ TEST_F(Novas, EveryControlThePagesNameExists) {
                                        p->exercicio,     p->codigoBarraTT,   p->rotuloBanco, p->rotuloTipo};
         nomes.insert(nomes.end(), p->referencia.begin(), p->referencia.end());
         for (const char* n : nomes)
-            if (n) EXPECT_NE(janela->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
+            if (n) {
+                EXPECT_NE(janela->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
+            }
     }
 }
 

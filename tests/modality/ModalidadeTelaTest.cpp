@@ -31,8 +31,9 @@ TEST_F(Tela, EveryControlTheTablesNameExists) {
                                   &tela::BradescoAntigo(), &tela::Santander(), &tela::BradescoCNAB240(), &tela::Itau()}) {
         for (const tela::Linha& l : p->linhas)
             for (const tela::Efeito& e : l.efeitos)
-                if (!e.alvo.isEmpty() && e.acao != tela::Acao::Grava)
+                if (!e.alvo.isEmpty() && e.acao != tela::Acao::Grava) {
                     EXPECT_NE(janela->findChild<QWidget*>(e.alvo), nullptr) << e.alvo.toStdString();
+                }
         for (const tela::TodoTipo& t : p->todos)
             EXPECT_NE(janela->findChild<QWidget*>(t.alvo), nullptr) << t.alvo.toStdString();
     }

@@ -127,7 +127,9 @@ TEST_F(Tipos, SantanderCreditNeedsASantanderAccount) {
         EXPECT_EQ(textos.contains(QStringLiteral("Atenção !\n\nÉ necessário que o fornecedor, possua uma conta no Banco "
                                                  "Santander para efetuar o pagamento!!")),
                   k.mensagem);
-        if (k.mensagem) EXPECT_EQ(dialogs_.asks().first().caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
+        if (k.mensagem) {
+            EXPECT_EQ(dialogs_.asks().first().caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
+        }
     }
 }
 

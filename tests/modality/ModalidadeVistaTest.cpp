@@ -79,9 +79,10 @@ void ClicaCadaAba(QTabWidget* abas, const std::string& caso) {
         QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
         EXPECT_EQ(abas->currentIndex(), i) << caso << " " << abas->objectName().toStdString() << " aba " << i;
         for (int j = 0; j < barra->count(); ++j)
-            if (barra->isTabVisible(j))
+            if (barra->isTabVisible(j)) {
                 EXPECT_TRUE(barra->rect().contains(barra->tabRect(j)))
                     << caso << " " << abas->objectName().toStdString() << " aba " << j << " depois de clicar " << i;
+            }
     }
 }
 
@@ -141,9 +142,10 @@ TEST_F(VistaDemo, EachDemoRowOpensOnTheSheetOfItsKindWithItsCaptionInTheList) {
             }
         // Every caption whole, also one the kind set while its sheet was out of sight.
         for (QLabel* rotulo : paginaVisivel()->findChildren<QLabel*>())
-            if (rotulo->isVisible() && !rotulo->text().isEmpty())
+            if (rotulo->isVisible() && !rotulo->text().isEmpty()) {
                 EXPECT_GE(rotulo->width(), rotulo->sizeHint().width())
                     << caso(l) << " \"" << rotulo->text().toStdString() << "\"";
+            }
         if (!pasta.isEmpty())
             janela->grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/modalidade-%1-%2-%3.png")
                                                                      .arg(QString::fromStdString(l.numero))

@@ -27,10 +27,10 @@ protected:
     struct Pesquisa {
         std::string coluna;
         std::optional<std::string> valor;
-        std::vector<std::string> parametros;
-        QStringList listadas;  // first two columns
-        std::map<std::string, std::string> vinculados;
-        QString colunaInicial, operador;
+        std::vector<std::string> parametros{};
+        QStringList listadas{};  // first two columns
+        std::map<std::string, std::string> vinculados{};
+        QString colunaInicial{}, operador{};
     };
     void responde(Pesquisa& p) {
         dialogs_.onModal = [&p](QDialog& w) {

@@ -317,7 +317,9 @@ TEST_F(TituloPagarJanela, ThePrintedListNamesTheUserInTheFooterOfEveryPage) {
         EXPECT_NEAR(rotulos[0].yMin, sistema->yMin, 1.0) << "on the footer's line, beside the system's name";
         EXPECT_GT(rotulos[0].xMin, sistema->xMax);
         for (const PdfWord& w : palavras)
-            if (w.text.startsWith(QStringLiteral("NF-"))) EXPECT_LT(w.yMax, rotulos[0].yMin) << "below every title";
+            if (w.text.startsWith(QStringLiteral("NF-"))) {
+                EXPECT_LT(w.yMax, rotulos[0].yMin) << "below every title";
+            }
     }
 }
 

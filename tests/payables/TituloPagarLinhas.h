@@ -31,7 +31,7 @@ struct TituloRow {
     std::string origem = "D";
     std::string emissao = "current_date - 5";    // SQL expressions
     std::string vencimento = "current_date + 10";
-    std::optional<std::string> baixa;
+    std::optional<std::string> baixa{};
     std::string valor = "100.00";
     int indice = 1;
     std::string usuarioCriacao = "session_user";

@@ -241,7 +241,9 @@ TEST_F(ModalidadeTitulo, TheStoreChecksByPayingBank) {
             EXPECT_EQ(m().State(), db::DataSetState::Browse);
         } else {
             EXPECT_EQ(mensagens, QStringList{c.mensagem});
-            if (!mensagens.isEmpty()) EXPECT_EQ(tipoDaMensagem(), c.tipo);
+            if (!mensagens.isEmpty()) {
+                EXPECT_EQ(tipoDaMensagem(), c.tipo);
+            }
             EXPECT_EQ(m().State(), db::DataSetState::Insert) << "the row stays as entered";
         }
         for (const auto& [coluna, valor] : c.depois) EXPECT_EQ(texto(coluna), valor) << coluna;

@@ -1,9 +1,11 @@
 // The CI script over stand-in scripts: a fuzzer's output shows only when it fails.
+// The build script: a compiler warning fails CI's build, not a local one.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include "TestDb.h"
@@ -54,6 +56,41 @@ TEST(CiScript, AFailingFuzzerShowsItsOutputAndStops) {
     EXPECT_TRUE(out.contains("fuzz dda: failed")) << out.toStdString();
     EXPECT_EQ(out.count("NEW cov"), 500) << "only the failing fuzzer's output";
     EXPECT_FALSE(out.contains("tests passed"));
+}
+
+// scripts/build.sh over a one-source tree whose source warns; ci is CI's value, empty for none.
+QString runBuild(const QString& ci, int* exitCode) {
+    QTemporaryDir tree;
+    EXPECT_TRUE(QDir(tree.path()).mkpath("scripts"));
+    EXPECT_TRUE(QFile::copy(QString::fromStdString(sourcePath("scripts/build.sh")), tree.filePath("scripts/build.sh")));
+    write(tree.filePath("CMakeLists.txt"), "cmake_minimum_required(VERSION 3.25)\nproject(warns CXX)\n"
+                                           "add_compile_options(-Wall)\nadd_library(warns STATIC warns.cpp)\n");
+    write(tree.filePath("warns.cpp"), "int warns() { int unused = 0; return 1; }\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("KAVRI_BUILD_DIR");
+    env.remove("CI");
+    if (!ci.isEmpty()) env.insert("CI", ci);
+    QProcess build;
+    build.setProcessEnvironment(env);
+    build.setProcessChannelMode(QProcess::MergedChannels);
+    build.start("/bin/bash", {tree.filePath("scripts/build.sh")});
+    EXPECT_TRUE(build.waitForFinished(120000));
+    *exitCode = build.exitCode();
+    return QString::fromUtf8(build.readAll());
+}
+
+TEST(BuildScript, AWarningFailsTheBuildUnderCiOnly) {
+    const struct {
+        QString ci;
+        bool fails;
+    } casos[] = {{"true", true}, {"", false}, {"false", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE("CI=" + c.ci.toStdString());
+        int code = -1;
+        const QString out = runBuild(c.ci, &code);
+        EXPECT_TRUE(out.contains("unused-variable")) << out.toStdString();
+        EXPECT_EQ(code != 0, c.fails) << out.toStdString();
+    }
 }
 
 }  // namespace

@@ -50,9 +50,9 @@ struct BankRow {
 struct EntityAccountRow {
     int id = 0;
     int entidade = 0;
-    std::optional<int> favorecido;
+    std::optional<int> favorecido{};
     int banco = 0;
-    std::string agencia, digitoAgencia, conta, digitoConta;
+    std::string agencia{}, digitoAgencia{}, conta{}, digitoConta{};
     bool ativa = true;
 };
 
