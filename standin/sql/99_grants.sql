@@ -3,17 +3,21 @@
 -- packages it calls, which run with its rights). It never gets TRIGGER,
 -- TRUNCATE or REFERENCES: a trigger one session creates runs inside every
 -- other session's writes (the hand-over's password among them), and TRUNCATE
--- passes the per-session rows' policy.
+-- passes the per-session rows' policy. The host's own login keeps the host's
+-- data: it reads and writes every table and moves every sequence, and gets no
+-- TRIGGER, TRUNCATE or REFERENCES either.
 DO $$
 DECLARE s text;
 BEGIN
     FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'kavri%' OR nspname LIKE 'pkg\_%' LOOP
-        EXECUTE format('GRANT USAGE ON SCHEMA %I TO kavri_user', s);
+        EXECUTE format('GRANT USAGE ON SCHEMA %I TO kavri_user, kavri_host', s);
         EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO kavri_user', s);
         EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO kavri_user', s);
+        EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO kavri_host', s);
+        EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO kavri_host', s);
     END LOOP;
 END $$;
-REVOKE ALL ON kavri.role_senha FROM kavri_user;
+REVOKE ALL ON kavri.role_senha FROM kavri_user, kavri_host;
 
 -- Per-session rows, through their views: the hand-over is read and deleted,
 -- the value lists cleared and filled, the pending inconsistencies recorded
@@ -39,16 +43,3 @@ GRANT INSERT, DELETE ON kavri_fin.importacao_dda TO kavri_user;
 GRANT INSERT, UPDATE, DELETE ON kavri_fin.importacao_dda_item TO kavri_user;
 GRANT INSERT ON pkg_importacao_dda_item.chamada TO kavri_user;
 
--- The host's login keeps the host's data: it reads and writes every table of
--- the host's schemas and moves their sequences. Like the library's role, it
--- gets no TRIGGER, TRUNCATE or REFERENCES.
-DO $$
-DECLARE s text;
-BEGIN
-    FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'kavri%' OR nspname LIKE 'pkg\_%' LOOP
-        EXECUTE format('GRANT USAGE ON SCHEMA %I TO kavri_host', s);
-        EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO kavri_host', s);
-        EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO kavri_host', s);
-    END LOOP;
-END $$;
-REVOKE ALL ON kavri.role_senha FROM kavri_host;
