@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -142,7 +143,13 @@ protected:
     void escolheNaLista(QComboBox* lista, const QString& legenda) {
         const int i = lista->findText(legenda);
         ASSERT_GE(i, 0) << legenda.toStdString();
-        // An editable list opens from its arrow.
+        // Laid out and scrolled into sight first, as the clerk sees it; an editable list opens from its arrow.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* p = lista->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(lista, 0, 0);
+                break;
+            }
         QPoint onde = lista->rect().center();
         if (lista->isEditable()) {
             QStyleOptionComboBox opcoes;

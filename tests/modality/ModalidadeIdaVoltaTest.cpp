@@ -4,6 +4,7 @@
 // a purpose or clearing-house group survives the reopening.
 #include <QApplication>
 #include <QComboBox>
+#include <QScreen>
 #include <iostream>
 #include <map>
 
@@ -61,6 +62,9 @@ protected:
             m.FieldByName("VALOR").SetAsInteger(100);
         };
     }
+
+    // The window as large as the screen lets it, so that every list of a page is in sight.
+    void usaATela() { janela->resize(janela->screen()->availableSize()); }
 
     // The paying bank typed in the window's first field and left with Tab.
     void digitaBanco(int banco) {
@@ -121,14 +125,18 @@ protected:
     // The row made of this kind of this page; its key, or empty when the save was refused.
     // The kind of that caption picked in the page's list; `legenda` then holds the item's caption as the list has it.
     std::string faz(const PaginaDeTipos& p, QString& legenda, const std::function<void()>& mais = {}) {
+        SCOPED_TRACE(std::string(p.lista) + " \"" + legenda.toStdString() + "\"");
         dialogs_.clear();
         const ModalRun run = novo([&] {
             digitaBanco(p.banco);
+            // Sized once the bank's page is in: the show fits the window to what it shows first.
+            usaATela();
             auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
             // A caption given without the tab some captions end in.
             for (int i = 0; i < lista->count(); ++i)
                 if (lista->itemText(i).trimmed() == legenda.trimmed()) legenda = lista->itemText(i);
-            escolheNaLista(lista, legenda);
+            // A kind the new row already has is not picked again.
+            if (lista->currentText() != legenda) escolheNaLista(lista, legenda);
             if (mais) mais();
             QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
         });
