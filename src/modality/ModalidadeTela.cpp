@@ -177,27 +177,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Passo(const QString& nome) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pagina) {
-    mostrando_ = true;
-    try {
-        AplicaTela(pagina);
-    } catch (...) {
-        mostrando_ = false;
-        throw;
-    }
-    mostrando_ = false;
+    const tela::Enquanto mostra(mostrando_);
+    AplicaTela(pagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
-    const bool antes = configurando_;
-    configurando_ = true;
-    try {
-        ConfiguraPagina();
-    } catch (...) {
-        configurando_ = antes;
-        throw;
-    }
-    configurando_ = antes;
+    const tela::Enquanto configura(configurando_);
+    ConfiguraPagina();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPagina() {

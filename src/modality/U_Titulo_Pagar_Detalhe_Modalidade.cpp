@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "ModalidadeFolha.h"
+#include "ModalidadeTela.h"
 #include "ModalidadeTextos.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
@@ -188,14 +189,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     B_Novo->setEnabled(true);
     if (!Inserindo()) leiaute_pagfor = QString::fromStdString(Campo("LEIAUTE_PAGFOR").AsString());
     LeColunasEmprestadas();
-    exibindo_ = true;
-    try {
-        MostraRegistro();
-    } catch (...) {
-        exibindo_ = false;
-        throw;
-    }
-    exibindo_ = false;
+    const tela::Enquanto exibe(exibindo_);
+    MostraRegistro();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
@@ -326,17 +321,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         {tabSafra, banco == 422},         {tabSofisa, banco == 637},
         {TabCitibank, banco == 745},      {TbSSicoob, banco == 756}};
     // The configuration runs once, at the end, with the page in place.
-    mostrandoBanco_ = true;
-    try {
+    {
+        const tela::Enquanto mostra(mostrandoBanco_);
         for (const auto& [pagina, visivel] : paginas) {
             ui::MostraAba(PageControl1, pagina, aberta && visivel);
             if (aberta && visivel) PageControl1->setCurrentWidget(pagina);
         }
-    } catch (...) {
-        mostrandoBanco_ = false;
-        throw;
     }
-    mostrandoBanco_ = false;
     paginaMostrada_ = {aberta ? Campo("CODIGO_BANCO_MODALIDADE").AsValue() : db::Value{}, leiaute_pagfor};
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreConsultasBanco();
