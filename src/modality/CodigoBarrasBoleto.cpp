@@ -147,7 +147,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
         CarregaGridCamposBoleto();
         throw;
     }
+    codigoFatiado_ = codigo;
     CarregaGridCamposBoleto();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FatiaCodigoPendente() {
+    const PaginaBoleto* p = PaginaAtual();
+    if (!p || !Editando() || !p->modalidades.contains(ui::toQ(Campo("MODALIDADE_PAGAMENTO").AsString()))) return;
+    const QString codigo = p->codigo->text();
+    if (codigo.trimmed().isEmpty() || codigo == codigoFatiado_) return;
+    SetarCodBarraBoleto();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaGridCamposBoleto() {
@@ -294,7 +303,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoBoleto(ui::DBEdit* edit) {
     }
     const double tipo = banco.IsNull() ? 0 : TipoCodBarPadrao(banco.AsFloat());
     NovoCodBanco = banco.AsValue();
-    if (tipo > 0) Campo("ID_TIPO_CODBAR").SetAsFloat(tipo);
+    // On a stored row the screen configuration refreshes the names and leaves the bar-code type as stored; the
+    // clerk leaving the edit gets the bank's default type.
+    const bool configuraGravada = (configurando_ || exibindo_) && !Inserindo();
+    if (tipo > 0 && !configuraGravada) Campo("ID_TIPO_CODBAR").SetAsFloat(tipo);
     TipoCodBarExit(*p);
 }
 

@@ -88,7 +88,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaCodigosTributo() {
         PaginaTributo p{n.banco, n.layout, nullptr, {}, nullptr, nullptr, nullptr, nullptr, nullptr, n.focoNoCodigo};
         f.Linha();
         p.codigo = *n.codigo =
-            f.Edit(QString::fromLatin1(n.nomeCodigo), QStringLiteral("Código de Barras"), "CODIGO_BARRA_BOLETO", 330);
+            f.Edit(QString::fromLatin1(n.nomeCodigo), QStringLiteral("Código de Barras"), "CODIGO_BARRA_BOLETO", 0);
+        p.codigo->setFixedWidth(LarguraDigitos(p.codigo, kTamanhoCodigoBarras));
         p.limpaCodigo = *n.limpaCodigo = f.Botao(QString::fromLatin1(n.nomeLimpaCodigo), QStringLiteral("Limpar"));
         p.limpaCodigo->setText(QStringLiteral("X"));
         f.Linha();

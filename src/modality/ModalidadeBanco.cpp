@@ -124,6 +124,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
             MostraEPara(ui::MessageKind::Error, kBancoNaoLocalizado);
         }
     }
+    // Left with the bank and layout its page shows, the page is not laid out again: that would undo the choices
+    // made on it.
+    if (db::SameValue(banco.AsValue(), paginaMostrada_.first) && leiaute_pagfor == paginaMostrada_.second) return;
     MostraTabBanco();
 }
 

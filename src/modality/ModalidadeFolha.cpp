@@ -1,5 +1,9 @@
 #include "ModalidadeFolha.h"
 
+#include <QStyle>
+
+#include "CodigoBarras.h"
+
 namespace kavri {
 
 QWidget* Aba(QTabWidget* tabs, const QString& nome, const QString& legenda) {
@@ -64,8 +68,14 @@ ui::DBEdit* Folha::Livre(const QString& nome, const QString& rotulo) {
     Rotulo(QString(), rotulo);
     // Unbound: a plain edit with its exit event.
     auto* e = Poe(new ui::DBEdit(folha_), nome);
-    e->setMinimumWidth(320);
+    e->setMinimumWidth(LarguraDigitos(e, kTamanhoLinhaDigitavel));
     return e;
+}
+
+int LarguraDigitos(const QLineEdit* edit, int digitos) {
+    // The frame, Qt's inner margin of two pixels on each side and the cursor.
+    const int borda = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    return edit->fontMetrics().horizontalAdvance(QString(digitos, u'0')) + 2 * (borda + 2) + 4;
 }
 
 ui::DBMemo* Folha::Memo(const QString& nome, const QString& rotulo, const char* campo) {

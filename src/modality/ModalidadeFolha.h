@@ -73,6 +73,9 @@ void Legenda(QLabel* rotulo, const QString& texto);
 void Visivel(QWidget* controle, bool sim);
 
 // The payee of a credit sheet: name, person type and CNPJ/CPF edits; the name edit.
+// The width at which the edit shows `digitos` digits whole.
+int LarguraDigitos(const QLineEdit* edit, int digitos);
+
 ui::DBEdit* Favorecido(Folha& f, const QString& nome, const QString& sufixo);
 ui::DBRadioGroup* TipoPessoa(Folha& f, const QString& nome);
 

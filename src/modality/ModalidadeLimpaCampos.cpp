@@ -47,7 +47,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposNova(const tela::PaginaNova&
     QWidget* camara = Controle(QString::fromLatin1(p.camara));
     auto* codigoBarra = qobject_cast<QLineEdit*>(Controle(QString::fromLatin1(p.codigoBarraTT)));
 
-    // 1.
+    // Every kind: the payee a person, the taxpayer type, a zero payee bank gone.
     grava("TIPO_PESSOA_FAVORECIDO", "F");
     Campo("TIPO_CONTRIBUINTE").SetAsInteger(2);
     const db::Field& banco = Campo("CODIGO_BANCO_FORNECEDOR");
@@ -58,7 +58,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposNova(const tela::PaginaNova&
     }
 
     if (tela::NaLista(p.contasLimpa, tipo)) {
-        // 2.1, 2.2.
+        // Account kinds: the slip, bar-code, tax and social-security columns go.
         if (!safra) camara->setEnabled(true);
         limpa(kBoleto);
         limpa(kTributo);
@@ -66,21 +66,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposNova(const tela::PaginaNova&
         Campo("VALOR_DOCUMENTO").Clear();
         Campo(safra ? "FINALIDADE_DOC" : "INDICATIVO_FORMA_PAGAMENTO").Clear();
         codigoBarra->clear();
-        // 2.3.
+        // Coming from a kind outside the account kinds, the bar-code type goes too.
         if (p.anteriores && !V_ModalidadePagamento.isEmpty() && !tela::NaLista(p.anteriores, V_ModalidadePagamento)) {
             Campo("ID_TIPO_CODBAR").Clear();
             rotulos();
         }
-        // 2.4.
         Q_Grid.Close();
         if (!safra) {
-            // 2.5.
+            // The transfer defaults.
             const std::pair<const char*, const char*> padroes[] = {
                 {"FINALIDADE_TED", "5"}, {"FINALIDADE_DOC", "20"}, {"COMP_TIPO_SERVICO", "01"}};
             for (const auto& [coluna, valor] : padroes)
                 if (!banrisul || Campo(coluna).AsString().empty()) grava(coluna, valor);
             if (VazioOuBrancos(Campo("INDICATIVO_FORMA_PAGAMENTO"))) grava("INDICATIVO_FORMA_PAGAMENTO", "01");
-            // 2.6.
+            // The clearing house follows the kind.
             if (tela::NaLista(p.canais, tipo)) {
                 camara->setEnabled(false);
                 grava("CODIGO_COMPENSACAO", tipo == QLatin1String("03") ? "700" : "018");
@@ -88,9 +87,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposNova(const tela::PaginaNova&
                 Campo("CODIGO_COMPENSACAO").Clear();
             }
         }
-        // 2.7.
         V_ModalidadePagamento = tipo;
-        // 2.8.
+        // PIX transfer: its channel, and the key in place of the account unless the key type is the account.
         if (banrisul && tipo == QLatin1String("45")) {
             grava("CODIGO_COMPENSACAO", "009");
             if (ckb_Banrisul_tipo_chave_pix->ItemIndex() != 4) {
@@ -102,7 +100,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposNova(const tela::PaginaNova&
             ckb_Banrisul_tipo_chave_pixClick();
         }
     } else if (tela::NaLista(p.boletos, tipo)) {
-        // 3.
+        // Slip kinds: the transfer, tax and bar-code columns go.
         limpa(kCanal);
         if (!safra) Campo("INDICATIVO_FORMA_PAGAMENTO").Clear();
         limpa(kTributo);
@@ -116,7 +114,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaCamposNova(const tela::PaginaNova&
         }
         V_ModalidadePagamento = tipo;
     } else if (tela::NaLista(p.tributos, tipo)) {
-        // 4.
+        // Taxes without bar code: the transfer and slip columns go.
         limpa(kCanal);
         Campo("INDICATIVO_FORMA_PAGAMENTO").Clear();
         limpa(kBoleto);

@@ -116,6 +116,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaTela(const tela::Pagina& pagina) 
             }
             case Acao::Escolhe: {
                 auto* g = qobject_cast<ui::DBRadioGroup*>(Controle(e.alvo));
+                if (GuardaOpcao(g)) break;
                 if (escreve) Campo(g->DataLink()->DataField().toLatin1().constData()).SetAsString(g->Values[e.opcao].toStdString());
                 g->SetItemIndex(e.opcao);
                 break;
@@ -176,22 +177,21 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Passo(const QString& nome) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pagina) {
-    mostrando_ = true;
-    try {
-        AplicaTela(pagina);
-    } catch (...) {
-        mostrando_ = false;
-        throw;
-    }
-    mostrando_ = false;
+    const tela::Enquanto mostra(mostrando_);
+    AplicaTela(pagina);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
-    // 1.
+    const tela::Enquanto configura(configurando_);
+    ConfiguraPagina();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPagina() {
+    // The PIX sheet and the observation come back only where the kind has them.
     ui::MostraAba(pgFormaLancBradesco, TabPix, false);
     Controle(QStringLiteral("pnlObservacao"))->setVisible(false);
-    // 2, 3.
+    // The rules of the paying bank's page.
     const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
     const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
     if (banco == 1) AplicaTela(tela::Brasil());
@@ -216,7 +216,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
         ConfiguraTabSicoob();
         LimpaCamposSicoob();
     }
-    // 4.
+    // The favoured party, payer and drawer, for every bank.
     FavorecidoPadrao();
 }
 
@@ -257,13 +257,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
         Campo(coluna).SetValue(CampoTitulo(doTitulo).AsValue());
     };
     const bool itau = visivel("pnlFavorecidoItau");
-    // 1.
+    // A new row takes the supplier's name where a page shows it.
     if (novo && Vazio(Campo("RAZAO_SOCIAL_FAVORECIDO")) &&
         algum({"pnlFavorecidoBradesco", "pnlFavorecidoBB", "pnlFavorecidoReal", "pnlFavorecidoSantander",
                "pnlFavorecidoUnb", "pnlFavorecidoCtb", "PnlFavorecidoSicoob", "TabBradesco", "TabBradescoCNAB240",
                "TabHSBC"}))
         copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_SOCIAL_FORNECEDOR");
-    // 2.
+    // The Itaú payer is the local company and the drawer the favoured party, on any row.
     if (itau) {
         Q_EmpresaLocal.Close();
         Q_EmpresaLocal.ParamByName("codigo_empresa").SetValue(CampoTitulo("CODIGO_EMPRESA_LOCAL").AsValue());
@@ -276,19 +276,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
             Campo("CNPJ_CPF_PAGADOR").SetValue(Q_EmpresaLocal.FieldByName("cgc").AsValue());
         }
     }
-    // 3.
+    // A new row takes the supplier's identity where a page shows it.
     if (novo && Vazio(Campo("CNPJ_CPF_FAVORECIDO")) &&
         algum({"TabHSBC", "TabBradesco", "pnlDadosFavorecidoBB", "pnlDadosFavorecidoReal", "pnlDadosFavorecidoUnb",
                "pnlDadosFavorecidoCtb", "pnlFavorecidoSantander", "pnlFavorecidoBradesco", "PnlFavorecidoSicoob"})) {
         copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
         copia("CNPJ_CPF_FAVORECIDO", "CGC_FORNECEDOR");
     }
-    // 4.
+    // The drawer's identity is the favoured party's.
     if (itau && Vazio(Campo("CNPJ_CPF_SACADOR"))) {
         Campo("TIPO_PESSOA_SACADOR").SetValue(Campo("TIPO_PESSOA_FAVORECIDO").AsValue());
         Campo("CNPJ_CPF_SACADOR").SetValue(Campo("CNPJ_CPF_FAVORECIDO").AsValue());
     }
-    // 5.
+    // A title paying a payee of its own gives a new row that payee and its account.
     const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
     if (novo && !favorecido.IsNull() && favorecido.AsFloat() != 0) {
         copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
@@ -301,7 +301,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
         copia("RAZAO_SOCIAL_FAVORECIDO", "RAZAO_FAVORECIDO");
         NomeBancoFavorecido();
     }
-    // 6, 7.
+    // A new row keeps no name or identity its page hides.
     if (!novo) return;
     const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
     const int cnab240 = leiaute_pagfor == QLatin1String("CNAB 240") ? 1 : 0;

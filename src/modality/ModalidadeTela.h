@@ -5,9 +5,23 @@
 // them; a kind that no row lists changes nothing of the rows' controls.
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace kavri::tela {
+
+// A window flag set for the life of a scope and given its earlier value back, also when the scope ends by an error.
+class Enquanto {
+public:
+    explicit Enquanto(bool& flag) : flag_(flag), antes_(std::exchange(flag, true)) {}
+    ~Enquanto() { flag_ = antes_; }
+    Enquanto(const Enquanto&) = delete;
+    Enquanto& operator=(const Enquanto&) = delete;
+
+private:
+    bool& flag_;
+    bool antes_;
+};
 
 enum class Acao {
     Sozinha,     // the sheet alone: active, its tab shown, the tabs of its page control's other sheets hidden

@@ -25,8 +25,15 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::PixDadosBancarios() const {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheValor(ui::DBRadioGroup* grupo, const QString& valor) {
+    if (GuardaOpcao(grupo)) return;
     if (Editando()) Campo(grupo->DataLink()->DataField().toLatin1().constData()).SetAsString(valor.toStdString());
     grupo->SetItemIndex(grupo->Values.indexOf(valor));
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::GuardaOpcao(const ui::DBRadioGroup* grupo) const {
+    if (!ExibindoGravada()) return false;
+    const db::Field& f = Campo(grupo->DataLink()->DataField().toLatin1().constData());
+    return !f.IsNull() && grupo->Values.contains(QString::fromStdString(f.AsString()));
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabNova(const tela::PaginaNova& p, bool limpaNovo,
@@ -124,7 +131,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTabCanais(const tela::PaginaNo
             // A new row gets its channel from the clearing.
             if (MainTable->State() == db::DataSetState::Edit)
                 Campo("CODIGO_COMPENSACAO").SetAsString(tipo == QLatin1String("03") ? "700" : "018");
-        } else if (Editando()) {
+        } else if (Editando() && !ExibindoGravada()) {
+            // The channel the clerk chose for these kinds stays when the row is shown again.
             Campo("CODIGO_COMPENSACAO").Clear();
         }
     });

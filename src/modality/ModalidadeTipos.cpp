@@ -32,6 +32,13 @@ constexpr const char* kSqlBancoSantander = R"(select coalesce(
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
  where t.sequencial_titulo_pagar = :titulo)";
 
+// The stored row's own values of the columns the modality rows show from the supplier when the row has none.
+constexpr const char* kSqlColunasProprias = R"(select codigo_banco_fornecedor, codigo_agencia_fornecedor,
+       digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, tipo_pessoa_favorecido,
+       tipo_chave, chave_pix
+  from kavri_fin.titulo_pagar_modalidade
+ where id_titulo_pagar_modalidade = :id)";
+
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTipos() {
@@ -88,18 +95,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaModalidadeBrasil() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::Escreve(const std::vector<tipos::Passo>& passos) {
     for (const tipos::Passo& p : passos) {
         if (p.naInclusao && !Inserindo()) continue;
-        if (p.valor) Campo(p.coluna).SetAsString(p.valor);
-        else Campo(p.coluna).Clear();
+        if (p.valor && *p.valor) Campo(p.coluna).SetAsString(p.valor);
+        else LimpaColuna(p.coluna, p.valor != nullptr);
         if (std::string_view(p.coluna) == "CODIGO_BANCO_FORNECEDOR") NomeBancoFavorecido();
     }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipo(const tipos::Lista& l, int posicao) {
     if (!Editando()) return;
-    // 1.
+    // The page-wide steps before the pick.
     Escreve(l.antes);
     if (l.banco == 33 && posicao != 0 && Campo("CODIGO_BANCO_MODALIDADE").AsInteger() == 33) BancoFavorecidoSantander();
-    // 2.
+    // The code of the position picked and its row steps.
     const bool escolhido = posicao >= 0 && posicao < int(l.tipos.size());
     std::string codigo;
     if (escolhido) {
@@ -129,7 +136,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipo(const tipos::Lista& l, int 
             case tipos::Extra::PixQRCode: PixTipo(l.banco, t.extra == tipos::Extra::PixTransferencia); break;
         }
     }
-    // 3.
+    // The page-wide steps after the pick.
     const bool inssFica = codigo == "16";
     if ((l.banco == 237 || l.banco == 341) && !inssFica)
         for (const char* c : {"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"}) Campo(c).Clear();
@@ -169,7 +176,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixDoFornecedor() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContaFavorecido() {
     for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR",
                           "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-        Campo(c).Clear();
+        LimpaColuna(c);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColuna(const char* coluna, bool vazio) {
+    if (ExibindoGravada() && emprestadas_.contains(QLatin1String(coluna))) return;
+    if (vazio) Campo(coluna).SetAsString("");
+    else Campo(coluna).Clear();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::ExibindoGravada() const { return exibindo_ && !Inserindo(); }
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasEmprestadas() {
+    emprestadas_.clear();
+    if (Inserindo()) return;
+    db::Query q{"Data_Base"};
+    q.Name = "Q_ColunasProprias";
+    q.SQL().SetText(kSqlColunasProprias);
+    q.ParamByName("id").SetValue(Campo("ID_TITULO_PAGAR_MODALIDADE").AsValue());
+    q.Open();
+    if (q.IsEmpty()) return;
+    for (int i = 0; i < q.FieldCount(); ++i)
+        if (q.FieldAt(i).IsNull()) emprestadas_ << QString::fromStdString(q.FieldAt(i).FieldName()).toUpper();
+    // The payee bank's name follows the bank.
+    if (emprestadas_.contains(QLatin1String("CODIGO_BANCO_FORNECEDOR"))) emprestadas_ << QStringLiteral("BANCO_CREDITO");
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoSantander() {

@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include "ModalidadeFolha.h"
+#include "ModalidadeTela.h"
 #include "ModalidadeTextos.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
@@ -183,26 +184,27 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::Editando() const {
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     for (auto it = desfazer_.rbegin(); it != desfazer_.rend(); ++it) (*it)();
     desfazer_.clear();
-    // 1.
     FirstTabField = DBEdit2;
     MainTable = &origem_.Q_Titulo_Modalidade();
     B_Novo->setEnabled(true);
-    // 2.
     if (!Inserindo()) leiaute_pagfor = QString::fromStdString(Campo("LEIAUTE_PAGFOR").AsString());
-    // 3, 4, 5.
+    LeColunasEmprestadas();
+    const tela::Enquanto exibe(exibindo_);
+    MostraRegistro();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
     pnlPagadorItau->setVisible(false);
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
-    // 6.
     Q_Grid.Close();
-    // 7.
+    // The slip payee bank's name.
     const std::string modalidade = Campo("MODALIDADE_PAGAMENTO").AsString();
     const bool pix = modalidade == "45" || modalidade == "47";
     if (!pix && !DBEdit19->text().isEmpty()) DBEdit19Exit();
-    // 8.
-    for (ui::DBEdit* e : {ed_Codigo_Barra, edtCodBarHSBC, edtCodBarBB, edtCodBarReal, edtCodBarUnb, edtCodBarCtb,
-                         edtCodBarItau, edtCodBarSantander, edtCodBarBradesco})
-        e->clear();
+    // Nothing typed in an earlier showing is left in the code edits, and each layout choice starts on the bar code.
+    for (const PaginaBoleto& p : paginasBoleto_) p.codigo->clear();
+    codigoFatiado_.clear();
     for (ui::RadioGroup* g : {rg_Linha_Barra, rgTipoLayoutHSBC, rgTipoLayoutBB, rgTipoLayoutReal, rgTipoLayoutUnb,
                               rgTipoLayoutCtb, rgTipoLayoutItau, rgTipoLayoutSantander, rgTipoLayoutBradesco,
                               RdGTipoLayoutSicoob, RdGTipoLayoutTributosSicoob, rgTipoLayoutSantanderCtaTriComCodigoBarra,
@@ -211,53 +213,51 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
             g->SetItemIndex(0);
             emit g->itemChosen(0);
         }
-    // 9.
     MostraPaginasAntigas();
-    // 10.
     ui::MostraAba(pgFormaLancBradesco, TabPix, false);
     SetaModalidadeBrasil();
     ConfiguraTelaModalidade();
-    // 11: each supplier column on its own; one that fails leaves the others to run.
-    if (Inserindo()) {
-        const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
-        const struct {
-            const char* coluna;
-            ProgramText doFornecedor;
-        } colunas[] = {
-            {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
-            {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
-            {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
-            {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
-            {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
-        for (const auto& [coluna, doFornecedor] : colunas) {
-            if (!Campo(coluna).IsNull()) continue;
-            try {
-                Campo(coluna).SetValue(BuscaValor("kavri_mat.fornecedor", doFornecedor, "codigo_fornecedor", "", fornecedor));
-            } catch (const std::exception&) {
-            }
-        }
-    }
-    // 12.
+    if (Inserindo()) ContaDoFornecedor();
+    // A PIX row carries no payee account, and each kind of PIX drops the other kind's data.
     if (modalidade == "45" || (modalidade == "47" && !Inserindo())) {
         LimpaContaFavorecido();
         if (modalidade == "45") {
-            Campo("PIX_QRCODE").Clear();
+            LimpaColuna("PIX_QRCODE");
         } else {
-            Campo("TIPO_CHAVE").Clear();
-            Campo("CHAVE_PIX").Clear();
+            LimpaColuna("TIPO_CHAVE");
+            LimpaColuna("CHAVE_PIX");
         }
     }
-    // 13.
     const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
     const bool semFavorecido = favorecido.IsNull() || favorecido.AsFloat() == 0;
     B_AtualizaCadForn->setEnabled(semFavorecido);
-    // 14.
     ConfiguraLeitorCodBar();
-    // 15, 16, 17.
     if (origem_.v_nota_entrada_fechado() == 1) SomenteLeitura();
     if (!semFavorecido && favorecido.AsFloat() > 0) BloqueiaFavorecido();
     NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").AsValue();
     ui::CabeNaTela(this);
+}
+
+// A new row's empty payee account from the supplier's register, each column on its own: one that fails leaves
+// the others to run.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ContaDoFornecedor() {
+    const db::Value fornecedor = CampoTitulo("CODIGO_FORNECEDOR").AsValue();
+    const struct {
+        const char* coluna;
+        ProgramText doFornecedor;
+    } colunas[] = {
+        {"CODIGO_BANCO_FORNECEDOR", "codigo_banco"},
+        {"CONTA_CORRENTE_FORNECEDOR", "conta_corrente_fornecedor"},
+        {"DIGITO_CONTA_FORNECEDOR", "digito_conta_corrente"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "codigo_agencia"},
+        {"DIGITO_AGENCIA_FORNECEDOR", "digito_agencia"}};
+    for (const auto& [coluna, doFornecedor] : colunas) {
+        if (!Campo(coluna).IsNull()) continue;
+        try {
+            Campo(coluna).SetValue(BuscaValor("kavri_mat.fornecedor", doFornecedor, "codigo_fornecedor", "", fornecedor));
+        } catch (const std::exception&) {
+        }
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SomenteLeitura() {
@@ -321,17 +321,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         {tabSafra, banco == 422},         {tabSofisa, banco == 637},
         {TabCitibank, banco == 745},      {TbSSicoob, banco == 756}};
     // The configuration runs once, at the end, with the page in place.
-    mostrandoBanco_ = true;
-    try {
+    {
+        const tela::Enquanto mostra(mostrandoBanco_);
         for (const auto& [pagina, visivel] : paginas) {
             ui::MostraAba(PageControl1, pagina, aberta && visivel);
             if (aberta && visivel) PageControl1->setCurrentWidget(pagina);
         }
-    } catch (...) {
-        mostrandoBanco_ = false;
-        throw;
     }
-    mostrandoBanco_ = false;
+    paginaMostrada_ = {aberta ? Campo("CODIGO_BANCO_MODALIDADE").AsValue() : db::Value{}, leiaute_pagfor};
     V_ModalidadePagamento.clear();
     if (banco == 41 || banco == 422 || banco == 637 || banco == 756) AbreConsultasBanco();
     ConfiguraTelaModalidade();
@@ -352,6 +349,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    FatiaCodigoPendente();
     if (Campo("CODIGO_BANCO_MODALIDADE").AsInteger() == 41) {
         const bool pix = Campo("MODALIDADE_PAGAMENTO").AsString() == "45";
         const auto recusa = [](const QString& texto) {

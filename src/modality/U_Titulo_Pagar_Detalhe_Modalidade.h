@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <array>
+#include <utility>
 #include <functional>
 #include <optional>
 #include <string>
@@ -326,6 +327,8 @@ private:
     bool mostrando_ = false;
     // MostraTabBanco is showing and hiding the bank pages.
     bool mostrandoBanco_ = false;
+    // The paying bank and layout whose page MostraTabBanco last showed.
+    std::pair<db::Value, QString> paginaMostrada_;
     void ConfiguraCitibank();
     void FavorecidoPadrao();
     void MontaTipos();
@@ -340,11 +343,30 @@ private:
     // The supplier's PIX key and key type where the row has none.
     void ChavePixDoFornecedor();
     void LimpaContaFavorecido();
+    // A column cleared (`vazio`: emptied) by a rule; while a stored row is shown, a column that shows the supplier's
+    // value in place of one of its own is left alone, so that showing the row changes nothing stored.
+    void LimpaColuna(const char* coluna, bool vazio = false);
+    // Reads which of the columns that fall back to the supplier's the stored row leaves empty.
+    void LeColunasEmprestadas();
+    // The show of a stored row is running: its rules lay the row out and keep what it stores.
+    bool ExibindoGravada() const;
+    bool exibindo_ = false;
+    // ConfiguraTelaModalidade is running.
+    bool configurando_ = false;
+    // The screen configuration's rules, inside ConfiguraTelaModalidade.
+    void ConfiguraPagina();
+    QStringList emprestadas_;
+    // The show's steps after the main dataset is set.
+    void MostraRegistro();
+    void ContaDoFornecedor();
     void EscolheTipoTabela(ui::DBLookupComboBox* lista);
     QString TipoAtual() const;
     bool PixDadosBancarios() const;
-    // A data-aware group set to the option of `valor`; the column written only while the row is edited.
+    // A data-aware group set to the option of `valor`; the column written only while the row is edited. A stored
+    // row being shown keeps an option it holds.
     void EscolheValor(ui::DBRadioGroup* grupo, const QString& valor);
+    // A stored row being shown holds one of the group's options: the set-up keeps it.
+    bool GuardaOpcao(const ui::DBRadioGroup* grupo) const;
     // The set-up's frame: the payee panel shown, on a new row (`limpaNovo`) the channel and key type cleared, then
     // `conta` for an account kind or the other kinds' sheets; a kind with no sheet leaves the page control hidden
     // with every tab.
@@ -431,6 +453,9 @@ private:
     void CodigoBoletoExit(const PaginaBoleto& p);
     void CodigoBoletoEnter(const PaginaBoleto& p);
     void TipoCodBarExit(const PaginaBoleto& p);
+    // A code typed in the page's code edit and never sliced is sliced before the row is saved.
+    void FatiaCodigoPendente();
+    QString codigoFatiado_;  // the code the last slicing cut
     std::vector<PaginaBoleto> paginasBoleto_;
     bool gravandoGrade_ = false;
 

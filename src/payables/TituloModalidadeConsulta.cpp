@@ -96,16 +96,32 @@ VALUES (
     :ID_FGTS, :NUMERO_LACRE_CONECT_SOCIAL, :DIGITO_LACRE_CONECT_SOCIAL, :CODIGO_RASTREAMENTO,
     :RECONHECIMENTO_DIVIDA, :CODIGO_MOTIVO_ALEGACAO, :CODIGO_INDICE, :TIPO_CHAVE, :CHAVE_PIX, :PIX_QRCODE))";
 
+// A column that shows the supplier's value in place of the row's keeps what the row holds unless it was changed.
 constexpr const char* kSqlAlteraModalidade = R"(/*PRG #4044*/
 UPDATE kavri_fin.titulo_pagar_modalidade
    SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, valor = :VALOR,
        modalidade_pagamento = :MODALIDADE_PAGAMENTO, descricao_modalidade = :DESCRICAO_MODALIDADE,
-       razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO, tipo_pessoa_favorecido = :TIPO_PESSOA_FAVORECIDO,
-       cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO, codigo_banco_fornecedor = :CODIGO_BANCO_FORNECEDOR,
-       codigo_agencia_fornecedor = :CODIGO_AGENCIA_FORNECEDOR,
-       digito_agencia_fornecedor = :DIGITO_AGENCIA_FORNECEDOR,
-       conta_corrente_fornecedor = :CONTA_CORRENTE_FORNECEDOR,
-       digito_conta_fornecedor = :DIGITO_CONTA_FORNECEDOR, tipo_conta = :TIPO_CONTA,
+       razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO,
+       tipo_pessoa_favorecido = CASE WHEN CAST(:TIPO_PESSOA_FAVORECIDO AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_TIPO_PESSOA_FAVORECIDO AS text)
+                     THEN tipo_pessoa_favorecido ELSE :TIPO_PESSOA_FAVORECIDO END,
+       cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO,
+       codigo_banco_fornecedor = CASE WHEN CAST(:CODIGO_BANCO_FORNECEDOR AS integer)
+                          IS NOT DISTINCT FROM CAST(:OLD_CODIGO_BANCO_FORNECEDOR AS integer)
+                     THEN codigo_banco_fornecedor ELSE :CODIGO_BANCO_FORNECEDOR END,
+       codigo_agencia_fornecedor = CASE WHEN CAST(:CODIGO_AGENCIA_FORNECEDOR AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_CODIGO_AGENCIA_FORNECEDOR AS text)
+                     THEN codigo_agencia_fornecedor ELSE :CODIGO_AGENCIA_FORNECEDOR END,
+       digito_agencia_fornecedor = CASE WHEN CAST(:DIGITO_AGENCIA_FORNECEDOR AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_DIGITO_AGENCIA_FORNECEDOR AS text)
+                     THEN digito_agencia_fornecedor ELSE :DIGITO_AGENCIA_FORNECEDOR END,
+       conta_corrente_fornecedor = CASE WHEN CAST(:CONTA_CORRENTE_FORNECEDOR AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_CONTA_CORRENTE_FORNECEDOR AS text)
+                     THEN conta_corrente_fornecedor ELSE :CONTA_CORRENTE_FORNECEDOR END,
+       digito_conta_fornecedor = CASE WHEN CAST(:DIGITO_CONTA_FORNECEDOR AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_DIGITO_CONTA_FORNECEDOR AS text)
+                     THEN digito_conta_fornecedor ELSE :DIGITO_CONTA_FORNECEDOR END,
+       tipo_conta = :TIPO_CONTA,
        tipo_documento = :TIPO_DOCUMENTO, campo_livre = :CAMPO_LIVRE, instrucao = :INSTRUCAO,
        carteira = :CARTEIRA, hora_consulta_saldo = :HORA_CONSULTA_SALDO,
        codigo_compensacao = :CODIGO_COMPENSACAO, codigo_filial = :CODIGO_FILIAL,
@@ -132,7 +148,13 @@ UPDATE kavri_fin.titulo_pagar_modalidade
        id_fgts = :ID_FGTS, numero_lacre_conect_social = :NUMERO_LACRE_CONECT_SOCIAL,
        digito_lacre_conect_social = :DIGITO_LACRE_CONECT_SOCIAL, codigo_rastreamento = :CODIGO_RASTREAMENTO,
        reconhecimento_divida = :RECONHECIMENTO_DIVIDA, codigo_motivo_alegacao = :CODIGO_MOTIVO_ALEGACAO,
-       codigo_indice = :CODIGO_INDICE, tipo_chave = :TIPO_CHAVE, chave_pix = :CHAVE_PIX,
+       codigo_indice = :CODIGO_INDICE,
+       tipo_chave = CASE WHEN CAST(:TIPO_CHAVE AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_TIPO_CHAVE AS text)
+                     THEN tipo_chave ELSE :TIPO_CHAVE END,
+       chave_pix = CASE WHEN CAST(:CHAVE_PIX AS text)
+                          IS NOT DISTINCT FROM CAST(:OLD_CHAVE_PIX AS text)
+                     THEN chave_pix ELSE :CHAVE_PIX END,
        pix_qrcode = :PIX_QRCODE
  WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)";
 

@@ -3,6 +3,8 @@
 // row's defaults, the portfolio value the rows leave, and the buttons.
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 #include "TituloModalidadeConsulta.h"
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -62,9 +64,12 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
         {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 55},
         {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor", 120},
         {"DIGITO_CONTA_FORNECEDOR", "Dígito", 55}};
+    // The description is as wide as the longest one the kind lists share.
+    const int descricao = DBGrid3->fontMetrics().horizontalAdvance(
+                              QStringLiteral("Pagamento de Contas e Tributos com Código de Barras")) + 16;
     for (const auto& [campo, legenda, largura] : colunas) {
         ui::GridColumn coluna = ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda));
-        coluna.Width = largura;
+        coluna.Width = std::string_view(campo) == "DESCRICAO_MODALIDADE" ? std::max(largura, descricao) : largura;
         DBGrid3->Model()->addColumn(coluna);
     }
     v->addWidget(DBGrid3);

@@ -522,3 +522,23 @@ SELECT nextval('kavri_fin.sq_titulo_pagar_modalidade'), t.sequencial_titulo_paga
            m(o, v, k, d, b, bb, bf, ag, dag, cc, dcc, tc, cb, fv, antes, tch, ch, fd)
  WHERE t.numero_titulo = 'MOD-005'
  ORDER BY m.o;
+-- The modality rows as the payment-modality window stores them: on every row the Itaú payer (the title's local
+-- company) and the drawer (the favoured party, whose person type falls back to the supplier's); the Banco do Brasil
+-- credit rows paid to bank 1; the Santander utility row's purpose 98; the Safra credit row's document type, occurrence
+-- and clearing house; the Sofisa DOC row's clearing house 700.
+UPDATE kavri_fin.titulo_pagar_modalidade m
+   SET razao_social_pagador = e.razao_social, tipo_pessoa_pagador = e.tipo_pessoa, cnpj_cpf_pagador = e.cgc,
+       razao_social_sacador = m.razao_social_favorecido, cnpj_cpf_sacador = m.cnpj_cpf_favorecido,
+       tipo_pessoa_sacador = coalesce(m.tipo_pessoa_favorecido, f.tipo_pessoa)
+  FROM kavri_fin.titulo_pagar t
+  JOIN kavri_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  JOIN kavri_fis.empresa e ON e.codigo_empresa = t.codigo_empresa_local
+ WHERE t.sequencial_titulo_pagar = m.sequencial_titulo_pagar;
+UPDATE kavri_fin.titulo_pagar_modalidade SET codigo_banco_fornecedor = 1
+ WHERE codigo_banco_modalidade = 1 AND modalidade_pagamento = '01';
+UPDATE kavri_fin.titulo_pagar_modalidade SET finalidade_doc = '98'
+ WHERE codigo_banco_modalidade = 33 AND modalidade_pagamento = '11';
+UPDATE kavri_fin.titulo_pagar_modalidade SET tipo_documento = 'OUT', indicativo_forma_pagamento = '01', codigo_compensacao = '03'
+ WHERE codigo_banco_modalidade = 422 AND modalidade_pagamento = 'CC';
+UPDATE kavri_fin.titulo_pagar_modalidade SET codigo_compensacao = '700'
+ WHERE codigo_banco_modalidade = 637 AND modalidade_pagamento = '03';

@@ -33,7 +33,7 @@ CREATE TABLE IF NOT EXISTS kavri_fin.titulo_pagar_modalidade (
 );
 ALTER TABLE kavri_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12) REFERENCES kavri_fin.titulo_pagar,
-    ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(60),
+    ADD COLUMN IF NOT EXISTS descricao_modalidade varchar(100),
     ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_titulo ON kavri_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
 

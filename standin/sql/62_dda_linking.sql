@@ -28,7 +28,7 @@ CREATE TABLE IF NOT EXISTS kavri_fin.titulo_pagar_modalidade (
 );
 ALTER TABLE kavri_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric(12) REFERENCES kavri_fin.titulo_pagar,
-    ADD COLUMN IF NOT EXISTS descricao_modalidade    varchar(60),
+    ADD COLUMN IF NOT EXISTS descricao_modalidade    varchar(100),
     ADD COLUMN IF NOT EXISTS valor                   numeric(15,2),
     ADD COLUMN IF NOT EXISTS modalidade_pagamento    varchar(3),
     ADD COLUMN IF NOT EXISTS codigo_banco_modalidade integer,

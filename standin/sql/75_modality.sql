@@ -11,7 +11,7 @@ ALTER TABLE kavri_fin.titulo_pagar_modalidade
     ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor      varchar(20),
     ADD COLUMN IF NOT EXISTS digito_conta_fornecedor        varchar(2),
     ADD COLUMN IF NOT EXISTS tipo_conta                     varchar(2),
-    ADD COLUMN IF NOT EXISTS tipo_documento                 varchar(2),
+    ADD COLUMN IF NOT EXISTS tipo_documento                 varchar(3),
     ADD COLUMN IF NOT EXISTS campo_livre                    varchar(25),
     ADD COLUMN IF NOT EXISTS instrucao                      varchar(40),
     ADD COLUMN IF NOT EXISTS carteira                       varchar(3),

@@ -267,6 +267,56 @@ TEST_F(Boleto, EnterInThePayeeBankEditKeepsTheCorrectedSlipFields) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
 }
 
+// The clerk types the code and leaves it with Tab, which checks but does not slice, then saves: the save slices it.
+TEST_F(Boleto, ACodeLeftWithTabIsSlicedWhenTheRowIsSaved) {
+    linha(1, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento, id_tipo_codbar",
+          "341, 341, '31', 10");
+    abre(1);
+    const ModalRun run = altera(1, [&] {
+        QTest::mouseClick(janela->edtCodBarItau, Qt::LeftButton);
+        QTest::keyClicks(janela->edtCodBarItau, kCodigo);
+        QTest::keyClick(janela->edtCodBarItau, Qt::Key_Tab);
+        EXPECT_TRUE(texto("CAMPO_LIVRE").empty()) << "Tab slices nothing";
+        QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+    });
+    EXPECT_FALSE(run.leftOpen);
+    EXPECT_EQ(committedValue("SELECT concat_ws('|', codigo_banco, digito_codigo_barra, fator_vencimento, valor_documento,"
+                             " campo_livre) FROM kavri_fin.titulo_pagar_modalidade"),
+              "1|3|3737|1.00|0500940144816060680935031");
+}
+
+// What the clerk typed in a slip code edit is gone when the window is shown again, on every slip page.
+TEST_F(Boleto, TheCodeEditIsEmptyWhenTheWindowIsShownAgain) {
+    struct Pagina {
+        int banco;
+        const char* modalidade;
+        const char* codigo;
+    };
+    const Pagina paginas[] = {{41, "30", "edtBanrisulCodBarraTT"}, {422, "CAB", "edtSafraCodBarraTT"},
+                              {637, "30", "edtSofisaCodBarraTT"},  {756, "30", "EdtCodBarraSicoob"},
+                              {341, "30", "edtCodBarItau"},        {1, "30", "edtCodBarBB"}};
+    int id = 0;
+    for (const Pagina& p : paginas) {
+        ++id;
+        linha(id, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento",
+              std::to_string(p.banco) + ", 341, '" + p.modalidade + "'");
+        abre(1);
+        auto* codigo = janela->findChild<QLineEdit*>(QString::fromLatin1(p.codigo));
+        ASSERT_NE(codigo, nullptr) << p.codigo;
+        altera(id, [&] {
+            codigo->setFocus();
+            QTest::keyClicks(codigo, kCodigo);
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        QString mostrado = QStringLiteral("não lido");
+        altera(id, [&] {
+            mostrado = codigo->text();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(mostrado, QString()) << p.codigo;
+    }
+}
+
 TEST_F(Boleto, ANonDigitReachesTheErrorWindow) {
     itau();
     janela->edtCodBarItau->setText(kCodigo.left(43) + u'X');

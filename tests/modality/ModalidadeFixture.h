@@ -9,6 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -140,7 +143,22 @@ protected:
     void escolheNaLista(QComboBox* lista, const QString& legenda) {
         const int i = lista->findText(legenda);
         ASSERT_GE(i, 0) << legenda.toStdString();
-        QTest::mouseClick(lista, Qt::LeftButton);
+        // Laid out and scrolled into sight first, as the clerk sees it; an editable list opens from its arrow.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QWidget* p = lista->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                area->ensureWidgetVisible(lista, 0, 0);
+                break;
+            }
+        QPoint onde = lista->rect().center();
+        if (lista->isEditable()) {
+            QStyleOptionComboBox opcoes;
+            opcoes.initFrom(lista);
+            opcoes.editable = true;
+            opcoes.subControls = QStyle::SC_All;
+            onde = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcoes, QStyle::SC_ComboBoxArrow, lista).center();
+        }
+        QTest::mouseClick(lista, Qt::LeftButton, {}, onde);
         QAbstractItemView* itens = lista->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(itens->window()));
         const QModelIndex item = itens->model()->index(i, lista->modelColumn());

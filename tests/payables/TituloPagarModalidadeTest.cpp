@@ -630,5 +630,29 @@ TEST_F(ModalidadeDemo, TheThreeRowsOfTheDemoTitleCoverItAndStoreAgain) {
               "500.00,600.00,400.00");
 }
 
+TEST_F(ModalidadeDemo, TheModalityGridShowsTheWholeDescription) {
+    const long long chave = std::stoll(
+        hostValue("SELECT sequencial_titulo_pagar FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'MOD-005'"));
+    abre(chave);
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    QString descricao;
+    int texto = 0, largura = 0;
+    dialogs_.onModal = [&](QDialog& w) {
+        return RunModal(w, [&] {
+                   j.PageControl1->setCurrentWidget(j.TabSheet4);
+                   descricao = j.DBGrid3->model()->index(0, 2).data().toString().trimmed();
+                   texto = j.DBGrid3->fontMetrics().horizontalAdvance(descricao);
+                   largura = j.DBGrid3->columnWidth(2);
+                   if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+                       j.TabSheet4->grab().save(QString::fromLocal8Bit(pasta) + "/TituloPagarModalidade-descricao.png");
+                   j.B_Sair->click();
+               }).result;
+    };
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(descricao, QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
+    // The cell's own margins on both sides.
+    EXPECT_LE(texto + 8, largura) << "the description is cut";
+}
+
 }  // namespace
 }  // namespace kavri::test

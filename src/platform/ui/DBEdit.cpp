@@ -2,6 +2,7 @@
 
 #include <QValidator>
 
+#include "EditMask.h"
 #include "Formats.h"
 #include "ReadOnlyLook.h"
 
@@ -37,7 +38,7 @@ void DBEdit::SetUpperCase(bool on) {
 }
 
 DateEdit::DateEdit(QWidget* parent) : QLineEdit(parent), FocusEvents(this) {
-    setInputMask(QStringLiteral("99/99/9999;_"));
+    setInputMask(FromHostMask(kMascaraData).qtMask);
     FollowReadOnlyLook(this);
 }
 

@@ -3,6 +3,10 @@
 #include <QStringList>
 
 namespace kavri::ui {
+
+// Required digits, as the date edit has always taken them.
+const QString kMascaraData = QStringLiteral("00/00/0000;1;_");
+
 namespace {
 
 // Characters Qt reads as places, case switches or reserved marks.

@@ -19,6 +19,9 @@ struct InputMask {
 
 InputMask FromHostMask(const QString& hostMask);
 
+// The date mask of the date edits, and of every data-aware edit on a date column that has no mask of its own.
+extern const QString kMascaraData;
+
 // What was typed into the places of a Qt input mask, without its literals
 // and blanks ("12345678901" for "123.456.789-01").
 QString EnteredCharacters(const QString& qtMask, const QString& displayText);

@@ -34,7 +34,8 @@ bool LineEditLink::editing() const { return edit_->isVisible() && edit_->window(
 
 void LineEditLink::applyMask() {
     const db::Field* f = field();
-    const QString wanted = !editMask_.isEmpty() ? editMask_ : f ? toQ(f->EditMask) : QString();
+    QString wanted = !editMask_.isEmpty() ? editMask_ : f ? toQ(f->EditMask) : QString();
+    if (wanted.isEmpty() && f && f->DataType() == db::FieldType::Date) wanted = kMascaraData;
     // An edit that brings a Qt mask of its own (the date edit) keeps it.
     if (wanted == appliedMask_) return;
     appliedMask_ = wanted;

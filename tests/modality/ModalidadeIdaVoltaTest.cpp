@@ -1,0 +1,346 @@
+// A modality row the clerk made reopens as it was stored: every kind of every
+// bank page made by keys and mouse, saved, reopened (nothing changed, no
+// question on "Sair") and saved again unchanged; and a choice the clerk made in
+// a purpose or clearing-house group survives the reopening.
+#include <QApplication>
+#include <QComboBox>
+#include <QScreen>
+#include <iostream>
+#include <map>
+
+#include "ModalidadeFixture.h"
+#include "TestDb.h"
+#include "db/Value.h"
+
+namespace kavri::test {
+namespace {
+
+const QString kDadosAlterados = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+
+// A bank page and the list its kinds are picked from.
+struct PaginaDeTipos {
+    int banco;
+    const char* leiaute;
+    const char* lista;
+};
+
+constexpr PaginaDeTipos kPaginas[] = {
+    {1, "CNAB 240", "dbFormaLancamento"},           {33, "CNAB 240", "dbFormaLancamentoSantander"},
+    {41, "CNAB 240", "cmbBanrisulModalidade"},       {237, "PAGFOR", "DBComboBox1"},
+    {237, "CNAB 240", "DBCBFormaLancamentoBradesco"}, {341, "CNAB 240", "dbFormaLancamentoItau"},
+    {356, "CNAB 240", "dbFormaLancamentoReal"},      {399, "CNAB 240", "DBComboBox2"},
+    {409, "CNAB 240", "dbFormaLancamentoUnb"},       {422, "CNAB 240", "cmbSafraModalidade"},
+    {637, "CNAB 240", "cmbSofisaModalidade"},        {745, "CNAB 240", "dbFormaLancamentoCtb"},
+    {756, "CNAB 240", "DBLkC_ModalidadeSicoob"}};
+
+constexpr int kTitulo = 900;
+
+class IdaVolta : public ModalidadeFixture {
+protected:
+    void SetUp() override {
+        HostFixture::SetUp();
+        loadDemo();
+        hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                 " codigo_fornecedor, numero_titulo, data_emissao, valor) VALUES (900, 1, 1, 201, 'IDA-VOLTA',"
+                 " current_date, 100000)");
+        // The open list takes a release as a pick only after a double-click time: a short one keeps the run brisk.
+        intervalo_ = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(20);
+    }
+    void TearDown() override {
+        QApplication::setDoubleClickInterval(intervalo_);
+        ModalidadeFixture::TearDown();
+    }
+
+    // A new row as the title-detail window gives it, with the amount still to cover.
+    void abreTitulo() {
+        abre(kTitulo);
+        db::Query& q = origem->Q_Titulo_Modalidade();
+        const auto antes = q.AfterInsert;
+        q.AfterInsert = [antes](db::Query& m) {
+            antes(m);
+            m.FieldByName("VALOR").SetAsInteger(100);
+        };
+    }
+
+    // The window as large as the screen lets it, so that every list of a page is in sight.
+    void usaATela() { janela->resize(janela->screen()->availableSize()); }
+
+    // The paying bank typed in the window's first field and left with Tab.
+    void digitaBanco(int banco) {
+        janela->DBEdit2->setFocus();
+        QTest::keyClicks(janela->DBEdit2, QString::number(banco));
+        QTest::keyClick(janela->DBEdit2, Qt::Key_Tab);
+    }
+
+    // Every stored column of the row, by name.
+    std::map<std::string, std::string> gravada(const std::string& id) {
+        const std::string texto = committedValue(
+            "SELECT string_agg(key || '=' || coalesce(value, '<null>'), chr(31) ORDER BY key)"
+            "  FROM kavri_fin.titulo_pagar_modalidade m, json_each_text(row_to_json(m))"
+            " WHERE m.id_titulo_pagar_modalidade = " + id);
+        std::map<std::string, std::string> colunas;
+        for (const QString& par : QString::fromStdString(texto).split(QChar(31))) {
+            const qsizetype igual = par.indexOf('=');
+            colunas[par.left(igual).toStdString()] = par.mid(igual + 1).toStdString();
+        }
+        return colunas;
+    }
+
+    int perguntas() const {
+        int n = 0;
+        for (const ui::Ask& a : dialogs_.asks())
+            if (a.kind == ui::AskKind::Message && a.text == kDadosAlterados) ++n;
+        return n;
+    }
+
+    // The columns the shown row holds apart from what was read.
+    QStringList alteradas() {
+        QStringList r;
+        db::Query& q = origem->Q_Titulo_Modalidade();
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const db::Field& f = q.FieldAt(i);
+            if (f.Kind() == db::FieldKind::Data && db::ToText(f.AsValue()) != db::ToText(f.OldValue()))
+                r << QString::fromStdString(f.FieldName() + ": " + db::ToText(f.OldValue()) + " -> " +
+                                            db::ToText(f.AsValue()));
+        }
+        return r;
+    }
+
+    // The bound radio groups that show no option though their column holds one of theirs.
+    QStringList escolhasPerdidas() {
+        QStringList r;
+        for (ui::DBRadioGroup* g : janela->findChildren<ui::DBRadioGroup*>()) {
+            const db::Field* f = g->DataLink()->field();
+            if (!f || f->IsNull()) continue;
+            const QString valor = QString::fromStdString(f->AsString());
+            const QStringList valores = g->Values.isEmpty() ? g->Items() : g->Values;
+            const int esperado = valores.indexOf(valor);
+            if (esperado >= 0 && g->ItemIndex() != esperado)
+                r << g->objectName() + "=" + valor + " mostra " + QString::number(g->ItemIndex());
+        }
+        return r;
+    }
+
+    // The row made of this kind of this page; its key, or empty when the save was refused.
+    // The kind of that caption picked in the page's list; `legenda` then holds the item's caption as the list has it.
+    std::string faz(const PaginaDeTipos& p, QString& legenda, const std::function<void()>& mais = {}) {
+        SCOPED_TRACE(std::string(p.lista) + " \"" + legenda.toStdString() + "\"");
+        dialogs_.clear();
+        const ModalRun run = novo([&] {
+            digitaBanco(p.banco);
+            // Sized once the bank's page is in: the show fits the window to what it shows first.
+            usaATela();
+            auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
+            // A caption given without the tab some captions end in.
+            for (int i = 0; i < lista->count(); ++i)
+                if (lista->itemText(i).trimmed() == legenda.trimmed()) legenda = lista->itemText(i);
+            // A kind the new row already has is not picked again.
+            if (lista->currentText() != legenda) escolheNaLista(lista, legenda);
+            if (mais) mais();
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        if (run.leftOpen) return {};
+        return committedValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade");
+    }
+
+    int intervalo_ = 0;
+};
+
+TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
+    int tipos = 0, paginas = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0;
+    for (const PaginaDeTipos& p : kPaginas) {
+        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
+                 "' WHERE codigo_banco = " + std::to_string(p.banco));
+        abreTitulo();
+        // The kinds the page offers, read from its list once the bank is in; the blank last item of the HSBC list is
+        // no kind.
+        QStringList legendas;
+        novo([&] {
+            digitaBanco(p.banco);
+            auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
+            for (int i = 0; i < lista->count(); ++i)
+                if (!lista->itemText(i).trimmed().isEmpty()) legendas << lista->itemText(i);
+        });
+        ASSERT_FALSE(legendas.isEmpty()) << p.lista;
+        ++paginas;
+        for (QString legenda : legendas) {
+            const std::string id = faz(p, legenda);
+            const std::string onde = std::string(p.lista) + " \"" + legenda.toStdString() + "\"";
+            ++tipos;
+            ASSERT_FALSE(id.empty()) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
+            const auto antes = gravada(id);
+
+            origem->AbreTitulo(kTitulo);
+            dialogs_.clear();
+            QStringList mudadas, perdidas;
+            altera(std::stoi(id), [&] {
+                mudadas = alteradas();
+                perdidas = escolhasPerdidas();
+                QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+            });
+            EXPECT_TRUE(mudadas.isEmpty()) << onde << ": " << mudadas.join(", ").toStdString();
+            EXPECT_TRUE(perdidas.isEmpty()) << onde << ": " << perdidas.join(", ").toStdString();
+            perguntasFeitas += perguntas();
+            EXPECT_EQ(perguntas(), 0) << onde;
+
+            origem->AbreTitulo(kTitulo);
+            altera(std::stoi(id), [&] { QTest::mouseClick(janela->B_Grava, Qt::LeftButton); });
+            const auto depois = gravada(id);
+            for (const auto& [coluna, valor] : antes) {
+                ++colunasComparadas;
+                const auto it = depois.find(coluna);
+                const std::string agora = it == depois.end() ? "<ausente>" : it->second;
+                if (agora == valor) continue;
+                ++colunasMudadas;
+                ADD_FAILURE() << onde << ": " << coluna << " " << valor << " -> " << agora;
+            }
+        }
+    }
+    EXPECT_EQ(paginas, 13);
+    EXPECT_EQ(perguntasFeitas, 0);
+    EXPECT_EQ(colunasMudadas, 0);
+    std::cout << "round trip: " << tipos << " kinds over " << paginas << " pages, " << colunasComparadas
+              << " columns compared, " << perguntasFeitas << " questions asked, " << colunasMudadas
+              << " columns changed\n";
+}
+
+// Every demo row opens and closes without a question, and saving it unchanged stores what it held.
+TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
+    const QStringList linhas = QString::fromStdString(
+        committedValue("SELECT string_agg(id_titulo_pagar_modalidade || ':' || sequencial_titulo_pagar, ','"
+                       " ORDER BY id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade"))
+                                   .split(',');
+    EXPECT_EQ(linhas.size(), 25);
+    for (const QString& linha : linhas) {
+        const std::string id = linha.section(':', 0, 0).toStdString();
+        const double titulo = linha.section(':', 1, 1).toDouble();
+        origem = std::make_unique<OrigemTeste>(titulo);
+        janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Modalidade>(*origem);
+        const auto antes = gravada(id);
+        dialogs_.clear();
+        QStringList mudadas;
+        altera(std::stoi(id), [&] {
+            mudadas = alteradas();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(perguntas(), 0) << "row " << id << ": " << mudadas.join(", ").toStdString();
+
+        // "Sim" stores the row; reopened, it asks nothing.
+        origem->AbreTitulo(titulo);
+        altera(std::stoi(id), [&] { QTest::mouseClick(janela->B_Grava, Qt::LeftButton); });
+        for (const auto& [coluna, valor] : gravada(id))
+            EXPECT_EQ(valor, antes.at(coluna)) << "row " << id << " " << coluna;
+        origem->AbreTitulo(titulo);
+        dialogs_.clear();
+        altera(std::stoi(id), [&] {
+            mudadas = alteradas();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(perguntas(), 0) << "row " << id << " saved: " << mudadas.join(", ").toStdString();
+    }
+}
+
+// The payment date of each utility and tax sheet takes the digits of a date under the date mask.
+TEST_F(IdaVolta, ThePaymentDateOfEveryUtilityPageTakesDigits) {
+    const std::pair<PaginaDeTipos, const char*> paginas[] = {
+        {{237, "CNAB 240", "DBCBFormaLancamentoBradesco"}, "edtDataPagamentoCtaTriComCodigoBarra"},
+        {{33, "CNAB 240", "dbFormaLancamentoSantander"}, "edtDataPagamentoSantanderCtaTriComCodigoBarra"},
+        {{41, "CNAB 240", "cmbBanrisulModalidade"}, "edtDatapagamentoBanrisulCtaTriComCodigoBarra"},
+        {{637, "CNAB 240", "cmbSofisaModalidade"}, "cxDBDateEdit2"},
+        {{756, "CNAB 240", "DBLkC_ModalidadeSicoob"}, "EdtDataPagamentoSicoobCtaTriComCodigoBarra"}};
+    for (const auto& [p, nome] : paginas) {
+        abreTitulo();
+        QString legenda = QStringLiteral("Pagamento de Contas e Tributos com Código de Barras");
+        const std::string id = faz(p, legenda, [&, nome = nome] {
+            auto* data = janela->findChild<QLineEdit*>(QString::fromLatin1(nome));
+            ASSERT_TRUE(data && data->isVisible()) << nome;
+            QTest::mouseClick(data, Qt::LeftButton);
+            QTest::keyClick(data, Qt::Key_Home);
+            QTest::keyClicks(data, QStringLiteral("10022027"));
+            EXPECT_EQ(data->text(), QStringLiteral("10/02/2027")) << nome;
+        });
+        ASSERT_FALSE(id.empty()) << nome << ": " << dialogs_.messageTexts().join('|').toStdString();
+        EXPECT_EQ(gravada(id)["data_pagamento_boleto"], "2027-02-10") << nome;
+    }
+}
+
+// The demo's Bradesco utility row shows its whole 44-digit code.
+TEST_F(IdaVolta, TheUtilityCodeEditShowsTheWholeCode) {
+    const std::string titulo = hostValue("SELECT sequencial_titulo_pagar FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'MOD-005'");
+    const std::string id = hostValue("SELECT id_titulo_pagar_modalidade FROM kavri_fin.titulo_pagar_modalidade"
+                                     " WHERE sequencial_titulo_pagar = " + titulo + " AND modalidade_pagamento = '11'");
+    origem = std::make_unique<OrigemTeste>(std::stod(titulo));
+    janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Modalidade>(*origem);
+    QString mostrado;
+    int texto = 0, area = 0;
+    altera(std::stoi(id), [&] {
+        QLineEdit* codigo = janela->edtCodBarraBradescoCtaTriComCodigoBarra;
+        mostrado = codigo->text();
+        texto = codigo->fontMetrics().horizontalAdvance(mostrado);
+        area = codigo->contentsRect().width() - 4;
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            janela->grab().save(QString::fromLocal8Bit(pasta) + "/ModalidadeContasTributos.png");
+        QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_EQ(mostrado.size(), 44);
+    EXPECT_LE(texto, area) << "the code is cut";
+}
+
+// A choice the clerk clicked in a group the kind leaves open to him.
+struct CasoEscolha {
+    PaginaDeTipos pagina;
+    const char* tipo;  // the kind's caption in the page's list
+    const char* grupo;
+    int opcao;
+    const char* coluna;
+    const char* valor;
+};
+
+TEST_F(IdaVolta, AChoiceTheClerkMadeInAGroupSurvivesTheReopening) {
+    const CasoEscolha casos[] = {
+        {{637, "CNAB 240", "cmbSofisaModalidade"}, "PIX Transferência", "ckb_sofisa_tipo_do_pagamento", 6,
+         "finalidade_doc", "07"},
+        {{756, "CNAB 240", "DBLkC_ModalidadeSicoob"}, "Crédito em Conta Corrente", "cxDBRadioGroup28", 1,
+         "codigo_compensacao", "018"},
+        {{637, "CNAB 240", "cmbSofisaModalidade"}, "Crédito em Conta Corrente", "rgpSofisaCamaraCompensacao", 1,
+         "codigo_compensacao", "018"},
+        {{237, "CNAB 240", "DBCBFormaLancamentoBradesco"}, "Pix Transferência", "cxDBRG_tipo_do_pagamento", 6,
+         "finalidade_doc", "07"},
+    };
+    for (const CasoEscolha& c : casos) {
+        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(c.pagina.leiaute) +
+                 "' WHERE codigo_banco = " + std::to_string(c.pagina.banco));
+        abreTitulo();
+        QString legenda = QString::fromUtf8(c.tipo);
+        const std::string id = faz(c.pagina, legenda, [&] {
+            auto* grupo = janela->findChild<ui::DBRadioGroup*>(QString::fromLatin1(c.grupo));
+            ASSERT_TRUE(grupo->isVisible() && grupo->isEnabled()) << c.grupo;
+            // The clerk moves to the option and presses the space bar.
+            QAbstractButton* opcao = grupo->findChildren<QAbstractButton*>()[c.opcao];
+            opcao->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(opcao, Qt::Key_Space);
+            EXPECT_EQ(texto(c.coluna == std::string("finalidade_doc") ? "FINALIDADE_DOC" : "CODIGO_COMPENSACAO"), c.valor)
+                << c.grupo << " as clicked";
+        });
+        ASSERT_FALSE(id.empty()) << c.grupo << ": " << dialogs_.messageTexts().join('|').toStdString();
+        ASSERT_EQ(gravada(id)[c.coluna], c.valor) << c.grupo;
+
+        origem->AbreTitulo(kTitulo);
+        dialogs_.clear();
+        int mostrada = -2;
+        altera(std::stoi(id), [&] {
+            mostrada = janela->findChild<ui::DBRadioGroup*>(QString::fromLatin1(c.grupo))->ItemIndex();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(mostrada, c.opcao) << c.grupo;
+        EXPECT_EQ(perguntas(), 0) << c.grupo;
+
+        origem->AbreTitulo(kTitulo);
+        altera(std::stoi(id), [&] { QTest::mouseClick(janela->B_Grava, Qt::LeftButton); });
+        EXPECT_EQ(gravada(id)[c.coluna], c.valor) << c.grupo;
+    }
+}
+
+}  // namespace
+}  // namespace kavri::test
