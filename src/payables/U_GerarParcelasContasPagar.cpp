@@ -7,6 +7,7 @@
 #include "U_Titulo_Pagar.h"
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "db/Database.h"
+#include "db/DatabaseError.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_PesquisaGlobal2.h"
 #include "framework/U_RotinasBD.h"
@@ -230,19 +231,18 @@ void TF_GerarParcelasContasPagar::b_parcelaClick() {
     AdrockRadioGroup1Click();
     ui::dialogs().execModal(*this);
 
-    // The window moves to the last instalment stored, or stays on the title.
-    const db::Value chave = v_new_sequencial != 0 ? db::Value(v_new_sequencial)
-                                                  : titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsValue();
+    // The window moves to the last instalment stored, or stays on the title. A key the list
+    // cannot show leaves the query empty, where an edit would start a new title: never edited.
+    const db::Value origem = titulo.FieldByName("SEQUENCIAL_TITULO_PAGAR").AsValue();
+    db::Value chave = v_new_sequencial != 0 ? db::Value(v_new_sequencial) : origem;
     const QString prefixo = NumeroParcelas::De(ui::toQ(titulo.FieldByName("NUMERO_TITULO").AsString())).prefixo;
-    titulo.Close();
-    if (auto* lista = qobject_cast<TF_Titulo_Pagar*>(d.parentWidget()); lista && !lista->GetSQLPrincipal().empty())
-        titulo.SQL().SetText(lista->GetSQLPrincipal());
-    titulo.ParamByName("EMPRESA").SetAsInteger(0);
-    if (db::Param* usuario = titulo.FindParam("USUARIO")) usuario->SetAsString(ui::fromQ(UsuarioBanco()));
-    titulo.ParamByName("CHAVE").SetValue(chave);
-    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"}) titulo.ParamByName(nome).SetAsString("S");
-    titulo.Open();
-    titulo.Edit();
+    TF_Titulo_Pagar& lista = d.Lista();
+    if (!lista.AbreNoTitulo(chave)) {
+        chave = origem;
+        if (!lista.AbreNoTitulo(chave))
+            throw db::DatabaseError("Consulta " + lista.Q_TituloPagar.Name + ": registro não encontrado");
+    }
+    lista.Q_TituloPagar.Edit();
     d.Q_Custo_Titulo_Pagar.Close();
     d.Q_Custo_Titulo_Pagar.ParamByName("SEQUENCIAL_TITULO_PAGAR").SetValue(chave);
     d.Q_Custo_Titulo_Pagar.Open();

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -229,6 +230,18 @@ void TF_Titulo_Pagar::B_PesquisaClick() {
     Q_TituloPagar.Open();
 }
 
+bool TF_Titulo_Pagar::AbreNoTitulo(const db::Value& chave) {
+    Q_TituloPagar.Close();
+    if (!GetSQLPrincipal().empty()) Q_TituloPagar.SQL().SetText(GetSQLPrincipal());
+    Q_TituloPagar.ParamByName("EMPRESA").SetAsInteger(0);
+    Q_TituloPagar.ParamByName("USUARIO").SetAsString(UsuarioBanco().toStdString());
+    Q_TituloPagar.ParamByName("CHAVE").SetValue(chave);
+    for (const char* nome : {"ABERTO", "LIQUIDADO", "VENCIDO"}) Q_TituloPagar.ParamByName(nome).SetAsString("S");
+    const QScopedValueRollback<bool> somenteChave(somenteChave_, true);
+    Q_TituloPagar.Open();
+    return !Q_TituloPagar.IsEmpty();
+}
+
 void TF_Titulo_Pagar::Combo_EmpresaCloseUp() {
     // Keeps the text with its sort and the previous PagFor choice; the search
     // passages are rebuilt from the built text at the open.
@@ -306,7 +319,8 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {
     std::vector<std::string> ligados{"CRITERIO-U2"};
     if (RestringeVisualizacaoTitulos()) ligados.push_back("CRITERIO-U");
     if (db::ToFloat(q.ParamByName("EMPRESA").AsValue()) != 0) ligados.push_back("CRITERIO-E");
-    if (db::ToInteger(q.ParamByName("RETORNO_PAGFOR").AsValue()) == 1) ligados.push_back("CRITERIO-R");
+    if (!somenteChave_ && db::ToInteger(q.ParamByName("RETORNO_PAGFOR").AsValue()) == 1)
+        ligados.push_back("CRITERIO-R");
     if (db::ToFloat(q.ParamByName("CHAVE").AsValue()) != 0) {
         ReescreveTrecho("CRITERIO-01", "=");
         ligados.push_back("CRITERIO-01");
@@ -324,7 +338,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen(db::Query& q) {
     AlternaTrechosSQL(q, ligados, true);
 
     const int campo = ComboBox1->currentIndex();
-    if (Word_Search->text().isEmpty() || campo < 0) return;
+    if (somenteChave_ || Word_Search->text().isEmpty() || campo < 0) return;
     const std::string trecho = TrechoPesquisa(campo);
     AplicaOperadorPesquisa(trecho);
     AlternaTrechosSQL(q, {trecho}, true);

@@ -64,6 +64,9 @@ public:
 
     void FormCreate();
     void FormShow() override;
+    // The list's query on that one title from the principal SQL, whatever the
+    // panel's search text and PagFor box say; false when the user cannot see it.
+    bool AbreNoTitulo(const db::Value& chave);
     void Combo_EmpresaCloseUp();
     void B_PesquisaClick();
     void ComboBox1Change();
@@ -119,6 +122,9 @@ private:
     // The grid's colours and the PagFor icons.
     void EstiloCelula(int row, int column, ui::CellStyle& style) const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // While AbreNoTitulo opens the query: the panel's search passages stay off.
+    bool somenteChave_ = false;
 };
 
 }  // namespace kavri

@@ -60,6 +60,9 @@ public:
     explicit TF_Titulo_Pagar_Detalhe(TF_Titulo_Pagar* lista);
     ~TF_Titulo_Pagar_Detalhe() override;
 
+    // The list window whose query the window edits.
+    TF_Titulo_Pagar& Lista() const { return *lista_; }
+
     // True while editing (new title, change, deletion); false for a view.
     bool AtivaOuDesativa = true;
     // The user may change the allocation of an approved or visaed title.

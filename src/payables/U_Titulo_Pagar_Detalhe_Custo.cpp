@@ -292,9 +292,11 @@ void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const db::Value& cod
     HabilitaObjeto(false);
 }
 
+// The destination exits check the row being edited: one that also runs once the row was stored (the focus left
+// in the field when the editor closed) has nothing to check.
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit() {
-    if (!DBEdit3->isEnabled() || DBEdit3->text().trimmed().isEmpty()) return;
     db::Query& linha = Linha();
+    if (!emEdicao(linha) || !DBEdit3->isEnabled() || DBEdit3->text().trimmed().isEmpty()) return;
     const db::Value empenho = linha.FieldByName("CODIGO_EMPENHO").AsValue();
     if (Unificado()) verifica_conta_contabil(empenho);
     const Vinculos daEmpresa{{"codigo_empresa", Empresa()}};
@@ -326,6 +328,7 @@ QString TF_Titulo_Pagar_Detalhe_Custo::ContaDoObjeto(const db::Value& objeto, bo
 
 void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit() {
     db::Query& linha = Linha();
+    if (!emEdicao(linha)) return;
     if (!DBEdit2->isEnabled() || DBEdit2->isReadOnly()) {
         L_Conta_Contabil->setText(ContaDoObjeto(linha.FieldByName("CODIGO_OBJETO_CUSTO").AsValue(), true));
         return;

@@ -358,6 +358,47 @@ TEST_F(EditorCusto, AFailedApplyRollsBackKeepsTheRowInEditAndTheRetryStoresItOnc
     EXPECT_EQ(armazenados(), "1");
 }
 
+// The editor closed on a stored row with the focus left in a destination field: the field's exit has nothing to
+// check any more, so the next showing adds its row without a word.
+class FocoAoGravar : public EditorCusto,
+                     public ::testing::WithParamInterface<ui::DBEdit* TF_Titulo_Pagar_Detalhe_Custo::*> {};
+
+TEST_P(FocoAoGravar, TheNextAddStoresItsRowWithoutAMessage) {
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    int linha = 0;
+    QStringList mensagens;
+    dialogs_.onModal = [&](QDialog& w) {
+        if (&w != &editor())
+            return RunModal(w, [&] {
+                j.PageControl1->setCurrentWidget(j.TabSheet2);
+                QTest::mouseClick(j.b_adiciona, Qt::LeftButton);
+                QTest::mouseClick(j.b_adiciona, Qt::LeftButton);
+                mensagens << dialogs_.messageTexts();
+            }).result;
+        return RunModal(w, [&] {
+            ++linha;
+            digita(editor().DBEdit1, linha == 1 ? "800,00" : "200,00");
+            digita(editor().DBEdit3, "10");
+            digita(editor().DBEdit2, "500");
+            (editor().*GetParam())->setFocus();
+            QTest::mouseClick(editor().B_Grava, Qt::LeftButton);
+        }).result;
+    };
+    lista().Q_TituloPagar.Cancel();
+    j.AlteraRegistro(lista().Q_TituloPagar);
+    EXPECT_EQ(linha, 2);
+    EXPECT_TRUE(mensagens.isEmpty()) << mensagens.join("|").toStdString();
+    EXPECT_EQ(committedValue("SELECT string_agg(valor::text, ' ' ORDER BY valor DESC) FROM kavri_fin.custo_titulo_pagar"),
+              "800.00 200.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Campos, FocoAoGravar,
+                         ::testing::Values(&TF_Titulo_Pagar_Detalhe_Custo::DBEdit3, &TF_Titulo_Pagar_Detalhe_Custo::DBEdit2),
+                         [](const ::testing::TestParamInfo<ui::DBEdit* TF_Titulo_Pagar_Detalhe_Custo::*>& i) {
+                             return std::string(i.param == &TF_Titulo_Pagar_Detalhe_Custo::DBEdit3 ? "Empenho"
+                                                                                                  : "ObjetoCusto");
+                         });
+
 struct CasoAviso {
     const char* nome;
     ui::Answer resposta;
