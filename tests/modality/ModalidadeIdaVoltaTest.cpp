@@ -9,6 +9,7 @@
 #include <map>
 
 #include "ModalidadeFixture.h"
+#include "NaTela.h"
 #include "TestDb.h"
 #include "db/Value.h"
 
@@ -62,9 +63,6 @@ protected:
             m.FieldByName("VALOR").SetAsInteger(100);
         };
     }
-
-    // The window as large as the screen lets it, so that every list of a page is in sight.
-    void usaATela() { janela->resize(janela->screen()->availableSize()); }
 
     // The paying bank typed in the window's first field and left with Tab.
     void digitaBanco(int banco) {
@@ -129,8 +127,6 @@ protected:
         dialogs_.clear();
         const ModalRun run = novo([&] {
             digitaBanco(p.banco);
-            // Sized once the bank's page is in: the show fits the window to what it shows first.
-            usaATela();
             auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
             // A caption given without the tab some captions end in.
             for (int i = 0; i < lista->count(); ++i)
@@ -340,6 +336,34 @@ TEST_F(IdaVolta, AChoiceTheClerkMadeInAGroupSurvivesTheReopening) {
         altera(std::stoi(id), [&] { QTest::mouseClick(janela->B_Grava, Qt::LeftButton); });
         EXPECT_EQ(gravada(id)[c.coluna], c.valor) << c.grupo;
     }
+}
+
+// A new row opens on the bank field alone; the page of the bank typed gets its room, within the screen, so that
+// its list and the window's buttons are in reach.
+TEST_F(IdaVolta, ThePageOfTheBankTypedGetsItsRoomOnTheScreen) {
+    abreTitulo();
+    QSize antes, depois, pedido;
+    bool naTela = false, lista = false, grava = false;
+    novo([&] {
+        antes = janela->size();
+        digitaBanco(237);
+        QCoreApplication::processEvents();
+        depois = janela->size();
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            janela->grab().save(QString::fromLocal8Bit(pasta) + "/ModalidadeNovaLinha237.png");
+        pedido = janela->sizeHint().boundedTo(janela->screen()->availableSize() -
+                                              (janela->frameGeometry().size() - janela->size()));
+        naTela = JanelaNaTela(*janela);
+        lista = AoAlcance(*janela->findChild<QComboBox*>(QStringLiteral("DBCBFormaLancamentoBradesco")));
+        grava = AoAlcance(*janela->B_Grava);
+        QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_GT(depois.height(), antes.height());
+    EXPECT_GE(depois.width(), pedido.width());
+    EXPECT_GE(depois.height(), pedido.height());
+    EXPECT_TRUE(naTela);
+    EXPECT_TRUE(lista) << "the kind's list is not shown whole";
+    EXPECT_TRUE(grava);
 }
 
 }  // namespace
