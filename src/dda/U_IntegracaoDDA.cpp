@@ -379,7 +379,6 @@ void TF_IntegracaoDDA::Conecta() {
     Q_IntegracaoDDA.BeforePost = [this](db::Query& q) { Q_IntegracaoDDABeforePost(q); };
     Q_IntegracaoDDA.AfterPost = [this](db::Query& q) { Q_IntegracaoDDAAfterPost(q); };
     OnShow = [this] { FormShow(); };
-    rolagemDaMarca_ = new dda::RolagemDaMarca(cxGridDDA->View());
 }
 
 void TF_IntegracaoDDA::FormShow() {

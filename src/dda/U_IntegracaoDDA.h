@@ -12,7 +12,6 @@
 #include <functional>
 
 #include "DdaArquivo.h"
-#include "RolagemDaMarca.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/C_Consult_Form5.h"
@@ -124,7 +123,6 @@ private:
     void PoeOcorrenciaNaLinha(std::int64_t id);
     void ExecutaBloco(const char* sql, const std::function<void(db::Query&)>& vincula);
     bool passosSuspensos_ = false;
-    dda::RolagemDaMarca* rolagemDaMarca_ = nullptr;
 };
 
 }  // namespace kavri

@@ -5,8 +5,6 @@
 // occurrence, the host call and the item row are written in one transaction.
 #include "U_IntegracaoDDA.h"
 
-#include <QScopeGuard>
-
 #include "TextosVinculo.h"
 #include "db/Database.h"
 #include "db/DatabaseError.h"
@@ -100,8 +98,6 @@ std::string Complemento(db::Money diferenca) {
 }  // namespace
 
 void TF_IntegracaoDDA::cxGridATUALIZADOPropertiesChange() {
-    // Taken or refused, the tick leaves the grid scrolled as the clerk had it.
-    const auto rolagem = qScopeGuard([this] { rolagemDaMarca_->Restaura(); });
     db::Query& q = Q_IntegracaoDDA;
     if (!q.Active() || q.IsEmpty()) return;
     const db::Value item = ItemAtual();

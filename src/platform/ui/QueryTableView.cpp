@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -230,11 +231,14 @@ void QueryTableView::followQuery() {
     }
     if (currentIndex().row() == row && currentIndex().column() == column) return;
     following_ = true;
-    // Moving the query moves the current row, not the user's selection.
+    // Moving the query moves the current row, not the user's selection, nor
+    // the columns he scrolled to: only the row is brought into view.
+    const int horizontal = horizontalScrollBar()->value();
     if (multiSelect_)
         selectionModel()->setCurrentIndex(model_->index(row, column), QItemSelectionModel::NoUpdate);
     else
         setCurrentIndex(model_->index(row, column));
+    horizontalScrollBar()->setValue(horizontal);
     following_ = false;
 }
 
