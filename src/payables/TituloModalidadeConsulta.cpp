@@ -1,5 +1,9 @@
 #include "TituloModalidadeConsulta.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 namespace kavri {
 namespace {
 
@@ -97,30 +101,25 @@ VALUES (
     :RECONHECIMENTO_DIVIDA, :CODIGO_MOTIVO_ALEGACAO, :CODIGO_INDICE, :TIPO_CHAVE, :CHAVE_PIX, :PIX_QRCODE))";
 
 // A column that shows the supplier's value in place of the row's keeps what the row holds unless it was changed.
-constexpr const char* kSqlAlteraModalidade = R"(/*PRG #4044*/
+std::string MantemSeIgual(const std::string& coluna, const std::string& tipo) {
+    std::string p = coluna;
+    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return coluna + " = CASE WHEN CAST(:" + p + " AS " + tipo + ") IS NOT DISTINCT FROM CAST(:OLD_" + p + " AS " + tipo +
+           ") THEN " + coluna + " ELSE :" + p + " END";
+}
+
+const std::string kSqlAlteraModalidade = std::string(R"(/*PRG #4044*/
 UPDATE kavri_fin.titulo_pagar_modalidade
    SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, valor = :VALOR,
        modalidade_pagamento = :MODALIDADE_PAGAMENTO, descricao_modalidade = :DESCRICAO_MODALIDADE,
        razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO,
-       tipo_pessoa_favorecido = CASE WHEN CAST(:TIPO_PESSOA_FAVORECIDO AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_TIPO_PESSOA_FAVORECIDO AS text)
-                     THEN tipo_pessoa_favorecido ELSE :TIPO_PESSOA_FAVORECIDO END,
+       )" + MantemSeIgual("tipo_pessoa_favorecido", "text") + R"(,
        cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO,
-       codigo_banco_fornecedor = CASE WHEN CAST(:CODIGO_BANCO_FORNECEDOR AS integer)
-                          IS NOT DISTINCT FROM CAST(:OLD_CODIGO_BANCO_FORNECEDOR AS integer)
-                     THEN codigo_banco_fornecedor ELSE :CODIGO_BANCO_FORNECEDOR END,
-       codigo_agencia_fornecedor = CASE WHEN CAST(:CODIGO_AGENCIA_FORNECEDOR AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_CODIGO_AGENCIA_FORNECEDOR AS text)
-                     THEN codigo_agencia_fornecedor ELSE :CODIGO_AGENCIA_FORNECEDOR END,
-       digito_agencia_fornecedor = CASE WHEN CAST(:DIGITO_AGENCIA_FORNECEDOR AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_DIGITO_AGENCIA_FORNECEDOR AS text)
-                     THEN digito_agencia_fornecedor ELSE :DIGITO_AGENCIA_FORNECEDOR END,
-       conta_corrente_fornecedor = CASE WHEN CAST(:CONTA_CORRENTE_FORNECEDOR AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_CONTA_CORRENTE_FORNECEDOR AS text)
-                     THEN conta_corrente_fornecedor ELSE :CONTA_CORRENTE_FORNECEDOR END,
-       digito_conta_fornecedor = CASE WHEN CAST(:DIGITO_CONTA_FORNECEDOR AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_DIGITO_CONTA_FORNECEDOR AS text)
-                     THEN digito_conta_fornecedor ELSE :DIGITO_CONTA_FORNECEDOR END,
+       )" + MantemSeIgual("codigo_banco_fornecedor", "integer") + R"(,
+       )" + MantemSeIgual("codigo_agencia_fornecedor", "text") + R"(,
+       )" + MantemSeIgual("digito_agencia_fornecedor", "text") + R"(,
+       )" + MantemSeIgual("conta_corrente_fornecedor", "text") + R"(,
+       )" + MantemSeIgual("digito_conta_fornecedor", "text") + R"(,
        tipo_conta = :TIPO_CONTA,
        tipo_documento = :TIPO_DOCUMENTO, campo_livre = :CAMPO_LIVRE, instrucao = :INSTRUCAO,
        carteira = :CARTEIRA, hora_consulta_saldo = :HORA_CONSULTA_SALDO,
@@ -149,14 +148,10 @@ UPDATE kavri_fin.titulo_pagar_modalidade
        digito_lacre_conect_social = :DIGITO_LACRE_CONECT_SOCIAL, codigo_rastreamento = :CODIGO_RASTREAMENTO,
        reconhecimento_divida = :RECONHECIMENTO_DIVIDA, codigo_motivo_alegacao = :CODIGO_MOTIVO_ALEGACAO,
        codigo_indice = :CODIGO_INDICE,
-       tipo_chave = CASE WHEN CAST(:TIPO_CHAVE AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_TIPO_CHAVE AS text)
-                     THEN tipo_chave ELSE :TIPO_CHAVE END,
-       chave_pix = CASE WHEN CAST(:CHAVE_PIX AS text)
-                          IS NOT DISTINCT FROM CAST(:OLD_CHAVE_PIX AS text)
-                     THEN chave_pix ELSE :CHAVE_PIX END,
+       )" + MantemSeIgual("tipo_chave", "text") + R"(,
+       )" + MantemSeIgual("chave_pix", "text") + R"(,
        pix_qrcode = :PIX_QRCODE
- WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)";
+ WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)");
 
 constexpr const char* kSqlExcluiModalidade = R"(/*PRG #4044*/
 DELETE FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)";
