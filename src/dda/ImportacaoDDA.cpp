@@ -50,12 +50,19 @@ constexpr const char* kSqlBloqueio = "SELECT pg_advisory_xact_lock(hashtext(:ide
 
 constexpr const char* kSqlDesfaz = "SELECT pkg_importacao_dda_item.desfazer_importacao_dda(:id_importacao_dda)";
 
-// The file's text goes with its record: a later update would write the long text twice.
-constexpr const char* kSqlInsereArquivo = R"(INSERT INTO kavri_fin.importacao_dda
-    (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
-     data_importacao, data_arquivo, codigo_convenio_banco, arquivo)
-VALUES (:id_importacao_dda, :codigo_empresa, :codigo_banco, :codigo_comunicacao, :numero_retorno_banco,
-        kavri.sysdate(), :data_arquivo, :codigo_convenio_banco, :arquivo))";
+// The file record's key, and the server's clock for its import date.
+constexpr const char* kSqlNovoArquivo =
+    "SELECT nextval('kavri_fin.sq_importacao_dda') AS id, kavri.sysdate() AS data_importacao";
+
+// The file's text goes with its record (a later update would write the long
+// text twice), the text last: it streams in pieces.
+const std::vector<std::string>& ColunasArquivo() {
+    static const std::vector<std::string> colunas{
+        "id_importacao_dda", "codigo_empresa",        "codigo_banco",          "codigo_comunicacao",
+        "numero_retorno_banco", "data_importacao",    "data_arquivo",          "codigo_convenio_banco",
+        "arquivo"};
+    return colunas;
+}
 
 // For every slip at once, the slips given as arrays in file order: the
 // supplier found by the CNPJ root (own CNPJ first, then head office) and the
@@ -207,10 +214,12 @@ std::string MotivoRecusa(const std::string& sqlState) {
 }
 
 // A slip that could not be stored, named by its line in the file as the
-// reader names it; the server's own text follows.
-db::DatabaseError RecusaDoBoleto(int linhaArquivo, const db::DatabaseError& causa) {
+// reader names it, and by the field when the refusal names its column; the
+// server's own text follows.
+db::DatabaseError RecusaDoBoleto(int linhaArquivo, const db::DatabaseError& causa, const std::string& campo) {
     return db::DatabaseError("O boleto da linha " + std::to_string(linhaArquivo) + " do arquivo não pôde ser gravado: " +
-                                 MotivoRecusa(causa.SqlState()) + ". Erro: " + causa.Message(),
+                                 MotivoRecusa(causa.SqlState()) + (campo.empty() ? "" : " (campo " + campo + ")") +
+                                 ". Erro: " + causa.Message(),
                              causa.Statement(), causa.SqlState());
 }
 
@@ -226,6 +235,7 @@ struct ImportacaoDDA::Itens {
 
     // The columns read of each slip in COPY's text form, one slip after the
     // other; fins[i] is where slip i's columns end.
+    LeiauteDda leiaute = LeiauteDda::Bradesco500;
     std::string linhas;
     std::vector<std::size_t> fins;
     // The file line of each slip.
@@ -242,17 +252,20 @@ struct ImportacaoDDA::Itens {
     static Itens Le(const EstruturaDda& estrutura, LeiauteDda leiaute, const LeiautesBoleto& leiautes,
                     const db::CopyColumns& colunas) {
         Itens itens;
+        itens.leiaute = leiaute;
         itens.fins.reserve(estrutura.registros.size());
         itens.linhasArquivo.reserve(estrutura.registros.size());
         LiteralLista raizes, valores, vencimentos;
         for (const RegistroDda& r : estrutura.registros) {
             const ItemDda item = LeItem(r, leiaute, leiautes);
             std::size_t coluna = 0;
+            int c = 0;
             try {
-                for (int c = 0; c < kColunas; ++c)
+                for (; c < kColunas; ++c)
                     if (!EhDoVinculo(static_cast<Coluna>(c))) colunas.Append(itens.linhas, coluna++, item.valores[c]);
             } catch (const db::DatabaseError& e) {
-                throw RecusaDoBoleto(item.numeroLinha, e);
+                throw RecusaDoBoleto(item.numeroLinha, e,
+                                     CampoDaColuna(leiaute, NomesColunas()[static_cast<std::size_t>(c)], item.numeroLinha));
             }
             itens.fins.push_back(itens.linhas.size());
             itens.linhasArquivo.push_back(item.numeroLinha);
@@ -305,6 +318,7 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
     // The slips are read before the transaction opens, so that no message
     // waits with it open.
     const db::CopyColumns colunas(db_, "kavri_fin.importacao_dda_item", ColunasItem());
+    const db::CopyColumns colunasArquivo(db_, "kavri_fin.importacao_dda", ColunasArquivo());
     Itens itens;
     try {
         const LeiautesBoleto leiautes = leiaute == LeiauteDda::Bradesco500 ? LeiautesBoleto{} : LeLeiautesBoleto();
@@ -340,7 +354,7 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
                 desfaz.ExecSQL();
             }
             VinculaTitulos(itens, empresaTela);
-            const std::int64_t id = InsereArquivo(leiaute, cabecalho, empresa, std::move(texto));
+            const std::int64_t id = InsereArquivo(colunasArquivo, leiaute, cabecalho, empresa, texto);
             InsereItens(id, colunas, itens);
             if (lista && lista->UpdatesPending()) lista->ApplyUpdates();
             db_.Commit();
@@ -465,26 +479,26 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
     for (std::size_t i = 0; i < chaves.size(); ++i) itens.vinculos[i].chave = db::Value(chaves[i]);
 }
 
-std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa,
-                                          std::string texto) {
-    db::Query seq(db_);
-    seq.Name = "Q_SqImportacaoDDA";
-    seq.SQL().SetText("SELECT nextval('kavri_fin.sq_importacao_dda') AS id");
-    seq.Open();
-    const std::int64_t id = seq.FieldByName("id").AsInteger();
-
-    db::Query q(db_);
-    q.Name = "Q_InsereImpotacaoDDA";
-    q.SQL().SetText(kSqlInsereArquivo);
-    q.ParamByName("id_importacao_dda").SetAsInteger(id);
-    q.ParamByName("codigo_empresa").SetAsInteger(empresa);
-    q.ParamByName("codigo_banco").SetAsInteger(BancoDoLeiaute(leiaute));
-    q.ParamByName("codigo_comunicacao").SetValue(cabecalho.codigoComunicacao);
-    q.ParamByName("numero_retorno_banco").SetAsInteger(cabecalho.numeroRetorno);
-    q.ParamByName("data_arquivo").SetAsDate(cabecalho.dataArquivo);
-    q.ParamByName("codigo_convenio_banco").SetValue(cabecalho.codigoConvenio);
-    q.ParamByName("arquivo").SetAsString(std::move(texto));
-    q.ExecSQL();
+std::int64_t ImportacaoDDA::InsereArquivo(const db::CopyColumns& colunas, LeiauteDda leiaute,
+                                          const CabecalhoDda& cabecalho, int empresa, const std::string& texto) {
+    db::Query novo(db_);
+    novo.Name = "Q_SqImportacaoDDA";
+    novo.SQL().SetText(kSqlNovoArquivo);
+    novo.Open();
+    const std::int64_t id = novo.FieldByName("id").AsInteger();
+    const std::vector<db::Value> valores{db::Value(id),
+                                         db::Value(std::int64_t{empresa}),
+                                         db::Value(std::int64_t{BancoDoLeiaute(leiaute)}),
+                                         cabecalho.codigoComunicacao,
+                                         db::Value(cabecalho.numeroRetorno),
+                                         novo.FieldByName("data_importacao").AsValue(),
+                                         db::Value(cabecalho.dataArquivo),
+                                         cabecalho.codigoConvenio};
+    try {
+        db::CopyInRow(db_, colunas, valores, texto);
+    } catch (const db::BatchError& e) {
+        throw e.Cause();  // the file's one row: a line number would point into the file
+    }
     return id;
 }
 
@@ -507,9 +521,10 @@ void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const db::CopyColumns
             return linha < itens.Quantidade();
         });
     } catch (const db::BatchError& e) {
-        // The batch counts its rows; the clerk looks for the slip's line.
+        // The batch counts its rows; the clerk looks for the slip's line and field.
         if (e.Row() >= itens.Quantidade()) throw;
-        throw RecusaDoBoleto(itens.linhasArquivo[e.Row()], e.Cause());
+        const int linha = itens.linhasArquivo[e.Row()];
+        throw RecusaDoBoleto(linha, e.Cause(), CampoDaColuna(itens.leiaute, e.Column(), linha));
     }
 }
 
