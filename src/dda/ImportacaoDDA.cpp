@@ -64,7 +64,7 @@ const std::vector<std::string>& ColunasArquivo() {
     return colunas;
 }
 
-// For every slip at once, the slips given as arrays in file order: the
+// For a batch of slips at once, given as arrays in file order: the
 // supplier found by the CNPJ root (own CNPJ first, then head office) and the
 // open title of those suppliers with the slip's value and original due date
 // in the chosen company (0: the user's companies), the earliest due date
@@ -175,6 +175,19 @@ private:
     std::string texto_ = "{";
 };
 
+// The link's three lists of a batch of slips.
+struct ListasVinculo {
+    LiteralLista raizes, valores, vencimentos;
+
+    // Their texts; the lists start again empty.
+    std::array<std::string, 3> Fecha() {
+        std::array<std::string, 3> textos{std::move(raizes).Fecha(), std::move(valores).Fecha(),
+                                          std::move(vencimentos).Fecha()};
+        *this = {};
+        return textos;
+    }
+};
+
 // The columns the link gives; each slip's row ends with them.
 constexpr std::array kColunasVinculo = {Coluna::CODIGO_FORNECEDOR, Coluna::SEQUENCIAL_TITULO_PAGAR};
 
@@ -199,6 +212,12 @@ constexpr std::size_t kColunasLidas = kColunas - kColunasVinculo.size();
 
 // Rows gathered before each hand-over to the COPY.
 constexpr std::size_t kBlocoCopia = 1 << 16;
+
+// Slips linked by one statement. Its arrays go as bound parameters, which
+// libpq's output buffer grows to hold and keeps for the connection's life: a
+// bounded batch keeps that buffer small (some 270 kB of arrays), whatever
+// the file's size.
+constexpr std::size_t kBoletosPorLote = 8192;
 
 // What the server (or the layer) found wrong with a slip, in the clerk's words.
 std::string MotivoRecusa(const std::string& sqlState) {
@@ -240,13 +259,20 @@ struct ImportacaoDDA::Itens {
     std::vector<std::size_t> fins;
     // The file line of each slip.
     std::vector<int> linhasArquivo;
-    // The link's input, one element per slip.
-    std::string raizes;
-    std::string valores;
-    std::string vencimentos;
+    // The link's input as array literals, one element per slip, in batches
+    // of kBoletosPorLote slips.
+    struct Lote {
+        std::string raizes;
+        std::string valores;
+        std::string vencimentos;
+    };
+    std::vector<Lote> lotes;
     std::vector<Vinculo> vinculos;
 
     std::size_t Quantidade() const { return fins.size(); }
+    void FechaLote(std::array<std::string, 3> textos) {
+        lotes.push_back({std::move(textos[0]), std::move(textos[1]), std::move(textos[2])});
+    }
 
     // Reads every slip once: checked, written to its row, its link's input kept.
     static Itens Le(const EstruturaDda& estrutura, LeiauteDda leiaute, const LeiautesBoleto& leiautes,
@@ -255,8 +281,9 @@ struct ImportacaoDDA::Itens {
         itens.leiaute = leiaute;
         itens.fins.reserve(estrutura.registros.size());
         itens.linhasArquivo.reserve(estrutura.registros.size());
-        LiteralLista raizes, valores, vencimentos;
+        ListasVinculo listas;
         for (const RegistroDda& r : estrutura.registros) {
+            if (itens.Quantidade() > 0 && itens.Quantidade() % kBoletosPorLote == 0) itens.FechaLote(listas.Fecha());
             const ItemDda item = LeItem(r, leiaute, leiautes);
             std::size_t coluna = 0;
             int c = 0;
@@ -270,19 +297,17 @@ struct ImportacaoDDA::Itens {
             itens.fins.push_back(itens.linhas.size());
             itens.linhasArquivo.push_back(item.numeroLinha);
             if (item.raizCnpj.empty())
-                raizes.PoeNulo();
+                listas.raizes.PoeNulo();
             else
-                raizes.Poe(item.raizCnpj);
-            valores.Poe(db::ToMoney(item[Coluna::VALOR_DOC]).ToString(2));
+                listas.raizes.Poe(item.raizCnpj);
+            listas.valores.Poe(db::ToMoney(item[Coluna::VALOR_DOC]).ToString(2));
             const db::Value& vencimento = item[Coluna::DATA_VENCIMENTO];
             if (db::IsNull(vencimento))
-                vencimentos.PoeNulo();
+                listas.vencimentos.PoeNulo();
             else
-                vencimentos.Poe(db::ToDate(vencimento).ToIso());
+                listas.vencimentos.Poe(db::ToDate(vencimento).ToIso());
         }
-        itens.raizes = std::move(raizes).Fecha();
-        itens.valores = std::move(valores).Fecha();
-        itens.vencimentos = std::move(vencimentos).Fecha();
+        if (itens.Quantidade() > 0) itens.FechaLote(listas.Fecha());
         return itens;
     }
 };
@@ -449,22 +474,23 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
     }
     std::vector<std::int64_t> chaves;
     chaves.reserve(itens.Quantidade());
-    {
+    for (std::size_t lote = 0; lote < itens.lotes.size(); ++lote) {
         db::Query q(db_);
         q.Name = "Q_VinculoTitulos";
         q.SQL().SetText(kSqlVinculos);
-        q.ParamByName("raizes").SetAsString(itens.raizes);
-        q.ParamByName("valores").SetAsString(itens.valores);
-        q.ParamByName("vencimentos").SetAsString(itens.vencimentos);
+        q.ParamByName("raizes").SetAsString(itens.lotes[lote].raizes);
+        q.ParamByName("valores").SetAsString(itens.lotes[lote].valores);
+        q.ParamByName("vencimentos").SetAsString(itens.lotes[lote].vencimentos);
         q.ParamByName("empresa").SetAsInteger(empresaTela);
         q.Open();
+        const std::size_t inicio = lote * kBoletosPorLote;
         const db::Field& n = q.FieldByName("n");
         const db::Field& titulo = q.FieldByName("sequencial_titulo_pagar");
         const db::Field& fornecedorTitulo = q.FieldByName("fornecedor_titulo");
         const db::Field& fornecedor = q.FieldByName("fornecedor");
         const db::Field& id = q.FieldByName("id");
         for (q.First(); !q.Eof(); q.Next()) {
-            Itens::Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
+            Itens::Vinculo& v = itens.vinculos.at(inicio + static_cast<std::size_t>(n.AsInteger() - 1));
             if (!titulo.IsNull()) {
                 v.titulo = db::Value(titulo.AsInteger());
                 v.fornecedor = db::Value(fornecedorTitulo.AsInteger());
@@ -474,7 +500,7 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
             chaves.push_back(id.AsInteger());
         }
     }
-    // The keys the statement took, ascending in file order.
+    // The keys the statements took, ascending in file order.
     std::sort(chaves.begin(), chaves.end());
     for (std::size_t i = 0; i < chaves.size(); ++i) itens.vinculos[i].chave = db::Value(chaves[i]);
 }

@@ -122,26 +122,36 @@ TEST_F(ImportacaoErros, ARefusalOfTheFileRecordNamesNoLine) {
     EXPECT_EQ(Gravado(), "0/0");
 }
 
-// The file's text streams to the server: no buffer of the connection grows to
-// the file's size and stays so for the rest of the connection's life.
+// The file's text streams to the server, and the slips' link goes in
+// batches: no buffer of the connection grows to the file's size and stays so
+// for the rest of the connection's life. Every batch links its slips.
 TEST_F(ImportacaoErros, AnImportLeavesTheConnectionsMemoryAsItFoundIt) {
     const auto emUso = [] {
         const struct mallinfo2 m = mallinfo2();
         return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
     };
+    hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+             " codigo_fornecedor, numero_titulo, data_vencimento_original, data_vencimento, valor)"
+             " VALUES (2, 1, 1, 103, 'T2', '2026-03-20', '2026-03-22', 1250.00)");
     Importa(LeiauteDda::Bradesco500, Arquivo500({Detalhe500{}}));  // what the first import sets up, once
     Cabecalho500 outro;
     outro.numeroRetorno = 2;
     std::vector<std::string> linhas{outro.Linha()};
-    for (int i = 0; i < 6000; ++i) linhas.push_back(Detalhe500{}.Linha());
+    for (int i = 0; i < 9000; ++i) linhas.push_back(Detalhe500{}.Linha());
     linhas.push_back(Trailer500());
-    const std::string arquivo = Arquivo(linhas);  // 3 MB
+    const std::string arquivo = Arquivo(linhas);  // 4.5 MB
     const std::int64_t antes = emUso();
     Importa(LeiauteDda::Bradesco500, arquivo);
     EXPECT_LT(emUso() - antes, 1 << 20);
     EXPECT_EQ(committedValue("SELECT arquivo = " + db_->QuoteLiteral(arquivo) +
                              " FROM kavri_fin.importacao_dda WHERE numero_retorno_banco = 2"),
               "t");
+    EXPECT_EQ(committedValue("SELECT count(*) || ':' || count(DISTINCT id_importacao_dda_item) || ':' ||"
+                             " (max(id_importacao_dda_item) - min(id_importacao_dda_item))"
+                             " FROM kavri_fin.importacao_dda_item i JOIN kavri_fin.importacao_dda a USING (id_importacao_dda)"
+                             " WHERE a.numero_retorno_banco = 2 AND i.sequencial_titulo_pagar = 2"
+                             " AND i.codigo_fornecedor = 103"),
+              "9000:9000:8999");
 }
 
 }  // namespace
