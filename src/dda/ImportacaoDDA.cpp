@@ -252,9 +252,10 @@ struct ImportacaoDDA::Itens {
         db::Value titulo;
     };
 
+    // The file's layout, which says where each column's field stands.
+    LeiauteDda leiaute = LeiauteDda::Bradesco500;
     // The columns read of each slip in COPY's text form, one slip after the
     // other; fins[i] is where slip i's columns end.
-    LeiauteDda leiaute = LeiauteDda::Bradesco500;
     std::string linhas;
     std::vector<std::size_t> fins;
     // The file line of each slip.
