@@ -27,7 +27,8 @@ constexpr std::string_view kSqlParametroInss = R"(select id_parametro_pagamento_
 const QString kCodigoNaoLocalizado = QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!");
 // The longest format an exercise caption asks for, DDMMAAAA.
 constexpr int kDigitosExercicio = 8;
-const QString kExercicioLongo = QStringLiteral("Atenção! O Exercício informado tem mais de 8 dígitos. Verifique!");
+const QString kExercicioLongo =
+    QStringLiteral("Atenção! O Exercício informado tem mais de %1 dígitos. Verifique!").arg(kDigitosExercicio);
 
 ui::DBCheckBox* Fgts(QWidget* folha, const char* nome, ui::DataSource* dados) {
     Folha f(folha, dados);  // the sheet's rows, made when it has none

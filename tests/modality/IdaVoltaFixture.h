@@ -71,6 +71,22 @@ protected:
         };
     }
 
+    // The page's bank given its layout, a new row of the title opened, and the kinds the page offers read from its
+    // list once the bank is in; the blank last item of the HSBC list is no kind.
+    QStringList legendasDa(const PaginaDeTipos& p) {
+        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
+                 "' WHERE codigo_banco = " + std::to_string(p.banco));
+        abreTitulo();
+        QStringList legendas;
+        novo([&] {
+            digitaBanco(p.banco);
+            auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
+            for (int i = 0; i < lista->count(); ++i)
+                if (!lista->itemText(i).trimmed().isEmpty()) legendas << lista->itemText(i);
+        });
+        return legendas;
+    }
+
     // The paying bank typed in the window's first field and left with Tab.
     void digitaBanco(int banco) {
         janela->DBEdit2->setFocus();

@@ -152,6 +152,8 @@ TEST_F(Gravada, ThePageShowsWhatThePayeeBankTheBankExitRestoresNeeds) {
         QTest::keyClick(janela->DBEdit2, Qt::Key_Tab);
         banco = texto("CODIGO_BANCO_FORNECEDOR");
         restaurado = janela->Panel14->isVisibleTo(pagina);
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            janela->grab().save(QString::fromLocal8Bit(pasta) + "/ModalidadeDDABancoDevolvido.png");
         QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
     });
     EXPECT_TRUE(mostrado);

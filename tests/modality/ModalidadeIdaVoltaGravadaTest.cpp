@@ -72,16 +72,7 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
         " AND table_name = 'titulo_pagar_modalidade'"));
     int paginas = 0, tipos = 0, linhasMudadas = 0, colunasComparadas = 0, colunasDiferentes = 0, boletos = 0;
     for (const PaginaDeTipos& p : kPaginas) {
-        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
-                 "' WHERE codigo_banco = " + std::to_string(p.banco));
-        abreTitulo();
-        QStringList legendas;
-        novo([&] {
-            digitaBanco(p.banco);
-            auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
-            for (int i = 0; i < lista->count(); ++i)
-                if (!lista->itemText(i).trimmed().isEmpty()) legendas << lista->itemText(i);
-        });
+        const QStringList legendas = legendasDa(p);
         ASSERT_FALSE(legendas.isEmpty()) << p.lista;
         ++paginas;
         tipos += int(legendas.size());
@@ -122,6 +113,8 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
                 std::map<std::string, std::string> antes;
                 bool codigoDigitado = false;
                 const ModalRun run = altera(std::stoi(id), [&] {
+                    // The window fitted to the row's page before the clerk reaches for its list.
+                    QTest::qWait(20);
                     escolheNaLista(janela->findChild<QComboBox*>(QString::fromLatin1(p.lista)), legenda);
                     // A slip sheet: the clerk goes through the payee bank as it is, then types the code.
                     for (const auto& [nomeBanco, nomeCodigo] : kBoletos) {

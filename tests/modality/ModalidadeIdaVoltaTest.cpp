@@ -15,18 +15,7 @@ namespace {
 TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
     int tipos = 0, paginas = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0;
     for (const PaginaDeTipos& p : kPaginas) {
-        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
-                 "' WHERE codigo_banco = " + std::to_string(p.banco));
-        abreTitulo();
-        // The kinds the page offers, read from its list once the bank is in; the blank last item of the HSBC list is
-        // no kind.
-        QStringList legendas;
-        novo([&] {
-            digitaBanco(p.banco);
-            auto* lista = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista));
-            for (int i = 0; i < lista->count(); ++i)
-                if (!lista->itemText(i).trimmed().isEmpty()) legendas << lista->itemText(i);
-        });
+        const QStringList legendas = legendasDa(p);
         ASSERT_FALSE(legendas.isEmpty()) << p.lista;
         ++paginas;
         for (QString legenda : legendas) {
