@@ -183,7 +183,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pa
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
-    const tela::Enquanto configura(configurando_);
     ConfiguraPagina();
 }
 
