@@ -170,7 +170,7 @@ TEST_F(AnexosTitulo, ExcluiDeletesThePickedAttachmentOnly) {
     escolheSegundo();
     dialogs_.answer(ui::Answer::Yes);
     QTest::mouseClick(j.B_ExcluiAnexos, Qt::LeftButton);
-    EXPECT_EQ(dialogs_.messageTexts(), (QStringList{"Deseja excluir registro?", "Deseja excluir registro?"}));
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "Deseja excluir registro?|Deseja excluir registro?");
     EXPECT_EQ(ids(), "9001:41");
     ASSERT_EQ(j.cxGridAnexos->model()->rowCount(), 1);
     EXPECT_EQ(j.cxGridAnexos->model()->index(0, 1).data().toString(), "contrato.pdf");
