@@ -425,9 +425,9 @@ TEST_F(Demo, TheWindowOpensOnTodaysFileWithSlipsToLinkPickAndTick) {
         janela.grab().save(QString::fromLocal8Bit(pasta) + "/IntegracaoDDA-demo.png");
 }
 
-// One session importing on its own connection, database and dialogs.
+// One session importing on a connection of its own as the host hands it over, with its database and dialogs.
 struct Sessao {
-    PgConnPtr conn = connectSuite();
+    PgConnPtr conn = connectAsHost();
     db::Database db;
     ui::ScriptedDialogs dialogs;
     bool concluida = false;

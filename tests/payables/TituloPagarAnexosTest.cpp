@@ -24,7 +24,9 @@ protected:
     void SetUp() override {
         TituloPagarDetalheFixture::SetUp();
         ASSERT_TRUE(origem_.isValid());
-        db_->Params().SetValue("SERVER NAME", suiteDatabaseName());
+        // What the host hands over for the attachment read: its server and its login.
+        db_->Params().SetValue("SERVER NAME", suiteConninfo());
+        db_->Params().SetValue("USER NAME", kHostLogin);
         titulo();
         abre();
         lista().Q_TituloPagar.Edit();
@@ -143,6 +145,37 @@ TEST_F(AnexosTitulo, ADescriptionOnlyChangeKeepsTheStoredFile) {
     EXPECT_EQ(armazenado("encode(arquivo, 'hex')", 9001), "255044462d");
 }
 
+// The clerk picks an attachment in the tab's grid and deletes it: asked first, its row and file go and the
+// title's other attachment stays, in the table and in the grid.
+TEST_F(AnexosTitulo, ExcluiDeletesThePickedAttachmentOnly) {
+    anexo(9001, "contrato.pdf", "41");
+    anexo(9002, "boleto.pdf", "42");
+    reabre();
+    TF_Titulo_Pagar_Detalhe& j = janela();
+    j.show();
+    j.PageControl1->setCurrentWidget(j.tabAnexos);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    const auto ids = [] {
+        return committedValue("SELECT string_agg(id_titulo_pagar_anexos || ':' || encode(arquivo, 'hex'), ','"
+                              " ORDER BY 1) FROM kavri_fin.titulo_pagar_anexos");
+    };
+    const auto escolheSegundo = [&] {
+        QTest::mouseClick(j.cxGridAnexos->viewport(), Qt::LeftButton, {},
+                          j.cxGridAnexos->visualRect(j.cxGridAnexos->model()->index(1, 0)).center());
+    };
+    escolheSegundo();
+    dialogs_.answer(ui::Answer::No);
+    QTest::mouseClick(j.B_ExcluiAnexos, Qt::LeftButton);
+    EXPECT_EQ(ids(), "9001:41,9002:42") << "answered No";
+    escolheSegundo();
+    dialogs_.answer(ui::Answer::Yes);
+    QTest::mouseClick(j.B_ExcluiAnexos, Qt::LeftButton);
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "Deseja excluir registro?|Deseja excluir registro?");
+    EXPECT_EQ(ids(), "9001:41");
+    ASSERT_EQ(j.cxGridAnexos->model()->rowCount(), 1);
+    EXPECT_EQ(j.cxGridAnexos->model()->index(0, 1).data().toString(), "contrato.pdf");
+}
+
 TEST_F(AnexosTitulo, AFileUnreadableAtTheFirstSaveIsStoredByTheRetry) {
     const QString caminho = origem_.filePath(QStringLiteral("tarde.png"));
     QStringList primeira;
@@ -217,6 +250,22 @@ TEST_F(AnexosTitulo, AProgramThatCouldNotBeStartedIsReported) {
     ASSERT_EQ(dialogs_.openedFiles().size(), 1);
     EXPECT_EQ(dialogs_.messageTexts(),
               QStringList{"Não foi possível abrir o arquivo " + dialogs_.openedFiles().first() + " !"});
+}
+
+// The read logs in with the login the host handed over, with that login's rights and no more.
+TEST_F(AnexosTitulo, TheSecondConnectionLogsInAsTheHostHandedItOver) {
+    anexo(9001, "nota.pdf", "255044462d");
+    reabre();
+    std::string quem;
+    janela().DB_Anexos.AfterConnect = [&quem](db::Database& d) {
+        quem = queryValue(d.Handle(), "SELECT session_user || '/' || current_user || '/' || rolsuper FROM pg_roles"
+                                      " WHERE rolname = session_user");
+    };
+    abreAtual();
+    EXPECT_EQ(quem, std::string(kHostLogin) + "/" + kHostLogin + "/false");
+    ASSERT_EQ(dialogs_.openedFiles().size(), 1);
+    EXPECT_EQ(conteudo(dialogs_.openedFiles().first()), QByteArray::fromHex("255044462d"));
+    EXPECT_FALSE(janela().DB_Anexos.Connected());
 }
 
 TEST_F(AnexosTitulo, TheSecondConnectionIsClosedAfterAFailedRead) {

@@ -120,6 +120,41 @@ TEST_F(Ocorrencias, TheTypeDecidesTheComplement) {
         << lista().Log;
 }
 
+// The tab offers no change, but the editor keeps the change entry of every record editor: a stored occurrence
+// opened with it takes what the clerk types in its own row, and keeps its key, title, user and creation.
+TEST_F(Ocorrencias, AStoredOccurrenceChangedInTheEditorIsWrittenOverItsOwnRow) {
+    ocorrencia(1, 14, 0);
+    ocorrencia(2, 14, 1);
+    reabre();
+    ASSERT_TRUE(aba().Q_HistoricoOcorrencia.Locate("ID_HISTORICO_OCORRENCIA", {db::Value(std::int64_t(2))}));
+    const std::string antes = committedValue("SELECT usuario || '|' || data_criacao FROM kavri_fin.historico_ocorrencia"
+                                             " WHERE id_historico_ocorrencia = 2");
+    dirige([&] {
+        TF_Titulo_Pagar_Detalhe_Ocorrencia& e = editor();
+        e.DBEdit1->setFocus();
+        e.DBEdit1->selectAll();
+        QTest::keyClicks(e.DBEdit1, QStringLiteral("10"));
+        e.AdrockMaskEdit1->setFocus();
+        e.AdrockMaskEdit1->setCursorPosition(0);
+        QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
+        e.DBMemo1->setFocus();
+        e.DBMemo1->selectAll();
+        QTest::keyClicks(e.DBMemo1, QStringLiteral("prorrogada a pedido"));
+        e.B_Grava->click();
+    });
+    ui::guarded(nullptr, [&] { editor().AlteraRegistro(aba().Q_HistoricoOcorrencia); });
+    EXPECT_EQ(dialogs_.messageTexts().join(u'|').toStdString(), "");
+    EXPECT_EQ(committedValue("SELECT string_agg(id_historico_ocorrencia || '|' || id_ocorrencia_pagar || '|' ||"
+                             " sequencial_titulo_pagar || '|' || complemento || '|' || observacao || '|' ||"
+                             " (data = current_date), ',' ORDER BY id_historico_ocorrencia)"
+                             " FROM kavri_fin.historico_ocorrencia"),
+              "1|14|5001|.|obs|false,2|10|5001|05032025|prorrogada a pedido|true");
+    EXPECT_EQ(committedValue("SELECT usuario || '|' || data_criacao FROM kavri_fin.historico_ocorrencia"
+                             " WHERE id_historico_ocorrencia = 2"),
+              antes);
+    EXPECT_EQ(aba().Q_HistoricoOcorrencia.State(), db::DataSetState::Browse);
+}
+
 TEST_F(Ocorrencias, ATypeTheUserMayNotUseAndAMissingComplementAreRefused) {
     adiciona(QStringLiteral("15"), {});
     EXPECT_EQ(dialogs_.messageTexts().value(0).toStdString(),
