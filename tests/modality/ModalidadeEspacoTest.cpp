@@ -1,10 +1,11 @@
 // The payment-modality window gives each page the room it needs, on a
 // laptop's screen and on a larger one (the suite runs once per size): on a
-// new row the clerk types the paying bank, then picks each kind of its list
-// and, where the kind's sheet has one, each choice of bar code or typed line;
-// after every change the window's frame lies inside the screen and every
-// control shown is whole without scrolling, where the screen has the room
-// (reached by scrolling where it has not). Grabs go where KAVRI_PNG_DIR points.
+// new row the clerk types the paying bank, then picks a kind (right after the
+// bank, or every kind of the list in turn) and, where the kind's sheet has
+// one, chooses the typed line; after every change the window's frame lies
+// inside the screen, no scroll bar shows where the screen has room for a
+// larger window, and every control shown is whole (reached by scrolling where
+// the screen is too small). Grabs go where KAVRI_PNG_DIR points.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <functional>
 
 #include "ModalidadeFixture.h"
 #include "NaTela.h"
@@ -102,9 +104,9 @@ protected:
             }
     }
 
-    // The page of `p` after its bank is typed, after each kind picked and after each layout chosen: what was out of
-    // reach, by the change that left it so.
-    QStringList percorre(const Pagina& p) {
+    // A new row of `p`'s bank, typed and left with Tab, then `passos`; `confere(caso)` notes what is out of reach
+    // as the window stands. What was out of reach, by the change that left it so.
+    QStringList novaLinha(const Pagina& p, const std::function<void(QComboBox*, const std::function<void(const QString&)>&)>& passos) {
         hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
                  "' WHERE codigo_banco = " + std::to_string(p.banco));
         abre(kTitulo);
@@ -113,39 +115,68 @@ protected:
             for (const QString& f : foraDeAlcance()) falhas << caso + ": " + f;
             guarda(caso);
         };
-        const QString pagina = QString::fromLatin1(p.lista);
+        const QString lista = QString::fromLatin1(p.lista);
         novo([&] {
             janela->DBEdit2->setFocus();
             QTest::keyClicks(janela->DBEdit2, QString::number(p.banco));
             QTest::keyClick(janela->DBEdit2, Qt::Key_Tab);
-            confere(pagina);
-            auto* lista = janela->findChild<QComboBox*>(pagina);
-            for (int i = 0; i < lista->count(); ++i) {
-                const QString legenda = lista->itemText(i);
-                if (legenda.trimmed().isEmpty() || legenda == lista->currentText()) continue;
-                escolheNaLista(lista, legenda);
-                const QString caso = pagina + u'-' + QString::number(i);
-                confere(caso + u' ' + legenda.trimmed());
-                if (ui::RadioGroup* layout = layoutMostrado()) {
-                    clicaOpcao(layout, QStringLiteral("Linha Digitável"));
-                    confere(caso + " Linha Digitável");
-                    clicaOpcao(layout, layout->Items().value(0));
-                }
-            }
+            confere(lista);
+            passos(janela->findChild<QComboBox*>(lista), confere);
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
         return falhas;
+    }
+    // The kind of that caption (some lists end theirs in a tab) picked, then the typed line chosen where its sheet
+    // offers the choice.
+    void escolhe(QComboBox* lista, const QString& legenda, const QString& caso,
+                 const std::function<void(const QString&)>& confere) {
+        QString item = legenda;
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).trimmed() == legenda.trimmed()) item = lista->itemText(i);
+        escolheNaLista(lista, item);
+        confere(caso + u' ' + legenda.trimmed());
+        if (ui::RadioGroup* layout = layoutMostrado()) {
+            clicaOpcao(layout, QStringLiteral("Linha Digitável"));
+            confere(caso + " Linha Digitável");
+            clicaOpcao(layout, layout->Items().value(0));
+        }
     }
 
     int intervalo_ = 0;
 };
 
-TEST_F(Espaco, EachKindPickedAfterTheBankGetsTheRoomItsPageNeeds) {
-    for (const Pagina& p : {Pagina{33, "CNAB 240", "dbFormaLancamentoSantander"},
-                            Pagina{756, "CNAB 240", "DBLkC_ModalidadeSicoob"},
-                            Pagina{237, "CNAB 240", "DBCBFormaLancamentoBradesco"},
-                            Pagina{1, "CNAB 240", "dbFormaLancamento"}, Pagina{341, "CNAB 240", "dbFormaLancamentoItau"}}) {
-        const QStringList falhas = percorre(p);
+const Pagina kSantander{33, "CNAB 240", "dbFormaLancamentoSantander"};
+const Pagina kSicoob{756, "CNAB 240", "DBLkC_ModalidadeSicoob"};
+const Pagina kBradesco{237, "CNAB 240", "DBCBFormaLancamentoBradesco"};
+const Pagina kBrasil{1, "CNAB 240", "dbFormaLancamento"};
+const Pagina kItau{341, "CNAB 240", "dbFormaLancamentoItau"};
+
+// A kind picked on a new row right after its bank, and on a slip sheet the typed line chosen.
+TEST_F(Espaco, TheKindPickedAfterTheBankGetsTheRoomItsPageNeeds) {
+    const std::pair<Pagina, const char*> casos[] = {
+        {kSantander, "Pagamento de Contas e Tributos com Código de Barras"},
+        {kSicoob, "Tributo - DARF Normal"},
+        {kBradesco, "Pagamento de Títulos de Outros Bancos"},
+        {kBrasil, "Liquidação de Títulos do próprio Banco"},
+        {kItau, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ"}};
+    for (const auto& [p, legenda] : casos) {
+        const QStringList falhas = novaLinha(p, [&, legenda = legenda](QComboBox* lista, const auto& confere) {
+            escolhe(lista, QString::fromUtf8(legenda), QStringLiteral("nova"), confere);
+        });
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+    }
+}
+
+// Every kind of these pages picked one after the other on one new row, each taking the room its page needs.
+TEST_F(Espaco, EachKindPickedInTurnGetsTheRoomItsPageNeeds) {
+    for (const Pagina& p : {kSantander, kSicoob, kBradesco, kBrasil, kItau}) {
+        const QStringList falhas = novaLinha(p, [&](QComboBox* lista, const auto& confere) {
+            for (int i = 0; i < lista->count(); ++i) {
+                const QString legenda = lista->itemText(i);
+                if (legenda.trimmed().isEmpty() || legenda == lista->currentText()) continue;
+                escolhe(lista, legenda, QString::fromLatin1(p.lista) + u'-' + QString::number(i), confere);
+            }
+        });
         EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
     }
 }

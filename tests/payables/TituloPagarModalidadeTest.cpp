@@ -684,7 +684,7 @@ TEST_F(ModalidadeDemo, TheModalityGridShowsTheWholeDescription) {
                }).result;
     };
     j.AlteraRegistro(lista().Q_TituloPagar);
-    EXPECT_EQ(desenhados, legendas);
+    EXPECT_EQ(desenhados.join('|').toStdString(), legendas.join('|').toStdString());
 }
 
 }  // namespace
