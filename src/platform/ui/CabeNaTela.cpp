@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace kavri::ui {
@@ -62,6 +63,9 @@ QScrollArea* RolaConteudo(QWidget* conteudo) {
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* focado) {
         if (focado && area->widget() && area->widget()->isAncestorOf(focado)) MostraInteiro(*area, *focado);
     });
+    // The area scrolls the content as a whole: its page controls show every tab, asking the room for them, rather
+    // than scroll their tabs within the few a page control asks room for.
+    for (QTabWidget* abas : conteudo->findChildren<QTabWidget*>()) abas->setUsesScrollButtons(false);
     if (QLayout* layout = pai->layout()) delete layout->replaceWidget(conteudo, area);
     area->setWidget(conteudo);
     return area;
