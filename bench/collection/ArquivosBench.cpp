@@ -1,7 +1,11 @@
 // Remittance writing and return reading of 100,000 titles in CNAB 400 and of
-// 49,999 in CNAB 240 (the most one batch's 99,999 records hold), against the
-// floor of writing the same number of lines of the same width with no field
-// logic. Each benchmark stands alone: a failure skips it, not the others.
+// 49,999 in CNAB 240 (the most one batch's 99,999 records hold), against two
+// floors of the same number of lines of the same width with no field logic:
+// writing them to disk through the same file writer (its fsync makes it the
+// disk's time as much as the code's), and copying them into a list in
+// memory. Every benchmark runs a fixed number of iterations, each timed, and
+// the closing note gives each file's median against both floors' medians.
+// Each benchmark stands alone: a failure skips it, not the others.
 
 #include "cbCobranca.h"
 #include "cbData.h"
@@ -10,17 +14,48 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <malloc.h>
+#include <map>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
+constexpr int kIteracoes = 9;
 constexpr int kTitulos400 = 100000;
 constexpr int kTitulos240 = 49999;
 
 int Titulos(TLayoutArquivo ALayout) { return ALayout == laCNAB240 ? kTitulos240 : kTitulos400; }
+
+// Each benchmark's iterations, in seconds, for the closing note's medians.
+std::map<std::string, std::vector<double>> tempos;
+
+// Runs corpo once per iteration, each timed apart under AChave.
+template <typename Corpo>
+void Iteracoes(benchmark::State& state, const std::string& AChave, Corpo ACorpo)
+{
+    std::vector<double>& t = tempos[AChave];
+    for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        ACorpo();
+        t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    }
+}
+
+double MedianaMs(const std::string& ANome)
+{
+    std::vector<double> v = tempos[ANome];
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return (v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2) * 1000;
+}
 
 // Runs one benchmark's body; an error ends that benchmark alone, reported with its message.
 template <typename Corpo>
@@ -137,8 +172,7 @@ void Remessa(benchmark::State& state, const std::string& ABanco, TLayoutArquivo 
         Preencher(c, ABanco, ALayout);
         c.NomeArquivo = Arquivo("remessa_" + ABanco);
         c.GerarRemessa();
-        for (auto _ : state)
-            benchmark::DoNotOptimize(c.GerarRemessa());
+        Iteracoes(state, "remessa" + ABanco, [&] { benchmark::DoNotOptimize(c.GerarRemessa()); });
         std::filesystem::remove(c.NomeArquivo);
         state.SetItemsProcessed(state.iterations() * Titulos(ALayout) * ALinhasPorTitulo);
     });
@@ -153,10 +187,10 @@ void Registros(benchmark::State& state, const std::string& ABanco, TLayoutArquiv
         const auto regra = CriarInstanciaClasse("TcbBanco" + ABanco);
         std::vector<std::string> linhas;
         regra->GerarRemessa(c, linhas);
-        for (auto _ : state) {
+        Iteracoes(state, "registros" + ABanco, [&] {
             regra->GerarRemessa(c, linhas);
             benchmark::DoNotOptimize(linhas.data());
-        }
+        });
         state.SetItemsProcessed(state.iterations() * Titulos(ALayout) * ALinhasPorTitulo);
     });
 }
@@ -176,13 +210,11 @@ void Retorno(benchmark::State& state, const std::string& ABanco, TLayoutArquivo 
             GravarRetorno400(c.NomeArquivo, retorno.NomeArquivo);
         std::filesystem::remove(c.NomeArquivo);
         retorno.LerRetorno();
-        for (auto _ : state) {
+        Iteracoes(state, "retorno" + ABanco, [&] {
             benchmark::DoNotOptimize(retorno.LerRetorno());
-            if (retorno.Titulos.Count() != Titulos(ALayout)) {
-                state.SkipWithError("retorno incompleto");
-                break;
-            }
-        }
+            if (retorno.Titulos.Count() != Titulos(ALayout))
+                throw ECobranca("retorno incompleto");
+        });
         std::filesystem::remove(retorno.NomeArquivo);
         state.SetItemsProcessed(state.iterations() * Titulos(ALayout) * ALinhasPorTitulo);
     });
@@ -194,8 +226,7 @@ void Piso(benchmark::State& state, std::size_t ATamanho, int ALinhas)
 {
     const std::string nome = Arquivo("piso_" + std::to_string(ATamanho));
     const std::vector<std::string> linhas(static_cast<std::size_t>(ALinhas), std::string(ATamanho, '0'));
-    for (auto _ : state)
-        cbArquivo::GravarLinhasArquivo(nome, linhas);
+    Iteracoes(state, "piso" + std::to_string(ATamanho), [&] { cbArquivo::GravarLinhasArquivo(nome, linhas); });
     std::filesystem::remove(nome);
     state.SetItemsProcessed(state.iterations() * ALinhas);
 }
@@ -205,12 +236,12 @@ void PisoMemoria(benchmark::State& state, std::size_t ATamanho, int ALinhas)
 {
     const std::string linha(ATamanho, '0');
     std::vector<std::string> linhas;
-    for (auto _ : state) {
+    Iteracoes(state, "memoria" + std::to_string(ATamanho), [&] {
         linhas.clear();
         for (int i = 0; i < ALinhas; ++i)
             linhas.push_back(linha);
         benchmark::DoNotOptimize(linhas.data());
-    }
+    });
     state.SetItemsProcessed(state.iterations() * ALinhas);
 }
 
@@ -225,16 +256,43 @@ void BM_Piso240(benchmark::State& s) { Isolado(s, [&] { Piso(s, 240, 2 * kTitulo
 void BM_Registros240_104(benchmark::State& s) { Registros(s, "104", laCNAB240, 2); }
 void BM_PisoMemoria240(benchmark::State& s) { Isolado(s, [&] { PisoMemoria(s, 240, 2 * kTitulos240 + 4); }); }
 
-BENCHMARK(BM_Remessa400_341)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Retorno400_341)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Piso400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Registros400_341)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PisoMemoria400)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Remessa240_104)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Retorno240_104)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Piso240)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Registros240_104)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PisoMemoria240)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Remessa400_341)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Retorno400_341)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Piso400)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Registros400_341)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_PisoMemoria400)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Remessa240_104)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Retorno240_104)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Piso240)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_Registros240_104)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+BENCHMARK(BM_PisoMemoria240)->Unit(benchmark::kMillisecond)->Iterations(kIteracoes);
+
+// Each file's median against the medians of the disk floor and of the in-memory floor of its width.
+void NotaFinal()
+{
+    struct Arquivo {
+        const char* nome;
+        const char* benchmark;
+        const char* disco;
+        const char* memoria;
+    };
+    const Arquivo arquivos[] = {
+        {"remittance 400", "remessa341", "piso400", "memoria400"},
+        {"return 400", "retorno341", "piso400", "memoria400"},
+        {"remittance 240", "remessa104", "piso240", "memoria240"},
+        {"return 240", "retorno104", "piso240", "memoria240"},
+    };
+    std::printf("medians of %d iterations; floors: disk 400 %.1f ms, in memory 400 %.1f ms, disk 240 %.1f ms, "
+                "in memory 240 %.1f ms\n",
+                kIteracoes, MedianaMs("piso400"), MedianaMs("memoria400"), MedianaMs("piso240"), MedianaMs("memoria240"));
+    for (const Arquivo& a : arquivos) {
+        const double ms = MedianaMs(a.benchmark), disco = MedianaMs(a.disco), memoria = MedianaMs(a.memoria);
+        if (ms <= 0 || disco <= 0 || memoria <= 0)
+            continue;
+        std::printf("%s: %.1f ms, %.2fx the disk floor (goal at most 3x: %s), %.2fx the in-memory floor\n", a.nome,
+                    ms, ms / disco, ms / disco <= 3 ? "met" : "missed", ms / memoria);
+    }
+}
 
 } // namespace
 
@@ -246,6 +304,7 @@ int main(int argc, char** argv)
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    NotaFinal();
     benchmark::Shutdown();
     return 0;
 }

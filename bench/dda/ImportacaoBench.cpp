@@ -9,9 +9,12 @@
 // share, whatever the indexed table's COPY costs on the machine. A file of
 // 10,000 slips with accented payee names (Windows-1252, decoded and stored as
 // a second text) shows its heap beside the ASCII files'.
-// The first import of the process (a clerk's import is nearly always the
-// first) is timed apart from the warm ones, and each import's peak of heap
-// bytes beyond the file text is counted. Run on a private cluster:
+// The first import of a process (a clerk's import is nearly always the
+// first) runs for each kind of file (10,000 ASCII, 10,000 accented, 50,000) in
+// a fresh process of its own, on a connection of its own: its time, its peak
+// of heap bytes beyond the file text, and what the process holds after it
+// beyond what it held before (the connection's buffers, which libpq never
+// shrinks). The warm imports' peaks are counted as well. Run on a private cluster:
 //   source scripts/pg-cluster.sh && kavri_pg_start && build/bench/dda/dda_importacao_bench
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -108,6 +111,7 @@ public:
     }
     db::Database& Db() { return *db_; }
     PGconn* Host() { return host_.c; }
+    const std::string& Banco() const { return banco_; }
     const std::string& ArquivoDe(int boletos, bool acentos) {
         auto& caminho = arquivos_[{boletos, acentos}];
         if (caminho.empty()) {
@@ -182,16 +186,55 @@ double Desde(std::chrono::steady_clock::time_point inicio) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
 
-Medida Importa(Ambiente& a, int boletos, bool acentos = false) {
-    const std::string& arquivo = a.ArquivoDe(boletos, acentos);
+Medida Importa(db::Database& db, const std::string& arquivo, int boletos) {
     const auto tamanho = static_cast<double>(std::filesystem::file_size(arquivo));
     ui::ScriptedDialogs dialogos;
-    dda::ImportacaoDDA importacao(a.Db(), dialogos);
+    dda::ImportacaoDDA importacao(db, dialogos);
     const std::size_t antes = bench::BytesEmUso();
     bench::ReiniciaPico();
     const auto inicio = std::chrono::steady_clock::now();
     importacao.Importa(dda::LeiauteDda::Bradesco240, arquivo, 1);
     return {Desde(inicio), (static_cast<double>(bench::PicoBytes() - antes) - tamanho) / boletos};
+}
+
+Medida Importa(Ambiente& a, int boletos, bool acentos = false) {
+    return Importa(a.Db(), a.ArquivoDe(boletos, acentos), boletos);
+}
+
+// The first import of a fresh process: its measure, and the heap bytes the
+// process holds after it beyond those it held before, the import's own
+// objects gone.
+struct Primeira {
+    Medida medida;
+    double retidos = 0;
+};
+
+constexpr const char* kPrimeiraImportacao = "--primeira-importacao";
+
+// The child's side: one import on a connection of its own, its figures printed for the parent.
+int ImportaEmProcessoNovo(const std::string& banco, const std::string& arquivo, int boletos) {
+    Conexao conexao{Conecta(banco)};
+    db::Database db("Data_Base");
+    db.Attach(conexao.c);
+    const std::size_t antes = bench::BytesEmUso();
+    const Medida m = Importa(db, arquivo, boletos);
+    const double retidos = static_cast<double>(bench::BytesEmUso()) - static_cast<double>(antes);
+    std::printf("%.6f %.1f %.0f\n", m.segundos, m.bytesPorBoleto, retidos);
+    return 0;
+}
+
+// The parent's side: the file's first import in a process started for it.
+Primeira PrimeiraEmProcessoNovo(Ambiente& a, int boletos, bool acentos) {
+    a.Limpa();
+    const std::string comando = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
+                                kPrimeiraImportacao + " " + a.Banco() + " " + a.ArquivoDe(boletos, acentos) + " " +
+                                std::to_string(boletos);
+    FILE* filho = ::popen(comando.c_str(), "r");
+    if (!filho) throw std::runtime_error("could not start " + comando);
+    Primeira p;
+    const int lidos = std::fscanf(filho, "%lf %lf %lf", &p.medida.segundos, &p.medida.bytesPorBoleto, &p.retidos);
+    if (::pclose(filho) != 0 || lidos != 3) throw std::runtime_error("the first import failed: " + comando);
+    return p;
 }
 
 // The item rows just imported, as COPY text.
@@ -299,18 +342,27 @@ BENCHMARK(BM_ImportaCnab240)
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == kPrimeiraImportacao)
+        return ImportaEmProcessoNovo(argv[2], argv[3], std::stoi(argv[4]));
     benchmark::Initialize(&argc, argv);
-    // The first import of the process, before any other: cold caches and fresh memory, as a clerk meets them.
+    // The first import of each kind of file, each in a process of its own:
+    // cold caches and fresh memory, as a clerk meets them.
     Ambiente& a = Ambiente::Get();
+    const Primeira fria = PrimeiraEmProcessoNovo(a, 10000, false);
+    const Primeira friaAcentos = PrimeiraEmProcessoNovo(a, 10000, true);
+    const Primeira fria50 = PrimeiraEmProcessoNovo(a, 50000, false);
     a.Limpa();
-    const Medida fria = Importa(a, 10000);
-    std::printf("first import of the process, 10,000: %.1f ms, heap beyond the text %.0f bytes per slip\n",
-                fria.segundos * 1000, fria.bytesPorBoleto);
+    const std::pair<const char*, const Primeira*> primeiras[] = {
+        {"10,000", &fria}, {"10,000 accented", &friaAcentos}, {"50,000", &fria50}};
+    for (const auto& [nome, p] : primeiras)
+        std::printf("first import of a fresh process, %s: %.1f ms, heap beyond the text %.0f bytes per slip, "
+                    "held after it beyond before %.0f bytes\n",
+                    nome, p->medida.segundos * 1000, p->medida.bytesPorBoleto, p->retidos);
     benchmark::RunSpecifiedBenchmarks();
     const double mil = MedianaMs(importacoes[{1000, false}]);
     const double dezMil = MedianaMs(importacoes[{10000, false}]);
     const double cinquentaMil = MedianaMs(importacoes[{50000, false}]);
-    const double fria_ms = fria.segundos * 1000;
+    const double fria_ms = fria.medida.segundos * 1000;
     const double copia10 = MedianaMs(copias[10000]), texto10 = MedianaMs(insercoes[10000]);
     const double copia50 = MedianaMs(copias[50000]), texto50 = MedianaMs(insercoes[50000]);
     if (mil > 0 && dezMil > 0 && cinquentaMil > 0 && copia10 > 0 && texto10 > 0 && copia50 > 0 && texto50 > 0) {
@@ -332,16 +384,23 @@ int main(int argc, char** argv) {
         std::printf("goal at 50,000: at most 2x its floor: %s (%.2fx); at most 1.1x the 10,000 ratio: %s (%.2fx)\n",
                     razao50 <= 2 ? "met" : "missed", razao50, razao50 / razao10 <= 1.1 ? "met" : "missed",
                     razao50 / razao10);
-        const double acentos = bytesPorBoleto[{10000, true}];
-        std::printf("heap beyond the text, bytes per slip (most of the warm imports): 1,000 %.0f; 10,000 %.0f; "
-                    "10,000 accented %.0f; 50,000 %.0f; first 10,000 %.0f; goal at most 2048: %s\n",
-                    bytesPorBoleto[{1000, false}], bytesPorBoleto[{10000, false}], acentos,
-                    bytesPorBoleto[{50000, false}], fria.bytesPorBoleto,
-                    std::max({acentos, bytesPorBoleto[{10000, false}], bytesPorBoleto[{50000, false}],
-                              fria.bytesPorBoleto}) <= 2048
-                        ? "met"
-                        : "missed");
     }
+    const double acentos = bytesPorBoleto[{10000, true}];
+    std::printf("heap beyond the text, bytes per slip (most of the warm imports): 1,000 %.0f; 10,000 %.0f; "
+                "10,000 accented %.0f; 50,000 %.0f; first imports: 10,000 %.0f, 10,000 accented %.0f, 50,000 %.0f; "
+                "goal at most 2048: %s\n",
+                bytesPorBoleto[{1000, false}], bytesPorBoleto[{10000, false}], acentos,
+                bytesPorBoleto[{50000, false}], fria.medida.bytesPorBoleto, friaAcentos.medida.bytesPorBoleto,
+                fria50.medida.bytesPorBoleto,
+                std::max({acentos, bytesPorBoleto[{10000, false}], bytesPorBoleto[{50000, false}],
+                          fria.medida.bytesPorBoleto, friaAcentos.medida.bytesPorBoleto,
+                          fria50.medida.bytesPorBoleto}) <= 2048
+                    ? "met"
+                    : "missed");
+    const double retidos = std::max({fria.retidos, friaAcentos.retidos, fria50.retidos});
+    std::printf("held after a first import beyond before it (the connection's buffers), most of the three: %.0f bytes; "
+                "goal at most 1 MiB: %s\n",
+                retidos, retidos <= 1 << 20 ? "met" : "missed");
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,7 @@
 
 #include <malloc.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -174,6 +175,14 @@ void BM_UpdateFromValuesFloor(benchmark::State& state) {
 
 constexpr const char* kReadSql = "select id, name, price, due, note from bench_big";
 
+// Heap bytes in use, the chunks glibc maps apart (a large row list) included.
+std::int64_t HeldBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
+}
+
+// bytes_per_row counts what an open holds beyond the closed query (its row
+// list included); bytes_after_close what the closed query still holds.
 void BM_OpenReadOnly(benchmark::State& state) {
     Server& s = TheServer();
     Query q(s.db);
@@ -181,19 +190,25 @@ void BM_OpenReadOnly(benchmark::State& state) {
     // Once before timing: a cold first open (server cache, heap growth) would
     // be the only iteration reported when it outlasts the minimum time.
     q.Open();
-    std::size_t heldBytes = 0;
+    q.Close();
+    std::int64_t heldBytes = 0;
+    std::int64_t keptBytes = 0;
     for (auto _ : state) {
-        q.Close();
         state.PauseTiming();  // mallinfo2 walks the heap
-        const std::size_t before = mallinfo2().uordblks;
+        const std::int64_t before = HeldBytes();
         state.ResumeTiming();
         q.Open();
         state.PauseTiming();
-        heldBytes = mallinfo2().uordblks - before;
+        heldBytes = HeldBytes() - before;
         state.ResumeTiming();
         benchmark::DoNotOptimize(q.RecordCount());
+        q.Close();
+        state.PauseTiming();
+        keptBytes = HeldBytes() - before;
+        state.ResumeTiming();
     }
     state.counters["bytes_per_row"] = static_cast<double>(heldBytes) / kReadRows;
+    state.counters["bytes_after_close"] = static_cast<double>(keptBytes);
     state.SetItemsProcessed(state.iterations() * kReadRows);
 }
 

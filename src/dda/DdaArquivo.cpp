@@ -354,6 +354,80 @@ const std::array<const char*, kColunas>& NomesColunas() {
     return nomes;
 }
 
+namespace {
+
+// Where a field stands: positions de to ate of the slip's line, or of the
+// line after it (the H line); no positions (de 0) when the layout writes the
+// column itself or takes it from more than one place.
+struct Posicoes {
+    int de = 0;
+    int ate = 0;
+    bool linhaH = false;
+};
+
+struct CampoItem {
+    const char* nome;
+    Posicoes cnab500;
+    Posicoes cnab240;
+};
+
+// In the order of Coluna. The bar code's parts stand in its positions, 18 to 61.
+constexpr std::array<CampoItem, kColunas> kCamposItem = {{
+    {"tipo de inscrição do fornecedor", {2, 2}, {62, 62}},
+    {"fornecedor", {}, {}},
+    {"CNPJ do fornecedor", {4, 17}, {64, 77}},
+    {"nome do fornecedor", {18, 47}, {78, 107}},
+    {"filial do CNPJ do fornecedor", {12, 15}, {}},
+    {"banco do fornecedor", {96, 98}, {18, 20}},
+    {"agência do fornecedor", {99, 103}, {163, 167}},
+    {"dígito da agência do fornecedor", {104, 104}, {168, 168}},
+    {"conta do fornecedor", {105, 117}, {}},
+    {"dígito da conta do fornecedor", {118, 119}, {}},
+    {"número do pagamento", {120, 135}, {148, 162}},
+    {"carteira", {136, 138}, {179, 179}},
+    {"nosso número", {139, 150}, {161, 180, true}},
+    {"seu número", {151, 165}, {148, 162}},
+    {"vencimento", {166, 173}, {108, 115}},
+    {"emissão do documento", {174, 181}, {182, 189}},
+    {"valor do documento", {195, 204}, {116, 130}},
+    {"valor a pagar", {205, 219}, {18, 61}},
+    {"desconto", {220, 234}, {}},
+    {"acréscimo", {235, 249}, {}},
+    {"tipo do documento", {250, 251}, {}},
+    {"número da nota fiscal", {252, 261}, {}},
+    {"série da nota fiscal", {262, 263}, {}},
+    {"modalidade de pagamento", {264, 265}, {}},
+    {"data do pagamento efetuado", {266, 273}, {}},
+    {"moeda", {}, {146, 147}},
+    {"situação do agendamento", {277, 278}, {}},
+    {"tipo de movimento", {289, 289}, {}},
+    {"código de movimento", {290, 291}, {}},
+    {"finalidade do DOC", {381, 382}, {}},
+    {"tipo de conta", {479, 479}, {}},
+    {"reconhecimento da dívida", {401, 402}, {}},
+    {"motivo da alegação", {403, 406}, {}},
+    {"dígito do código de barras", {399, 399}, {18, 61}},
+    {"campo livre", {374, 398}, {18, 61}},
+    {"código de barras", {}, {18, 61}},
+    {"tipo de código de barras", {}, {}},
+    {"fator de vencimento", {}, {18, 61}},
+    {"título vinculado", {}, {}},
+}};
+
+}  // namespace
+
+std::string CampoDaColuna(LeiauteDda leiaute, std::string_view coluna, int numeroLinha) {
+    const auto& nomes = NomesColunas();
+    const auto achada = std::find(nomes.begin(), nomes.end(), coluna);
+    if (achada == nomes.end()) return {};
+    const CampoItem& campo = kCamposItem[static_cast<std::size_t>(achada - nomes.begin())];
+    const Posicoes& p = leiaute == LeiauteDda::Bradesco500 ? campo.cnab500 : campo.cnab240;
+    std::string texto = campo.nome;
+    if (p.de == 0) return texto;
+    if (p.linhaH) texto += ", linha " + std::to_string(numeroLinha + 1);
+    return texto + ", posições " + std::to_string(p.de) + " a " + std::to_string(p.ate);
+}
+
 ItemDda LeItem(const RegistroDda& registro, LeiauteDda leiaute, const LeiautesBoleto& leiautes) {
     return leiaute == LeiauteDda::Bradesco500 ? LeItem500(registro) : LeItem240(registro, leiaute, leiautes);
 }

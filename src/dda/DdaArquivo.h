@@ -130,6 +130,12 @@ inline constexpr int kColunas = static_cast<int>(Coluna::Quantidade);
 // Column names in lower case, as the table has them.
 const std::array<const char*, kColunas>& NomesColunas();
 
+// The file field an item column comes from, as a refusal names it: what it
+// means and where it stands ("nome do fornecedor, posições 78 a 107"; a field
+// of the slip's H line names that line). Empty for a column the file does not
+// give (a key, the link).
+std::string CampoDaColuna(LeiauteDda leiaute, std::string_view coluna, int numeroLinha);
+
 struct ItemDda {
     std::array<db::Value, kColunas> valores;  // NULL unless set
     std::string raizCnpj;                     // the first eight bytes of the payee's CNPJ, trimmed (UTF-8)

@@ -50,14 +50,21 @@ constexpr const char* kSqlBloqueio = "SELECT pg_advisory_xact_lock(hashtext(:ide
 
 constexpr const char* kSqlDesfaz = "SELECT pkg_importacao_dda_item.desfazer_importacao_dda(:id_importacao_dda)";
 
-// The file's text goes with its record: a later update would write the long text twice.
-constexpr const char* kSqlInsereArquivo = R"(INSERT INTO kavri_fin.importacao_dda
-    (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
-     data_importacao, data_arquivo, codigo_convenio_banco, arquivo)
-VALUES (:id_importacao_dda, :codigo_empresa, :codigo_banco, :codigo_comunicacao, :numero_retorno_banco,
-        kavri.sysdate(), :data_arquivo, :codigo_convenio_banco, :arquivo))";
+// The file record's key, and the server's clock for its import date.
+constexpr const char* kSqlNovoArquivo =
+    "SELECT nextval('kavri_fin.sq_importacao_dda') AS id, kavri.sysdate() AS data_importacao";
 
-// For every slip at once, the slips given as arrays in file order: the
+// The file's text goes with its record (a later update would write the long
+// text twice), the text last: it streams in pieces.
+const std::vector<std::string>& ColunasArquivo() {
+    static const std::vector<std::string> colunas{
+        "id_importacao_dda", "codigo_empresa",        "codigo_banco",          "codigo_comunicacao",
+        "numero_retorno_banco", "data_importacao",    "data_arquivo",          "codigo_convenio_banco",
+        "arquivo"};
+    return colunas;
+}
+
+// For a batch of slips at once, given as arrays in file order: the
 // supplier found by the CNPJ root (own CNPJ first, then head office) and the
 // open title of those suppliers with the slip's value and original due date
 // in the chosen company (0: the user's companies), the earliest due date
@@ -168,6 +175,19 @@ private:
     std::string texto_ = "{";
 };
 
+// The link's three lists of a batch of slips.
+struct ListasVinculo {
+    LiteralLista raizes, valores, vencimentos;
+
+    // Their texts; the lists start again empty.
+    std::array<std::string, 3> Fecha() {
+        std::array<std::string, 3> textos{std::move(raizes).Fecha(), std::move(valores).Fecha(),
+                                          std::move(vencimentos).Fecha()};
+        *this = {};
+        return textos;
+    }
+};
+
 // The columns the link gives; each slip's row ends with them.
 constexpr std::array kColunasVinculo = {Coluna::CODIGO_FORNECEDOR, Coluna::SEQUENCIAL_TITULO_PAGAR};
 
@@ -193,6 +213,12 @@ constexpr std::size_t kColunasLidas = kColunas - kColunasVinculo.size();
 // Rows gathered before each hand-over to the COPY.
 constexpr std::size_t kBlocoCopia = 1 << 16;
 
+// Slips linked by one statement. Its arrays go as bound parameters, which
+// libpq's output buffer grows to hold and keeps for the connection's life: a
+// bounded batch keeps that buffer small (some 270 kB of arrays), whatever
+// the file's size.
+constexpr std::size_t kBoletosPorLote = 8192;
+
 // What the server (or the layer) found wrong with a slip, in the clerk's words.
 std::string MotivoRecusa(const std::string& sqlState) {
     if (sqlState == "22001") return "um valor é longo demais para a sua coluna";
@@ -207,10 +233,12 @@ std::string MotivoRecusa(const std::string& sqlState) {
 }
 
 // A slip that could not be stored, named by its line in the file as the
-// reader names it; the server's own text follows.
-db::DatabaseError RecusaDoBoleto(int linhaArquivo, const db::DatabaseError& causa) {
+// reader names it, and by the field when the refusal names its column; the
+// server's own text follows.
+db::DatabaseError RecusaDoBoleto(int linhaArquivo, const db::DatabaseError& causa, const std::string& campo) {
     return db::DatabaseError("O boleto da linha " + std::to_string(linhaArquivo) + " do arquivo não pôde ser gravado: " +
-                                 MotivoRecusa(causa.SqlState()) + ". Erro: " + causa.Message(),
+                                 MotivoRecusa(causa.SqlState()) + (campo.empty() ? "" : " (campo " + campo + ")") +
+                                 ". Erro: " + causa.Message(),
                              causa.Statement(), causa.SqlState());
 }
 
@@ -224,52 +252,63 @@ struct ImportacaoDDA::Itens {
         db::Value titulo;
     };
 
+    // The file's layout, which says where each column's field stands.
+    LeiauteDda leiaute = LeiauteDda::Bradesco500;
     // The columns read of each slip in COPY's text form, one slip after the
     // other; fins[i] is where slip i's columns end.
     std::string linhas;
     std::vector<std::size_t> fins;
     // The file line of each slip.
     std::vector<int> linhasArquivo;
-    // The link's input, one element per slip.
-    std::string raizes;
-    std::string valores;
-    std::string vencimentos;
+    // The link's input as array literals, one element per slip, in batches
+    // of kBoletosPorLote slips.
+    struct Lote {
+        std::string raizes;
+        std::string valores;
+        std::string vencimentos;
+    };
+    std::vector<Lote> lotes;
     std::vector<Vinculo> vinculos;
 
     std::size_t Quantidade() const { return fins.size(); }
+    void FechaLote(std::array<std::string, 3> textos) {
+        lotes.push_back({std::move(textos[0]), std::move(textos[1]), std::move(textos[2])});
+    }
 
     // Reads every slip once: checked, written to its row, its link's input kept.
     static Itens Le(const EstruturaDda& estrutura, LeiauteDda leiaute, const LeiautesBoleto& leiautes,
                     const db::CopyColumns& colunas) {
         Itens itens;
+        itens.leiaute = leiaute;
         itens.fins.reserve(estrutura.registros.size());
         itens.linhasArquivo.reserve(estrutura.registros.size());
-        LiteralLista raizes, valores, vencimentos;
+        ListasVinculo listas;
         for (const RegistroDda& r : estrutura.registros) {
+            if (itens.Quantidade() > 0 && itens.Quantidade() % kBoletosPorLote == 0) itens.FechaLote(listas.Fecha());
             const ItemDda item = LeItem(r, leiaute, leiautes);
             std::size_t coluna = 0;
+            int c = 0;
             try {
-                for (int c = 0; c < kColunas; ++c)
+                for (; c < kColunas; ++c)
                     if (!EhDoVinculo(static_cast<Coluna>(c))) colunas.Append(itens.linhas, coluna++, item.valores[c]);
             } catch (const db::DatabaseError& e) {
-                throw RecusaDoBoleto(item.numeroLinha, e);
+                throw RecusaDoBoleto(item.numeroLinha, e,
+                                     CampoDaColuna(leiaute, NomesColunas()[static_cast<std::size_t>(c)], item.numeroLinha));
             }
             itens.fins.push_back(itens.linhas.size());
             itens.linhasArquivo.push_back(item.numeroLinha);
             if (item.raizCnpj.empty())
-                raizes.PoeNulo();
+                listas.raizes.PoeNulo();
             else
-                raizes.Poe(item.raizCnpj);
-            valores.Poe(db::ToMoney(item[Coluna::VALOR_DOC]).ToString(2));
+                listas.raizes.Poe(item.raizCnpj);
+            listas.valores.Poe(db::ToMoney(item[Coluna::VALOR_DOC]).ToString(2));
             const db::Value& vencimento = item[Coluna::DATA_VENCIMENTO];
             if (db::IsNull(vencimento))
-                vencimentos.PoeNulo();
+                listas.vencimentos.PoeNulo();
             else
-                vencimentos.Poe(db::ToDate(vencimento).ToIso());
+                listas.vencimentos.Poe(db::ToDate(vencimento).ToIso());
         }
-        itens.raizes = std::move(raizes).Fecha();
-        itens.valores = std::move(valores).Fecha();
-        itens.vencimentos = std::move(vencimentos).Fecha();
+        if (itens.Quantidade() > 0) itens.FechaLote(listas.Fecha());
         return itens;
     }
 };
@@ -305,6 +344,7 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
     // The slips are read before the transaction opens, so that no message
     // waits with it open.
     const db::CopyColumns colunas(db_, "kavri_fin.importacao_dda_item", ColunasItem());
+    const db::CopyColumns colunasArquivo(db_, "kavri_fin.importacao_dda", ColunasArquivo());
     Itens itens;
     try {
         const LeiautesBoleto leiautes = leiaute == LeiauteDda::Bradesco500 ? LeiautesBoleto{} : LeLeiautesBoleto();
@@ -340,7 +380,7 @@ void ImportacaoDDA::Importa(LeiauteDda leiaute, const std::string& caminho, int 
                 desfaz.ExecSQL();
             }
             VinculaTitulos(itens, empresaTela);
-            const std::int64_t id = InsereArquivo(leiaute, cabecalho, empresa, std::move(texto));
+            const std::int64_t id = InsereArquivo(colunasArquivo, leiaute, cabecalho, empresa, texto);
             InsereItens(id, colunas, itens);
             if (lista && lista->UpdatesPending()) lista->ApplyUpdates();
             db_.Commit();
@@ -435,22 +475,23 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
     }
     std::vector<std::int64_t> chaves;
     chaves.reserve(itens.Quantidade());
-    {
+    for (std::size_t lote = 0; lote < itens.lotes.size(); ++lote) {
         db::Query q(db_);
         q.Name = "Q_VinculoTitulos";
         q.SQL().SetText(kSqlVinculos);
-        q.ParamByName("raizes").SetAsString(itens.raizes);
-        q.ParamByName("valores").SetAsString(itens.valores);
-        q.ParamByName("vencimentos").SetAsString(itens.vencimentos);
+        q.ParamByName("raizes").SetAsString(itens.lotes[lote].raizes);
+        q.ParamByName("valores").SetAsString(itens.lotes[lote].valores);
+        q.ParamByName("vencimentos").SetAsString(itens.lotes[lote].vencimentos);
         q.ParamByName("empresa").SetAsInteger(empresaTela);
         q.Open();
+        const std::size_t inicio = lote * kBoletosPorLote;
         const db::Field& n = q.FieldByName("n");
         const db::Field& titulo = q.FieldByName("sequencial_titulo_pagar");
         const db::Field& fornecedorTitulo = q.FieldByName("fornecedor_titulo");
         const db::Field& fornecedor = q.FieldByName("fornecedor");
         const db::Field& id = q.FieldByName("id");
         for (q.First(); !q.Eof(); q.Next()) {
-            Itens::Vinculo& v = itens.vinculos.at(static_cast<std::size_t>(n.AsInteger() - 1));
+            Itens::Vinculo& v = itens.vinculos.at(inicio + static_cast<std::size_t>(n.AsInteger() - 1));
             if (!titulo.IsNull()) {
                 v.titulo = db::Value(titulo.AsInteger());
                 v.fornecedor = db::Value(fornecedorTitulo.AsInteger());
@@ -460,31 +501,31 @@ void ImportacaoDDA::VinculaTitulos(Itens& itens, int empresaTela) {
             chaves.push_back(id.AsInteger());
         }
     }
-    // The keys the statement took, ascending in file order.
+    // The keys the statements took, ascending in file order.
     std::sort(chaves.begin(), chaves.end());
     for (std::size_t i = 0; i < chaves.size(); ++i) itens.vinculos[i].chave = db::Value(chaves[i]);
 }
 
-std::int64_t ImportacaoDDA::InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa,
-                                          std::string texto) {
-    db::Query seq(db_);
-    seq.Name = "Q_SqImportacaoDDA";
-    seq.SQL().SetText("SELECT nextval('kavri_fin.sq_importacao_dda') AS id");
-    seq.Open();
-    const std::int64_t id = seq.FieldByName("id").AsInteger();
-
-    db::Query q(db_);
-    q.Name = "Q_InsereImpotacaoDDA";
-    q.SQL().SetText(kSqlInsereArquivo);
-    q.ParamByName("id_importacao_dda").SetAsInteger(id);
-    q.ParamByName("codigo_empresa").SetAsInteger(empresa);
-    q.ParamByName("codigo_banco").SetAsInteger(BancoDoLeiaute(leiaute));
-    q.ParamByName("codigo_comunicacao").SetValue(cabecalho.codigoComunicacao);
-    q.ParamByName("numero_retorno_banco").SetAsInteger(cabecalho.numeroRetorno);
-    q.ParamByName("data_arquivo").SetAsDate(cabecalho.dataArquivo);
-    q.ParamByName("codigo_convenio_banco").SetValue(cabecalho.codigoConvenio);
-    q.ParamByName("arquivo").SetAsString(std::move(texto));
-    q.ExecSQL();
+std::int64_t ImportacaoDDA::InsereArquivo(const db::CopyColumns& colunas, LeiauteDda leiaute,
+                                          const CabecalhoDda& cabecalho, int empresa, const std::string& texto) {
+    db::Query novo(db_);
+    novo.Name = "Q_SqImportacaoDDA";
+    novo.SQL().SetText(kSqlNovoArquivo);
+    novo.Open();
+    const std::int64_t id = novo.FieldByName("id").AsInteger();
+    const std::vector<db::Value> valores{db::Value(id),
+                                         db::Value(std::int64_t{empresa}),
+                                         db::Value(std::int64_t{BancoDoLeiaute(leiaute)}),
+                                         cabecalho.codigoComunicacao,
+                                         db::Value(cabecalho.numeroRetorno),
+                                         novo.FieldByName("data_importacao").AsValue(),
+                                         db::Value(cabecalho.dataArquivo),
+                                         cabecalho.codigoConvenio};
+    try {
+        db::CopyInRow(db_, colunas, valores, texto);
+    } catch (const db::BatchError& e) {
+        throw e.Cause();  // the file's one row: a line number would point into the file
+    }
     return id;
 }
 
@@ -507,9 +548,10 @@ void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const db::CopyColumns
             return linha < itens.Quantidade();
         });
     } catch (const db::BatchError& e) {
-        // The batch counts its rows; the clerk looks for the slip's line.
+        // The batch counts its rows; the clerk looks for the slip's line and field.
         if (e.Row() >= itens.Quantidade()) throw;
-        throw RecusaDoBoleto(itens.linhasArquivo[e.Row()], e.Cause());
+        const int linha = itens.linhasArquivo[e.Row()];
+        throw RecusaDoBoleto(linha, e.Cause(), CampoDaColuna(itens.leiaute, e.Column(), linha));
     }
 }
 

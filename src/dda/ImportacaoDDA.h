@@ -57,7 +57,9 @@ private:
     struct Itens;
     // Each slip's key, supplier and first link, in file order.
     void VinculaTitulos(Itens& itens, int empresaTela);
-    std::int64_t InsereArquivo(LeiauteDda leiaute, const CabecalhoDda& cabecalho, int empresa, std::string texto);
+    // The file record with its text, in one COPY.
+    std::int64_t InsereArquivo(const db::CopyColumns& colunas, LeiauteDda leiaute, const CabecalhoDda& cabecalho,
+                               int empresa, const std::string& texto);
     // Every slip of the file goes through here, in one COPY.
     void InsereItens(std::int64_t idImportacao, const db::CopyColumns& colunas, const Itens& itens);
 

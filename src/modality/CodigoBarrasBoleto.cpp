@@ -303,10 +303,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoBoleto(ui::DBEdit* edit) {
     }
     const double tipo = banco.IsNull() ? 0 : TipoCodBarPadrao(banco.AsFloat());
     NovoCodBanco = banco.AsValue();
-    // On a stored row the screen configuration refreshes the names and leaves the bar-code type as stored; the
-    // clerk leaving the edit gets the bank's default type.
-    const bool configuraGravada = (configurando_ || exibindo_) && !Inserindo();
-    if (tipo > 0 && !configuraGravada) Campo("ID_TIPO_CODBAR").SetAsFloat(tipo);
+    // Showing a stored row leaves its bar-code type as stored; once the clerk picks a kind or a bank, the bank's
+    // default type fills it.
+    if (tipo > 0 && !ExibindoGravada()) Campo("ID_TIPO_CODBAR").SetAsFloat(tipo);
     TipoCodBarExit(*p);
 }
 

@@ -100,6 +100,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     // Left as the window closes on a stored row: nothing to fill in any more.
     if (!Editando()) return;
     db::Field& banco = Campo("CODIGO_BANCO_MODALIDADE");
+    const db::Value favorecidoAntes = Campo("CODIGO_BANCO_FORNECEDOR").AsValue();
     if (!banco.IsNull() && banco.AsFloat() != 0) {
         db::Query padrao{kDataBase};
         padrao.Name = "Q_BancoFavorecido";
@@ -124,9 +125,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
             MostraEPara(ui::MessageKind::Error, kBancoNaoLocalizado);
         }
     }
-    // Left with the bank and layout its page shows, the page is not laid out again: that would undo the choices
-    // made on it.
-    if (db::SameValue(banco.AsValue(), paginaMostrada_.first) && leiaute_pagfor == paginaMostrada_.second) return;
+    // Left with the page's bank and layout and the payee bank as it was, the page has nothing to follow: laying it
+    // out again would undo the choices made on it. A payee bank put back lays it out for that bank.
+    const bool mesmaPagina =
+        db::SameValue(banco.AsValue(), paginaMostrada_.first) && leiaute_pagfor == paginaMostrada_.second;
+    if (mesmaPagina && db::SameValue(Campo("CODIGO_BANCO_FORNECEDOR").AsValue(), favorecidoAntes)) return;
     MostraTabBanco();
 }
 

@@ -204,14 +204,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pa
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
-    const bool dentro = configurando_;
-    {
-        const tela::Enquanto configura(configurando_);
-        ConfiguraPagina();
-    }
+    ConfiguraPagina();
     // The page laid out anew for another bank, layout or kind gets its room, within the screen; the show fits the
     // window once, when it has laid the whole row out.
-    if (!dentro && !exibindo_ && isVisible()) ui::CabeNaTela(this);
+    if (!exibindo_ && isVisible()) ui::CabeNaTela(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPagina() {

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <string_view>
+#include <utility>
 
 #include "ModalidadeTipos.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -180,15 +181,28 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContaFavorecido() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColuna(const char* coluna, bool vazio) {
-    if (ExibindoGravada() && emprestadas_.contains(QLatin1String(coluna))) return;
+    if (ExibindoGravada() && emprestadas_.contains(QLatin1String(coluna))) {
+        if (!adiadas_.contains(QLatin1String(coluna))) adiadas_ << QLatin1String(coluna);
+        return;
+    }
     if (vazio) Campo(coluna).SetAsString("");
     else Campo(coluna).Clear();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaAdiadas() {
+    const db::Field& tipo = Campo("MODALIDADE_PAGAMENTO");
+    if (!db::SameValue(tipo.AsValue(), tipo.OldValue())) return;
+    for (const QString& coluna : std::as_const(adiadas_)) {
+        db::Field& f = Campo(coluna.toLatin1().constData());
+        if (f.Kind() == db::FieldKind::Data && db::SameValue(f.AsValue(), f.OldValue())) f.Clear();
+    }
 }
 
 bool TF_Titulo_Pagar_Detalhe_Modalidade::ExibindoGravada() const { return exibindo_ && !Inserindo(); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasEmprestadas() {
     emprestadas_.clear();
+    adiadas_.clear();
     if (Inserindo()) return;
     db::Query q{"Data_Base"};
     q.Name = "Q_ColunasProprias";

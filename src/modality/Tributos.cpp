@@ -6,6 +6,7 @@
 #include "ModalidadeFolha.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "db/Database.h"
+#include "framework/Manipuladores.h"
 #include "framework/PesquisaCampo.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_RotinasBD.h"
@@ -24,6 +25,10 @@ constexpr std::string_view kSqlParametroInss = R"(select id_parametro_pagamento_
  where codigo = :codigo)";
 
 const QString kCodigoNaoLocalizado = QStringLiteral("Atenção! \rCódigo de Pagamento não localizado!");
+// The longest format an exercise caption asks for, DDMMAAAA.
+constexpr int kDigitosExercicio = 8;
+const QString kExercicioLongo =
+    QStringLiteral("Atenção! O Exercício informado tem mais de %1 dígitos. Verifique!").arg(kDigitosExercicio);
 
 ui::DBCheckBox* Fgts(QWidget* folha, const char* nome, ui::DataSource* dados) {
     Folha f(folha, dados);  // the sheet's rows, made when it has none
@@ -176,6 +181,20 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CkBPgtoFGTSSicoobPropertiesChange() {
     if (!Editando()) return;
     if (Inserindo() && Campo("PAGAMENTO_FGTS").AsString() == "1") Campo("TIPO_CONTRIBUINTE").SetAsInteger(2);
     ConfiguraTelaModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereExercicio() {
+    QString exercicio = ui::toQ(Campo("EXERCICIO").AsString());
+    ui::DBEdit* mostrado = nullptr;
+    for (ui::DBEdit* e : findChildren<ui::DBEdit*>()) {
+        if (e->DataLink()->DataField() != QLatin1String("EXERCICIO")) continue;
+        if (e->isVisible()) mostrado = e;
+        // The focused edit writes its text only in the save's exit step, after this check.
+        if (e == focusWidget()) exercicio = e->text();
+    }
+    if (exercicio.trimmed().size() <= kDigitosExercicio) return;
+    if (mostrado) mostrado->setFocus();
+    MostraEPara(ui::MessageKind::Warning, kExercicioLongo);
 }
 
 }  // namespace kavri

@@ -344,6 +344,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
+    ConfereExercicio();
     FatiaCodigoPendente();
     if (Campo("CODIGO_BANCO_MODALIDADE").AsInteger() == 41) {
         const bool pix = Campo("MODALIDADE_PAGAMENTO").AsString() == "45";
@@ -358,7 +359,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
             if (tipo <= 3 && edt_Banrisul_chave_pix->toPlainText().trimmed().isEmpty()) recusa(kChavePixObrigatoria);
         }
     }
-    TF_DetailGrid2::Grava();
+    // The base window's save, with the show's clearing after the focused field's exit, which may fill in again.
+    ExecutaOnExit();
+    LimpaAdiadas();
+    GravaRegistro();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {

@@ -281,6 +281,8 @@ public:
     void CodigoPagamentoExit(bool estrito);
     // Every FGTS box's change: the contributor type of a new FGTS payment, then the screen configured.
     void CkBPgtoFGTSSicoobPropertiesChange();
+    // Refuses, before the save, an exercise longer than the longest format its captions ask for.
+    void ConfereExercicio();
 
     // Screen configuration by bank and kind of payment (ModalidadeTela*.cpp) and the kinds per page
     // (ModalidadeTipos.cpp).
@@ -344,18 +346,22 @@ private:
     void ChavePixDoFornecedor();
     void LimpaContaFavorecido();
     // A column cleared (`vazio`: emptied) by a rule; while a stored row is shown, a column that shows the supplier's
-    // value in place of one of its own is left alone, so that showing the row changes nothing stored.
+    // value in place of one of its own is left alone, so that showing the row changes nothing stored, and is
+    // cleared by the save (LimpaAdiadas).
     void LimpaColuna(const char* coluna, bool vazio = false);
+    // The save's part of the show's clearing: while the row keeps the kind it was shown with, a column the show left
+    // holding the supplier's value is stored cleared, as the kind's rule has it.
+    void LimpaAdiadas();
     // Reads which of the columns that fall back to the supplier's the stored row leaves empty.
     void LeColunasEmprestadas();
     // The show of a stored row is running: its rules lay the row out and keep what it stores.
     bool ExibindoGravada() const;
     bool exibindo_ = false;
-    // ConfiguraTelaModalidade is running.
-    bool configurando_ = false;
     // The screen configuration's rules, inside ConfiguraTelaModalidade.
     void ConfiguraPagina();
     QStringList emprestadas_;
+    // The columns the show left to the save to clear.
+    QStringList adiadas_;
     // The show's steps after the main dataset is set.
     void MostraRegistro();
     void ContaDoFornecedor();

@@ -1,9 +1,5 @@
 #include "TituloModalidadeConsulta.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string>
-
 namespace kavri {
 namespace {
 
@@ -100,27 +96,18 @@ VALUES (
     :ID_FGTS, :NUMERO_LACRE_CONECT_SOCIAL, :DIGITO_LACRE_CONECT_SOCIAL, :CODIGO_RASTREAMENTO,
     :RECONHECIMENTO_DIVIDA, :CODIGO_MOTIVO_ALEGACAO, :CODIGO_INDICE, :TIPO_CHAVE, :CHAVE_PIX, :PIX_QRCODE))";
 
-// A column that shows the supplier's value in place of the row's keeps what the row holds unless it was changed.
-std::string MantemSeIgual(const std::string& coluna, const std::string& tipo) {
-    std::string p = coluna;
-    std::transform(p.begin(), p.end(), p.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return coluna + " = CASE WHEN CAST(:" + p + " AS " + tipo + ") IS NOT DISTINCT FROM CAST(:OLD_" + p + " AS " + tipo +
-           ") THEN " + coluna + " ELSE :" + p + " END";
-}
-
-const std::string kSqlAlteraModalidade = std::string(R"(/*PRG #4044*/
+// Like the insert, it writes the payee account, person type and PIX key as the row shows them: the supplier's
+// where the row had none of its own.
+constexpr const char* kSqlAlteraModalidade = R"(/*PRG #4044*/
 UPDATE kavri_fin.titulo_pagar_modalidade
    SET sequencial_titulo_pagar = :SEQUENCIAL_TITULO_PAGAR, valor = :VALOR,
        modalidade_pagamento = :MODALIDADE_PAGAMENTO, descricao_modalidade = :DESCRICAO_MODALIDADE,
-       razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO,
-       )" + MantemSeIgual("tipo_pessoa_favorecido", "text") + R"(,
-       cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO,
-       )" + MantemSeIgual("codigo_banco_fornecedor", "integer") + R"(,
-       )" + MantemSeIgual("codigo_agencia_fornecedor", "text") + R"(,
-       )" + MantemSeIgual("digito_agencia_fornecedor", "text") + R"(,
-       )" + MantemSeIgual("conta_corrente_fornecedor", "text") + R"(,
-       )" + MantemSeIgual("digito_conta_fornecedor", "text") + R"(,
-       tipo_conta = :TIPO_CONTA,
+       razao_social_favorecido = :RAZAO_SOCIAL_FAVORECIDO, tipo_pessoa_favorecido = :TIPO_PESSOA_FAVORECIDO,
+       cnpj_cpf_favorecido = :CNPJ_CPF_FAVORECIDO, codigo_banco_fornecedor = :CODIGO_BANCO_FORNECEDOR,
+       codigo_agencia_fornecedor = :CODIGO_AGENCIA_FORNECEDOR,
+       digito_agencia_fornecedor = :DIGITO_AGENCIA_FORNECEDOR,
+       conta_corrente_fornecedor = :CONTA_CORRENTE_FORNECEDOR,
+       digito_conta_fornecedor = :DIGITO_CONTA_FORNECEDOR, tipo_conta = :TIPO_CONTA,
        tipo_documento = :TIPO_DOCUMENTO, campo_livre = :CAMPO_LIVRE, instrucao = :INSTRUCAO,
        carteira = :CARTEIRA, hora_consulta_saldo = :HORA_CONSULTA_SALDO,
        codigo_compensacao = :CODIGO_COMPENSACAO, codigo_filial = :CODIGO_FILIAL,
@@ -147,11 +134,9 @@ UPDATE kavri_fin.titulo_pagar_modalidade
        id_fgts = :ID_FGTS, numero_lacre_conect_social = :NUMERO_LACRE_CONECT_SOCIAL,
        digito_lacre_conect_social = :DIGITO_LACRE_CONECT_SOCIAL, codigo_rastreamento = :CODIGO_RASTREAMENTO,
        reconhecimento_divida = :RECONHECIMENTO_DIVIDA, codigo_motivo_alegacao = :CODIGO_MOTIVO_ALEGACAO,
-       codigo_indice = :CODIGO_INDICE,
-       )" + MantemSeIgual("tipo_chave", "text") + R"(,
-       )" + MantemSeIgual("chave_pix", "text") + R"(,
+       codigo_indice = :CODIGO_INDICE, tipo_chave = :TIPO_CHAVE, chave_pix = :CHAVE_PIX,
        pix_qrcode = :PIX_QRCODE
- WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)");
+ WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)";
 
 constexpr const char* kSqlExcluiModalidade = R"(/*PRG #4044*/
 DELETE FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = :OLD_ID_TITULO_PAGAR_MODALIDADE)";

@@ -74,13 +74,24 @@ std::string Cp1252ParaUtf8(std::string_view bytes)
 
 std::string Utf8ParaCp1252(std::string_view texto)
 {
-    if (SoAscii(texto))
-        return std::string(texto);
     std::string out;
     out.reserve(texto.size());
-    for (std::size_t i = 0; i < texto.size();)
-        out += ByteDe(ProximoCodigo(texto, i));
+    AcrescentarCp1252(out, texto);
     return out;
+}
+
+void AcrescentarCp1252(std::string& out, std::string_view texto)
+{
+    // ASCII goes in runs; only the other characters are decoded one by one.
+    for (std::size_t i = 0; i < texto.size();) {
+        std::size_t fim = i;
+        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80)
+            ++fim;
+        out.append(texto.substr(i, fim - i));
+        i = fim;
+        if (i < texto.size())
+            out += ByteDe(ProximoCodigo(texto, i));
+    }
 }
 
 bool SoAscii(std::string_view s)

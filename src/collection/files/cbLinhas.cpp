@@ -8,8 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cbArquivo {
@@ -46,6 +45,32 @@ bool GravarTudo(int fd, std::string_view dados)
     return true;
 }
 
+// The whole file in one buffer of its size, read in as few calls as it
+// takes; a file that grows meanwhile is read to its new end.
+bool LerTudo(int fd, std::string& dados)
+{
+    struct stat estado {};
+    if (::fstat(fd, &estado) != 0)
+        return false;
+    dados.resize(static_cast<std::size_t>(estado.st_size) + 1);
+    std::size_t lidos = 0;
+    for (;;) {
+        if (lidos == dados.size())
+            dados.resize(dados.size() * 2);
+        const ssize_t n = ::read(fd, dados.data() + lidos, dados.size() - lidos);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            break;
+        lidos += static_cast<std::size_t>(n);
+    }
+    dados.resize(lidos);
+    return true;
+}
+
 } // namespace
 
 std::vector<std::string> DividirLinhas(std::string_view conteudo)
@@ -70,33 +95,44 @@ bool LerLinhasArquivo(const std::string& nome, std::vector<std::string>& linhas)
     std::error_code erro;
     if (!std::filesystem::is_regular_file(nome, erro))
         return false;
-    std::ifstream in(nome, std::ios::binary);
-    if (!in)
+    const int fd = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throw ECobranca(ErroSistema("Erro ao abrir", nome));
-    const std::string conteudo{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    std::string conteudo;
+    const bool leu = LerTudo(fd, conteudo);
+    const int erroLeitura = errno;
+    ::close(fd);
+    if (!leu) {
+        errno = erroLeitura;
         throw ECobranca(ErroSistema("Erro ao ler", nome));
+    }
     linhas = DividirLinhas(conteudo);
     return true;
 }
 
 void GravarLinhasArquivo(const std::string& nome, const std::vector<std::string>& linhas)
 {
-    std::string dados;
-    std::size_t total = 0;
-    for (const auto& l : linhas)
-        total += l.size() + 2;
-    dados.reserve(total);
-    for (const auto& l : linhas) {
-        dados += Utf8ParaCp1252(l);
-        dados += "\r\n";
-    }
-
     std::string temporario;
     const int fd = CriarTemporario(nome, temporario);
     if (fd < 0)
         throw ECobranca(ErroSistema("Erro ao criar", nome));
-    bool gravou = GravarTudo(fd, dados) && ::fsync(fd) == 0;
+    // The bytes go in blocks of a bounded buffer: one of the file's size
+    // would cost a fresh allocation, and its pages, on every file.
+    constexpr std::size_t kBloco = 1 << 20;
+    std::string dados;
+    dados.reserve(kBloco + 1024);
+    bool gravou = true;
+    for (const auto& l : linhas) {
+        AcrescentarCp1252(dados, l);
+        dados += "\r\n";
+        if (dados.size() >= kBloco) {
+            gravou = GravarTudo(fd, dados);
+            dados.clear();
+            if (!gravou)
+                break;
+        }
+    }
+    gravou = gravou && GravarTudo(fd, dados) && ::fsync(fd) == 0;
     int erro = gravou ? 0 : errno;
     if (::close(fd) != 0 && gravou) {
         gravou = false;

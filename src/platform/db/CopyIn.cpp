@@ -39,11 +39,16 @@ void AppendHex(std::string& out, const Bytes& bytes) {
     }
 }
 
-// The row (from 0) that a server error's context names: "COPY t, line 3, column c: ...".
-std::optional<std::size_t> RowOf(const PGresult* r) {
-    const char* context = r ? PQresultErrorField(r, PG_DIAG_CONTEXT) : nullptr;
-    if (!context) return std::nullopt;
-    const std::string_view c(context);
+// The row's place in a server error's context: its last line, "COPY t, line
+// 3, column c: ..." (the frames of a trigger come before it).
+struct Place {
+    std::size_t row = 0;  // from 0
+    std::string column;   // empty when the context names none
+};
+std::optional<Place> PlaceOf(std::string_view context) {
+    const auto copy = context.rfind("COPY ");
+    if (copy == std::string_view::npos || (copy > 0 && context[copy - 1] != '\n')) return std::nullopt;
+    std::string_view c = context.substr(copy);
     constexpr std::string_view kLine = ", line ";
     const auto at = c.find(kLine);
     if (at == std::string_view::npos) return std::nullopt;
@@ -51,7 +56,32 @@ std::optional<std::size_t> RowOf(const PGresult* r) {
     const char* from = c.data() + at + kLine.size();
     const auto [end, ec] = std::from_chars(from, c.data() + c.size(), line);
     if (ec != std::errc() || end == from || line == 0) return std::nullopt;
-    return line - 1;
+    Place place{line - 1, {}};
+    c.remove_prefix(static_cast<std::size_t>(end - c.data()));
+    constexpr std::string_view kColumn = ", column ";
+    if (c.starts_with(kColumn)) place.column = std::string(c.substr(kColumn.size(), c.find(':') - kColumn.size()));
+    return place;
+}
+
+// Whether the server refused the row's own data: a value its column does not
+// take (class 22), a constraint it breaks (23), or a refusal a trigger raised
+// for it. A statement cancelled or timed out, a connection ended, are no
+// row's: their context names the line the COPY had reached all the same.
+bool RefusesTheRow(std::string_view state, std::string_view context) {
+    const std::string_view kind = state.substr(0, 2);
+    if (kind == "22" || kind == "23") return true;
+    if (kind == "57" || kind == "08") return false;
+    return context.find(" at RAISE\n") != std::string_view::npos;
+}
+
+// The failure of a COPY's result: the row's when the server refused the row.
+std::exception_ptr FailureOf(PGconn* conn, const PGresult* r, const std::string& shown) {
+    const DatabaseError e = pg::ErrorOf(conn, r, shown);
+    const char* context = r ? PQresultErrorField(r, PG_DIAG_CONTEXT) : nullptr;
+    if (!context || !RefusesTheRow(e.SqlState(), context)) return std::make_exception_ptr(e);
+    const auto place = PlaceOf(context);
+    if (!place) return std::make_exception_ptr(e);
+    return std::make_exception_ptr(BatchError(place->row, e, place->column));
 }
 
 // The COPY's answer: its result once every result is read; the first failure raised.
@@ -62,9 +92,7 @@ std::int64_t Finish(PGconn* conn, const std::string& shown) {
         if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
             written = pg::AffectedRows(r.get());
         } else if (!failure) {
-            const DatabaseError e = pg::ErrorOf(conn, r.get(), shown);
-            const auto row = RowOf(r.get());
-            failure = row ? std::make_exception_ptr(BatchError(*row, e)) : std::make_exception_ptr(e);
+            failure = FailureOf(conn, r.get(), shown);
         }
     }
     if (failure) std::rethrow_exception(failure);
@@ -129,12 +157,15 @@ void CopyColumns::Append(std::string& row, std::size_t column, const Value& valu
     }
     if (const auto* b = std::get_if<Bytes>(sent)) return AppendHex(row, *b);
     std::string own;
-    const std::string_view s = pg::SentForm(*sent, own);
-    if (s.find('\0') != std::string_view::npos)
-        throw DatabaseError("O valor da coluna " + names_[column] +
+    AppendPiece(row, column, pg::SentForm(*sent, own));
+}
+
+void CopyColumns::AppendPiece(std::string& row, std::size_t column, std::string_view piece) const {
+    if (piece.find('\0') != std::string_view::npos)
+        throw DatabaseError("O valor da coluna " + names_.at(column) +
                                 " contém um caractere NUL, que um texto enviado ao servidor não pode levar",
                             sql_);
-    AppendEscaped(row, s);
+    AppendEscaped(row, piece);
 }
 
 std::int64_t CopyIn(Database& database, std::string_view table, const std::vector<std::string>& columns,
@@ -150,7 +181,7 @@ std::int64_t CopyIn(Database& database, std::string_view table, const std::vecto
                     try {
                         described.Append(chunk, c, value(row, c));
                     } catch (const DatabaseError& e) {
-                        throw BatchError(row, e);
+                        throw BatchError(row, e, columns[c]);
                     }
                 }
                 chunk += '\n';
@@ -165,6 +196,30 @@ std::int64_t CopyIn(Database& database, const CopyColumns& columns, const std::f
     std::int64_t written = 0;
     database.RunAtomically([&] { written = Stream(database.Handle(), columns, more); });
     return written;
+}
+
+std::int64_t CopyInRow(Database& database, const CopyColumns& columns, const std::vector<Value>& values,
+                       std::string_view text) {
+    if (values.size() + 1 != columns.Count())
+        throw DatabaseError("A linha tem " + std::to_string(values.size() + 1) + " valores para " +
+                                std::to_string(columns.Count()) + " colunas",
+                            columns.Sql());
+    const std::size_t last = values.size();
+    bool started = false;
+    return CopyIn(database, columns, [&](std::string& chunk) {
+        if (!started) {
+            started = true;
+            for (std::size_t c = 0; c < last; ++c) columns.Append(chunk, c, values[c]);
+            if (last > 0) chunk += '\t';
+            if (text.empty()) chunk += "\\N";  // an empty text is NULL
+        }
+        const std::string_view piece = text.substr(0, kChunk);
+        columns.AppendPiece(chunk, last, piece);
+        text.remove_prefix(piece.size());
+        if (!text.empty()) return true;
+        chunk += '\n';
+        return false;
+    });
 }
 
 }  // namespace kavri::db

@@ -18,8 +18,11 @@
 // All or nothing, as Database::RunAtomically: inside the caller's transaction
 // in a savepoint (the caller's transaction goes on after a failure), or in a
 // transaction of its own. A value that does not convert to its column, or a
-// row the server refuses, raises BatchError naming the row; nothing of the
-// rows is then stored. Table and column names are the program's, never input.
+// row whose data the server refuses (a value its column does not take, a
+// constraint, a trigger's refusal), raises BatchError naming the row and,
+// when known, the column; any other failure (a statement cancelled or timed
+// out, a connection ended) is the server's DatabaseError as it is. Nothing of
+// the rows is then stored. Table and column names are the program's, never input.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -46,6 +49,10 @@ public:
     // unless it is the first column; raises DatabaseError naming the column
     // when the value does not convert to its type.
     void Append(std::string& row, std::size_t column, const Value& value) const;
+    // Appends a piece of a text value of column, as it is (no tab, no NULL):
+    // a long text goes piece by piece. Raises DatabaseError naming the column
+    // for a NUL character, which COPY's text cannot carry.
+    void AppendPiece(std::string& row, std::size_t column, std::string_view piece) const;
 
 private:
     std::vector<std::string> names_;
@@ -63,5 +70,13 @@ std::int64_t CopyIn(Database& database, std::string_view table, const std::vecto
 // chunk, each ended by a line feed, and returns false once none is left.
 // Returns the rows written.
 std::int64_t CopyIn(Database& database, const CopyColumns& columns, const std::function<bool(std::string&)>& more);
+
+// One row: values give every column but the last, text the last one, a text
+// column (an empty text is NULL). The text goes in pieces of the stream's
+// size, so that no buffer of the connection grows with it, as one bound
+// parameter would grow libpq's output buffer to its size for the rest of the
+// connection's life. Returns the rows written (1).
+std::int64_t CopyInRow(Database& database, const CopyColumns& columns, const std::vector<Value>& values,
+                       std::string_view text);
 
 }  // namespace kavri::db

@@ -14,9 +14,10 @@ DatabaseError::DatabaseError(const std::string& message, std::string statement, 
       statement_(std::move(statement)),
       sqlState_(std::move(sqlState)) {}
 
-BatchError::BatchError(std::size_t row, const DatabaseError& cause)
+BatchError::BatchError(std::size_t row, const DatabaseError& cause, std::string column)
     : DatabaseError("Linha " + std::to_string(row + 1) + ": " + cause.Message(), cause.Statement(), cause.SqlState()),
       row_(row),
-      cause_(cause) {}
+      cause_(cause),
+      column_(std::move(column)) {}
 
 }  // namespace kavri::db

@@ -25,18 +25,21 @@ private:
 };
 
 // A row of a batch that failed: the message starts "Linha n: " (n counted from
-// 1); Row() is the index among the batch's rows and Cause() the failure as
-// the server (or the layer) gave it.
+// 1); Row() is the index among the batch's rows, Cause() the failure as the
+// server (or the layer) gave it and Column() the column whose value it
+// refused, when it names one.
 class BatchError : public DatabaseError {
 public:
-    BatchError(std::size_t row, const DatabaseError& cause);
+    BatchError(std::size_t row, const DatabaseError& cause, std::string column = {});
 
     std::size_t Row() const { return row_; }
     const DatabaseError& Cause() const { return cause_; }
+    const std::string& Column() const { return column_; }
 
 private:
     std::size_t row_;
     DatabaseError cause_;
+    std::string column_;
 };
 
 }  // namespace kavri::db

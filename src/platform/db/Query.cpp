@@ -179,8 +179,9 @@ void Query::Close() {
     if (!Active()) return;
     Run(BeforeClose);
     Notify([this](QueryListener& l) { l.QueryAboutToReset(*this); });
-    rows_.clear();
-    deleted_.clear();
+    // Their memory too: clear() (or = {}) would keep the capacity of the largest result for the query's life.
+    std::vector<Row>().swap(rows_);
+    std::vector<Row>().swap(deleted_);
     editBackup_.reset();
     state_ = DataSetState::Inactive;
     current_ = -1;

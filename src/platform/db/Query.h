@@ -126,6 +126,7 @@ public:
 
     // --- running --------------------------------------------------------------
     void Open();
+    // Forgets the rows and gives their memory back.
     void Close();
     void SetActive(bool active) { active ? Open() : Close(); }
     bool Active() const { return state_ != DataSetState::Inactive; }

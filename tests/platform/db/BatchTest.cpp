@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DataBaseFixture.h"
+#include "ServerFailure.h"
+#include "ServerInterruption.h"
 #include "db/CopyIn.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
@@ -73,16 +75,21 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheRowsIsStored) {
         std::function<void(std::vector<std::vector<Value>>&)> spoil;
         const char* sqlState;
         const char* message;
+        const char* column;  // the column the failure names
     };
     const std::vector<Case> cases{
-        {"a key already stored", 650, [](auto& rows) { rows[650][0] = Value(std::int64_t{2}); }, "23505", nullptr},
-        {"a key repeated in the rows", 3, [](auto& rows) { rows[3][0] = Value(std::int64_t{100}); }, "23505", nullptr},
-        {"a text too long", 257, [](auto& rows) { rows[257][1] = Value(std::string(41, 'x')); }, "22001", nullptr},
-        {"a NUL in a text", 400, [](auto& rows) { rows[400][1] = Value(std::string("a\0b", 3)); }, "", nullptr},
+        {"a key already stored", 650, [](auto& rows) { rows[650][0] = Value(std::int64_t{2}); }, "23505", nullptr,
+         ""},
+        {"a key repeated in the rows", 3, [](auto& rows) { rows[3][0] = Value(std::int64_t{100}); }, "23505", nullptr,
+         ""},
+        {"a text too long", 257, [](auto& rows) { rows[257][1] = Value(std::string(41, 'x')); }, "22001", nullptr,
+         "nome"},
+        {"a NUL in a text", 400, [](auto& rows) { rows[400][1] = Value(std::string("a\0b", 3)); }, "", nullptr,
+         "nome"},
         {"a text that is no number", 690, [](auto& rows) { rows[690][2] = Value(std::string("R$")); }, "",
-         "'R$' não é um valor decimal válido"},
+         "'R$' não é um valor decimal válido", "valor"},
         {"a text that is no date", 1, [](auto& rows) { rows[1][3] = Value(std::string("31/02/2024")); }, "",
-         "'31/02/2024' não é um valor de data válido"},
+         "'31/02/2024' não é um valor de data válido", "vencimento"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -97,6 +104,7 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheRowsIsStored) {
             EXPECT_EQ(e.Row(), c.row);
             EXPECT_EQ(e.Message().rfind("Linha " + std::to_string(c.row + 1) + ": ", 0), 0u) << e.Message();
             EXPECT_EQ(e.SqlState(), c.sqlState);
+            EXPECT_EQ(e.Column(), c.column);
             if (c.message) {
                 EXPECT_EQ(e.Cause().Message(), c.message);
             }
@@ -107,6 +115,41 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheRowsIsStored) {
         EXPECT_EQ(Seen("select nome from item where id = 50"), "Caller went on");
         kavri::test::execSql("delete from item where id = 50");
     }
+}
+
+// A failure that is not the row's names no row, though the server's context
+// names the line the COPY had reached: a statement cancelled or timed out and
+// a connection ended come as the server gave them. A trigger's refusal of the
+// row names it.
+TEST_F(BatchTest, OnlyARefusalOfTheRowsDataNamesTheRow) {
+    db_->ExecSQL("SET statement_timeout = '2s'");
+    for (const kavri::test::InterruptionCase& c : kavri::test::interruptionCases()) {
+        SCOPED_TRACE(c.name);
+        const kavri::test::InterruptedInsert interrupted("item", 301, c.what);
+        try {
+            Copy(*db_, Rows(kRows));
+            ADD_FAILURE() << "stored";
+        } catch (const BatchError& e) {
+            ADD_FAILURE() << "named a row: " << e.what();
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.SqlState(), c.sqlState);
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(Seen("select count(*) from item where id >= 100"), "0");
+    }
+}
+
+TEST_F(BatchTest, ARowATriggerRefusesIsNamed) {
+    const kavri::test::FailingInsert refused("item", 301);
+    try {
+        Copy(*db_, Rows(kRows));
+        ADD_FAILURE() << "stored";
+    } catch (const BatchError& e) {
+        EXPECT_EQ(e.Row(), 300u);
+        EXPECT_EQ(e.Message(), "Linha 301: falha provocada");
+        EXPECT_EQ(e.Column(), "");
+    }
+    EXPECT_EQ(Seen("select count(*) from item where id >= 100"), "0");
 }
 
 TEST_F(BatchTest, ALostRowLateInALongApplyUndoesAllOfIt) {

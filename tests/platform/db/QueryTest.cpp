@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdint>
 
 #include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
@@ -124,6 +127,28 @@ TEST_F(QueryTest, ALongTextRoundTripsWhole) {
     q.ParamByName("texto").SetAsString(std::move(longo));
     q.Open();
     EXPECT_TRUE(q.FieldByName("texto").AsString() == esperado);
+}
+
+// A closed query gives back the memory of its rows, the list that held them
+// included: kept, a query once opened on many rows would hold it for its life.
+TEST_F(QueryTest, AClosedQueryHoldsNoMemoryOfItsRows) {
+    const char* sql = "select g as id from generate_series(1, 200000) g";
+    const auto held = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<std::int64_t>(m.uordblks + m.hblkhd);
+    };
+    {  // the connection's own buffers grow once, here
+        Query first("Data_Base");
+        first.SQL().SetText(sql);
+        first.Open();
+    }
+    Query q("Data_Base");
+    q.SQL().SetText(sql);
+    const std::int64_t before = held();
+    q.Open();
+    EXPECT_GT(held() - before, 200000 * 32) << "the rows are held while open";
+    q.Close();
+    EXPECT_LT(held() - before, 1 << 20);
 }
 
 TEST_F(QueryTest, MoneyRoundTripsWithoutLoss) {

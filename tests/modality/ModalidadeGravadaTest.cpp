@@ -1,0 +1,227 @@
+// A stored row the clerk changes through the window: a slip kind picked gets
+// the payee bank's bar-code type and its sliced code, the account the window
+// shows is the one saved, the page follows the payee bank the paying bank's
+// exit restores, and the exercise takes every format its caption asks for.
+#include <QLabel>
+
+#include "IdaVoltaFixture.h"
+#include "ui/EventGuard.h"
+
+namespace kavri::test {
+namespace {
+
+class Gravada : public IdaVolta {
+protected:
+    // A row of the title stored as the host writes it, with the columns given; its key.
+    int guarda(const std::string& colunas, const std::string& valores) {
+        hostExec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                 " valor, " + colunas + ") VALUES (nextval('kavri_fin.sq_titulo_pagar_modalidade'), " +
+                 std::to_string(kTitulo) + ", 100, " + valores + ")");
+        return std::stoi(hostValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade"));
+    }
+    // A row as the DDA tick stores it for the paying bank: a slip of another bank, no payee account of its own.
+    int guardaDda(int banco) {
+        return guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, id_importacao_dda",
+                      "'PAGAMENTO DDA', '31', " + std::to_string(banco) +
+                          ", (SELECT min(id_importacao_dda) FROM kavri_fin.importacao_dda)");
+    }
+    // The row opened from the title, `passos` inside the window.
+    ModalRun muda(int id, const std::function<void()>& passos) {
+        abre(kTitulo);
+        dialogs_.clear();
+        return altera(id, passos);
+    }
+    void digita(const char* nome, const QString& texto) {
+        digita(janela->findChild<QLineEdit*>(QString::fromLatin1(nome)), texto);
+    }
+    void escolhe(const char* lista, const QString& legenda) {
+        escolheNaLista(janela->findChild<QComboBox*>(QString::fromLatin1(lista)), legenda);
+    }
+    // The edit of the column the window shows.
+    ui::DBEdit* editDe(const char* coluna) {
+        for (ui::DBEdit* e : janela->findChildren<ui::DBEdit*>())
+            if (e->isVisible() && e->DataLink()->DataField() == QLatin1String(coluna)) return e;
+        return nullptr;
+    }
+    // The clerk clicks into the edit, types over what it shows and leaves it with Tab.
+    void digita(QLineEdit* edit, const QString& texto) {
+        ASSERT_TRUE(edit && edit->isVisible());
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, texto);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    std::string gravado(int id, const char* coluna) {
+        return committedValue("SELECT coalesce(" + std::string(coluna) + "::text, '<null>') FROM"
+                              " kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " +
+                              std::to_string(id));
+    }
+};
+
+// A newer page's slip sheet and its edits.
+struct PaginaBoleto {
+    int banco;
+    const char* lista;
+    const char* codigo;
+};
+
+TEST_F(Gravada, AStoredCreditRowChangedToASlipKindIsSavedWithItsTypeAndItsSlicedCode) {
+    const std::string tipo = hostValue("SELECT min(id_tipo_codbar) FROM kavri_fin.tipo_codbar"
+                                       " WHERE codigo_banco = 341 AND codigo_barra_padrao = 1");
+    ASSERT_FALSE(tipo.empty());
+    // The pieces the payee bank's layout cuts from a bar code, and where.
+    const std::string pecas = hostValue(
+        "SELECT string_agg(lower(nome_campo) || ':' || posicao || ':' || tamanho, ',' ORDER BY ordem)"
+        "  FROM kavri_fin.v_config_boleto WHERE id_tipo_codbar = " + tipo + " AND tipo = 0");
+    ASSERT_FALSE(pecas.empty());
+    const PaginaBoleto paginas[] = {{637, "cmbSofisaModalidade", "edtSofisaCodBarraTT"},
+                                    {41, "cmbBanrisulModalidade", "edtBanrisulCodBarraTT"},
+                                    {422, "cmbSafraModalidade", "edtSafraCodBarraTT"},
+                                    {756, "DBLkC_ModalidadeSicoob", "EdtCodBarraSicoob"}};
+    for (const PaginaBoleto& p : paginas) {
+        SCOPED_TRACE(p.lista);
+        const bool safra = p.banco == 422;
+        const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor",
+                              std::string("'Crédito em Conta Corrente', '") + (safra ? "CC" : "01") + "', " +
+                                  std::to_string(p.banco) + ", 341");
+        const ModalRun run = muda(id, [&] {
+            escolhe(p.lista, safra ? QStringLiteral("Títulos do Banco Safra")
+                                   : QStringLiteral("Liquidação de Títulos do Próprio Banco"));
+            auto* codigo = janela->findChild<QLineEdit*>(QString::fromLatin1(p.codigo));
+            ASSERT_TRUE(codigo->isVisible());
+            QTest::mouseClick(codigo, Qt::LeftButton);
+            QTest::keyClicks(codigo, kCodigoBoleto);
+            QTest::keyClick(codigo, Qt::Key_Return);
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+        EXPECT_EQ(gravado(id, "modalidade_pagamento"), safra ? "CAB" : "30");
+        EXPECT_EQ(gravado(id, "id_tipo_codbar"), tipo);
+        for (const QString& peca : QString::fromStdString(pecas).split(',')) {
+            const QStringList p3 = peca.split(':');
+            EXPECT_EQ(gravado(id, p3[0].toLatin1().constData()), kCodigoBoleto.mid(p3[1].toInt() - 1, p3[2].toInt()).toStdString())
+                << p3[0].toStdString();
+        }
+        EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join('|').toStdString();
+    }
+}
+
+// The columns of the payee account.
+constexpr const char* kConta[] = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                  "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
+
+TEST_F(Gravada, ARowStoredWithoutAnAccountIsSavedWithTheAccountTheWindowShows) {
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 341");
+    // Saved as shown, then with the agency corrected: never a part of the account only.
+    for (const QString& agencia : {QString(), QStringLiteral("4321")}) {
+        SCOPED_TRACE(agencia.toStdString());
+        const int id = guardaDda(341);
+        std::map<std::string, std::string> mostrado;
+        const ModalRun run = muda(id, [&] {
+            escolhe("dbFormaLancamentoItau", QStringLiteral("CRÉDITO EM CONTA CORRENTE NO ITAÚ"));
+            if (!agencia.isEmpty()) digita(editDe("CODIGO_AGENCIA_FORNECEDOR"), agencia);
+            for (const char* coluna : kConta) {
+                const QLineEdit* edit = editDe(coluna);
+                ASSERT_TRUE(edit) << coluna;
+                mostrado[QString::fromLatin1(coluna).toLower().toStdString()] = edit->text().toStdString();
+            }
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+        EXPECT_EQ(mostrado["codigo_banco_fornecedor"], "341");
+        EXPECT_EQ(mostrado["codigo_agencia_fornecedor"], agencia.isEmpty() ? "1234" : "4321");
+        EXPECT_EQ(mostrado["conta_corrente_fornecedor"], "98765");
+        for (const auto& [coluna, valor] : mostrado) EXPECT_EQ(gravado(id, coluna.c_str()), valor) << coluna;
+        EXPECT_EQ(gravado(id, "modalidade_pagamento"), "01");
+    }
+}
+
+TEST_F(Gravada, ThePageShowsWhatThePayeeBankTheBankExitRestoresNeeds) {
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+    const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor",
+                          "'Rastreamento de Titulo (DDA)', '30', 237, 341");
+    bool mostrado = false, depoisDe237 = true, restaurado = false;
+    std::string banco;
+    muda(id, [&] {
+        QWidget* pagina = janela->TabBradesco;
+        mostrado = janela->Panel14->isVisibleTo(pagina);
+        digita("DBEdit115", QStringLiteral("237"));
+        depoisDe237 = janela->Panel14->isVisibleTo(pagina);
+        // The clerk goes back to the paying bank and leaves it as it was.
+        QTest::mouseClick(janela->DBEdit2, Qt::LeftButton);
+        QTest::keyClick(janela->DBEdit2, Qt::Key_Tab);
+        banco = texto("CODIGO_BANCO_FORNECEDOR");
+        restaurado = janela->Panel14->isVisibleTo(pagina);
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            janela->grab().save(QString::fromLocal8Bit(pasta) + "/ModalidadeDDABancoDevolvido.png");
+        QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_TRUE(mostrado);
+    EXPECT_FALSE(depoisDe237);
+    EXPECT_EQ(banco, "341");
+    EXPECT_TRUE(restaurado) << "payee bank 341 without its DDA panel";
+}
+
+// A tax kind whose exercise caption asks for a format, and the exercise typed as it asks.
+struct CasoExercicio {
+    int banco;
+    const char* lista;
+    const char* tipo;
+    const char* edit;
+    const char* rotulo;
+    const char* formato;
+    const char* exercicio;
+};
+
+TEST_F(Gravada, TheExerciseTypedAsItsCaptionAsksIsStoredAndALongerOneRefusedInPortuguese) {
+    QStringList erros;
+    ui::setErrorHandler([&](QObject*, const std::exception& e) { erros << QString::fromUtf8(e.what()); });
+    const CasoExercicio casos[] = {
+        {1, "dbFormaLancamento", "Tributo - DARF Normal", "dbeExercicioBB", "lblExercicioBB", "DDMMAAAA", "31122026"},
+        {756, "DBLkC_ModalidadeSicoob", "Tributo - DARF Normal", "DBEditExercicioSicoob", "LblExercicioSicoob",
+         "DDMMAAAA", "31122026"},
+        {33, "dbFormaLancamentoSantander", "Tributo - GPS (Guia da Previdência Social)", "dbeExercicioSantander",
+         "lblExercicioSantander", "MMAAAA", "122026"},
+        {1, "dbFormaLancamento", "Tributo - GPS (Guia da Previdência Social)", "dbeExercicioBB", "lblExercicioBB",
+         "MMAAAA", "2026"}};
+    for (const CasoExercicio& c : casos) {
+        SCOPED_TRACE(std::string(c.lista) + " " + c.exercicio);
+        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = " + std::to_string(c.banco));
+        const int id = guardaDda(c.banco);
+        QString legenda;
+        const ModalRun run = muda(id, [&] {
+            escolhe(c.lista, QString::fromUtf8(c.tipo));
+            legenda = janela->findChild<QLabel*>(QString::fromLatin1(c.rotulo))->text();
+            digita(c.edit, QString::fromLatin1(c.exercicio));
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        EXPECT_TRUE(legenda.contains(QString::fromLatin1(c.formato))) << legenda.toStdString();
+        ASSERT_FALSE(run.leftOpen) << erros.join('|').toStdString() << dialogs_.messageTexts().join('|').toStdString();
+        EXPECT_EQ(gravado(id, "exercicio"), c.exercicio);
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    }
+
+    // Nine digits, typed and left in the edit as "Grava" is clicked: refused before the server sees them.
+    const int id = guardaDda(1);
+    const std::string antes = gravado(id, "exercicio");
+    bool focado = false;
+    const ModalRun run = muda(id, [&] {
+        escolhe("dbFormaLancamento", QStringLiteral("Tributo - DARF Normal"));
+        auto* edit = janela->findChild<QLineEdit*>(QStringLiteral("dbeExercicioBB"));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("311220261"));
+        QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        focado = edit->hasFocus();
+    });
+    EXPECT_TRUE(run.leftOpen);
+    EXPECT_TRUE(dialogs_.messageTexts().contains(
+        QStringLiteral("Atenção! O Exercício informado tem mais de 8 dígitos. Verifique!")))
+        << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_TRUE(focado);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('|').toStdString();
+    EXPECT_EQ(gravado(id, "exercicio"), antes);
+    ui::setErrorHandler({});
+}
+
+}  // namespace
+}  // namespace kavri::test
