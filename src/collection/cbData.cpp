@@ -7,8 +7,8 @@
 
 namespace {
 
-// Days from 0001-01-01 (proleptic Gregorian) to 1899-12-30.
-constexpr long kDeltaDelphi = 693594;
+// Days from 0001-01-01 (proleptic Gregorian) to 1899-12-30, the day a TDateTime counts from.
+constexpr long kDiasAte30Dez1899 = 693594;
 
 bool Bissexto(int ano)
 {
@@ -52,7 +52,7 @@ bool TryEncodeDate(int ano, int mes, int dia, TDateTime& data)
         dias += DiasNoMes(ano, m);
     const long a = ano - 1;
     dias += a * 365 + a / 4 - a / 100 + a / 400;
-    data = static_cast<TDateTime>(dias - kDeltaDelphi);
+    data = static_cast<TDateTime>(dias - kDiasAte30Dez1899);
     return true;
 }
 

@@ -51,7 +51,7 @@ protected:
     TF_PesquisaOperadores(QWidget* parent, const Estilo& estilo, const QStringList& operadores,
                           const QString& legendaPesquisar, const QString& legendaLocalizar);
 
-    // Steps 1 to 3 of Open: the wrapped SQL, the first list, the search panel.
+    // Before the window shows: the wrapped SQL, the first list, the search panel.
     void Prepara(const std::string& sql, int defaultField, int defaultOperator, pgStyle style,
                  const std::string& orderField);
     // Shows the window; the ResultField column of the current row on OK, else NULL. Closes Query.

@@ -125,6 +125,8 @@ void OrganizaBotoesToolBar(QWidget* toolBar) {
             break;
         }
     }
+    // The bar has no layout to ask for its buttons' room.
+    toolBar->setMinimumWidth(x);
 }
 
 QString EscolheArquivoExportacao() {

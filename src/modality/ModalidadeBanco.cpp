@@ -8,7 +8,6 @@
 #include "framework/PesquisaCampo.h"
 #include "framework/U_PesquisaGlobal.h"
 #include "framework/U_RotinasBD.h"
-#include "ui/CabeNaTela.h"
 #include "ui/FieldText.h"
 
 namespace kavri {
@@ -132,8 +131,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
         db::SameValue(banco.AsValue(), paginaMostrada_.first) && leiaute_pagfor == paginaMostrada_.second;
     if (mesmaPagina && db::SameValue(Campo("CODIGO_BANCO_FORNECEDOR").AsValue(), favorecidoAntes)) return;
     MostraTabBanco();
-    // The window was fitted to what it showed before: the new page gets its room, within the screen.
-    ui::CabeNaTela(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoFavorecido(ui::DBEdit* edit, SaidaBanco saida) {

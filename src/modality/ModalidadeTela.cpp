@@ -6,16 +6,38 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <string_view>
 
 #include "framework/U_RotinasInterface.h"
 
 #include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ui/CabeNaTela.h"
 #include "ui/EventGuard.h"
 #include "ui/TabPages.h"
 
 namespace kavri {
+
+namespace tela {
+
+const std::vector<PaginaDeBanco>& PaginasDeBanco() {
+    static const std::vector<PaginaDeBanco> paginas{
+        {"TabBrasil", 1, -1},   {"TabSantander", 33, -1}, {"tabBanrisul", 41, -1}, {"TabBradesco", 237, 0},
+        {"TabBradescoCNAB240", 237, 1}, {"TabItau", 341, -1}, {"TabReal", 356, -1}, {"TabHSBC", 399, -1},
+        {"TabUnibanco", 409, -1}, {"tabSafra", 422, -1}, {"tabSofisa", 637, -1}, {"TabCitibank", 745, -1},
+        {"TbSSicoob", 756, -1}};
+    return paginas;
+}
+
+const char* PaginaDoBanco(long long banco, bool cnab240) {
+    for (const PaginaDeBanco& p : PaginasDeBanco())
+        if (p.banco == banco && (p.cnab240 < 0 || p.cnab240 == int(cnab240))) return p.pagina;
+    return nullptr;
+}
+
+}  // namespace tela
+
 namespace {
 
 QTabWidget* AbasDe(QWidget* folha) {
@@ -29,28 +51,27 @@ bool Vazio(const db::Field& f) { return f.IsNull() || f.AsString().empty(); }
 constexpr const char* kSqlEmpresaLocal =
     "select cgc, razao_social, tipo_pessoa from kavri_fis.empresa where codigo_empresa = :codigo_empresa";
 
-// The control of each bank whose visibility keeps the favoured name (first) and identity (second) of a new row;
-// a name starting with "Tab" is a bank page whose tab is tested.
+// The control of each bank page whose visibility keeps the favoured name (first) and identity (second) of a new
+// row; a name starting with "Tab" is a bank page whose tab is tested.
 struct Guarda {
-    int banco;
-    int cnab240;  // bank 237: 1 the CNAB 240 page, 0 the older one; -1 any
+    const char* pagina;
     const char* nome;
     const char* identidade;
 };
 constexpr Guarda kGuardas[] = {
-    {1, -1, "pnlFavorecidoBB", "pnlDadosFavorecidoBB"},
-    {33, -1, "pnlFavorecidoSantander", "pnlDadosFavorecidoSantander"},
-    {41, -1, "PnlBanrisulFavorecido", "PnlBanrisulFavorecido"},
-    {237, 0, "TabBradesco", "TabBradesco"},
-    {237, 1, "pnlDadosFavorecidoBradesco", "pnlDadosFavorecidoBradesco"},
-    {341, -1, "pnlFavorecidoItau", "pnlDadosFavorecidoItau"},
-    {356, -1, "pnlFavorecidoReal", "pnlDadosFavorecidoReal"},
-    {399, -1, "TabHSBC", "TabHSBC"},
-    {409, -1, "pnlFavorecidoUnb", "pnlDadosFavorecidoUnb"},
-    {422, -1, "PnlSafraFavorecido", "PnlSafraFavorecido"},
-    {637, -1, "pnlSofisaFavorecido", "pnlSofisaFavorecido"},
-    {745, -1, "pnlFavorecidoCtb", "pnlDadosFavorecidoCtb"},
-    {756, -1, "PnlFavorecidoCPF_CNPJSicoob", "PnlFavorecidoCPF_CNPJSicoob"},
+    {"TabBrasil", "pnlFavorecidoBB", "pnlDadosFavorecidoBB"},
+    {"TabSantander", "pnlFavorecidoSantander", "pnlDadosFavorecidoSantander"},
+    {"tabBanrisul", "PnlBanrisulFavorecido", "PnlBanrisulFavorecido"},
+    {"TabBradesco", "TabBradesco", "TabBradesco"},
+    {"TabBradescoCNAB240", "pnlDadosFavorecidoBradesco", "pnlDadosFavorecidoBradesco"},
+    {"TabItau", "pnlFavorecidoItau", "pnlDadosFavorecidoItau"},
+    {"TabReal", "pnlFavorecidoReal", "pnlDadosFavorecidoReal"},
+    {"TabHSBC", "TabHSBC", "TabHSBC"},
+    {"TabUnibanco", "pnlFavorecidoUnb", "pnlDadosFavorecidoUnb"},
+    {"tabSafra", "PnlSafraFavorecido", "PnlSafraFavorecido"},
+    {"tabSofisa", "pnlSofisaFavorecido", "pnlSofisaFavorecido"},
+    {"TabCitibank", "pnlFavorecidoCtb", "pnlDadosFavorecidoCtb"},
+    {"TbSSicoob", "PnlFavorecidoCPF_CNPJSicoob", "PnlFavorecidoCPF_CNPJSicoob"},
 };
 
 }  // namespace
@@ -184,6 +205,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pa
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
     ConfiguraPagina();
+    // The page laid out anew for another bank, layout or kind gets its room, within the screen; the show fits the
+    // window once, when it has laid the whole row out.
+    if (!exibindo_ && isVisible()) ui::CabeNaTela(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPagina() {
@@ -302,10 +326,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
     }
     // A new row keeps no name or identity its page hides.
     if (!novo) return;
-    const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
-    const int cnab240 = leiaute_pagfor == QLatin1String("CNAB 240") ? 1 : 0;
+    const char* pagina = tela::PaginaDoBanco(Campo("CODIGO_BANCO_MODALIDADE").AsInteger(),
+                                             leiaute_pagfor == QLatin1String("CNAB 240"));
     for (const Guarda& g : kGuardas) {
-        if (g.banco != banco || (g.cnab240 >= 0 && g.cnab240 != cnab240)) continue;
+        if (!pagina || std::string_view(g.pagina) != pagina) continue;
         if (!Campo("RAZAO_SOCIAL_FAVORECIDO").IsNull() && !visivel(g.nome)) Campo("RAZAO_SOCIAL_FAVORECIDO").SetAsString("");
         if (!Campo("CNPJ_CPF_FAVORECIDO").IsNull() && !visivel(g.identidade)) {
             Campo("TIPO_PESSOA_FAVORECIDO").SetAsString("");

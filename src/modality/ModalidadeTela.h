@@ -76,6 +76,18 @@ struct Pagina {
     std::vector<TodoTipo> todos;
 };
 
+// A bank page of the window: its name, its paying bank and, for bank 237, the bank's electronic-payment layout
+// (1 "CNAB 240", 0 any other; -1 where the layout does not matter).
+struct PaginaDeBanco {
+    const char* pagina;
+    int banco;
+    int cnab240;
+};
+// Every bank page, in the order of the page control.
+const std::vector<PaginaDeBanco>& PaginasDeBanco();
+// The page of a paying bank under its layout; nullptr for a bank without one.
+const char* PaginaDoBanco(long long banco, bool cnab240);
+
 const Pagina& Brasil();
 const Pagina& Real();
 const Pagina& Unibanco();

@@ -1,6 +1,7 @@
 #pragma once
 // The fixed kind-of-payment lists of the bank pages: each item holds its
 // caption and the code it stores, with the row steps of its pick.
+#include <QStringList>
 #include <vector>
 
 namespace kavri::tipos {
@@ -31,6 +32,9 @@ struct Lista {
 
 const std::vector<Lista>& Listas();
 const Lista& ListaDe(int banco, bool cnab240);
+
+// Every caption the kind lists of the pages show, the older Bradesco and HSBC pages' own lists included.
+QStringList Legendas();
 
 // Santander kinds that may carry the title's electronic-payment observation.
 bool PermiteObservacaoSantander(int posicao);

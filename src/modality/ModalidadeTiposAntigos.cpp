@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <span>
 
 #include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
+#include "ModalidadeTipos.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/EventGuard.h"
 #include "ui/TabPages.h"
@@ -72,6 +74,15 @@ ui::DBComboBox* ListaAntiga(QWidget* pagina, const QString& nome, const Item (&i
 QVBoxLayout* ColunasDaFolha(QWidget* folha) { return qobject_cast<QVBoxLayout*>(folha->layout()); }
 
 }  // namespace
+
+QStringList tipos::Legendas() {
+    QStringList legendas;
+    for (const tipos::Lista& l : tipos::Listas())
+        for (const tipos::Tipo& t : l.tipos) legendas << QString::fromUtf8(t.legenda);
+    for (std::span<const Item> itens : {std::span<const Item>(kBradesco), std::span<const Item>(kHSBC)})
+        for (const Item& i : itens) legendas << QString::fromUtf8(i.legenda);
+    return legendas;
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTiposAntigos() {
     DBComboBox1 = ListaAntiga(TabBradesco, QStringLiteral("DBComboBox1"), kBradesco, DS_Titulo_Modalidade);

@@ -1,6 +1,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QPalette>
+#include <string_view>
 
 #include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
@@ -311,21 +312,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscondePaginas() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     const bool aberta = MainTable && MainTable->Active();
     const std::int64_t banco = aberta ? Campo("CODIGO_BANCO_MODALIDADE").AsInteger() : 0;
-    const bool cnab240 = leiaute_pagfor == QLatin1String("CNAB 240");
-    const std::pair<QWidget*, bool> paginas[] = {
-        {TabBrasil, banco == 1},          {TabSantander, banco == 33},
-        {tabBanrisul, banco == 41},       {TabBradesco, banco == 237 && !cnab240},
-        {TabBradescoCNAB240, banco == 237 && cnab240},
-        {TabItau, banco == 341},          {TabReal, banco == 356},
-        {TabHSBC, banco == 399},          {TabUnibanco, banco == 409},
-        {tabSafra, banco == 422},         {tabSofisa, banco == 637},
-        {TabCitibank, banco == 745},      {TbSSicoob, banco == 756}};
+    const char* mostrada = aberta ? tela::PaginaDoBanco(banco, leiaute_pagfor == QLatin1String("CNAB 240")) : nullptr;
     // The configuration runs once, at the end, with the page in place.
     {
         const tela::Enquanto mostra(mostrandoBanco_);
-        for (const auto& [pagina, visivel] : paginas) {
-            ui::MostraAba(PageControl1, pagina, aberta && visivel);
-            if (aberta && visivel) PageControl1->setCurrentWidget(pagina);
+        for (const tela::PaginaDeBanco& p : tela::PaginasDeBanco()) {
+            QWidget* pagina = Controle(QString::fromLatin1(p.pagina));
+            const bool visivel = mostrada && std::string_view(p.pagina) == mostrada;
+            ui::MostraAba(PageControl1, pagina, visivel);
+            if (visivel) PageControl1->setCurrentWidget(pagina);
         }
     }
     paginaMostrada_ = {aberta ? Campo("CODIGO_BANCO_MODALIDADE").AsValue() : db::Value{}, leiaute_pagfor};

@@ -10,6 +10,7 @@
 #include "U_Titulo_Pagar_Detalhe.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
+#include "modality/ModalidadeTipos.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/EventGuard.h"
 #include "ui/GridColumn.h"
@@ -64,9 +65,10 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
         {"DIGITO_AGENCIA_FORNECEDOR", "Dígito", 55},
         {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor", 120},
         {"DIGITO_CONTA_FORNECEDOR", "Dígito", 55}};
-    // The description is as wide as the longest one the kind lists share.
-    const int descricao = DBGrid3->fontMetrics().horizontalAdvance(
-                              QStringLiteral("Pagamento de Contas e Tributos com Código de Barras")) + 16;
+    // The description is as wide as the longest caption of the kind lists, with the cell's margins.
+    int descricao = 0;
+    for (const QString& legenda : tipos::Legendas())
+        descricao = std::max(descricao, DBGrid3->fontMetrics().horizontalAdvance(legenda.trimmed()) + 16);
     for (const auto& [campo, legenda, largura] : colunas) {
         ui::GridColumn coluna = ui::ColumnOf(QString::fromLatin1(campo), QString::fromUtf8(legenda));
         coluna.Width = std::string_view(campo) == "DESCRICAO_MODALIDADE" ? std::max(largura, descricao) : largura;

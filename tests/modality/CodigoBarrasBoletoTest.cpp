@@ -2,9 +2,11 @@
 // layout, the slip-field grid and its write-back, the bar-code type edit and
 // the slip payee bank, on the live stand-in.
 #include <QTest>
+#include <map>
 
 #include "ModalidadeFixture.h"
 #include "framework/U_PesquisaGlobal.h"
+#include "modality/ModalidadeTela.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/EventGuard.h"
 
@@ -285,36 +287,51 @@ TEST_F(Boleto, ACodeLeftWithTabIsSlicedWhenTheRowIsSaved) {
               "1|3|3737|1.00|0500940144816060680935031");
 }
 
-// What the clerk typed in a slip code edit is gone when the window is shown again, on every slip page.
+// What the clerk typed in a slip code edit is gone when the window is shown again, on every bank page: each page's
+// bank from the window's pages, a slip kind of the page and its code edit.
 TEST_F(Boleto, TheCodeEditIsEmptyWhenTheWindowIsShownAgain) {
-    struct Pagina {
-        int banco;
-        const char* modalidade;
-        const char* codigo;
-    };
-    const Pagina paginas[] = {{41, "30", "edtBanrisulCodBarraTT"}, {422, "CAB", "edtSafraCodBarraTT"},
-                              {637, "30", "edtSofisaCodBarraTT"},  {756, "30", "EdtCodBarraSicoob"},
-                              {341, "30", "edtCodBarItau"},        {1, "30", "edtCodBarBB"}};
+    using T = TF_Titulo_Pagar_Detalhe_Modalidade;
+    const std::map<std::string, std::pair<const char*, ui::DBEdit* T::*>> boletos{
+        {"TabBrasil", {"30", &T::edtCodBarBB}},         {"TabSantander", {"30", &T::edtCodBarSantander}},
+        {"tabBanrisul", {"30", &T::edtBanrisulCodBarraTT}}, {"TabBradesco", {"31", &T::ed_Codigo_Barra}},
+        {"TabBradescoCNAB240", {"30", &T::edtCodBarBradesco}}, {"TabItau", {"30", &T::edtCodBarItau}},
+        {"TabReal", {"30", &T::edtCodBarReal}},         {"TabHSBC", {"31", &T::edtCodBarHSBC}},
+        {"TabUnibanco", {"30", &T::edtCodBarUnb}},      {"tabSafra", {"CAB", &T::edtSafraCodBarraTT}},
+        {"tabSofisa", {"30", &T::edtSofisaCodBarraTT}}, {"TabCitibank", {"081", &T::edtCodBarCtb}},
+        {"TbSSicoob", {"30", &T::EdtCodBarraSicoob}}};
     int id = 0;
-    for (const Pagina& p : paginas) {
-        ++id;
-        linha(id, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento",
-              std::to_string(p.banco) + ", 341, '" + p.modalidade + "'");
+    QStringList paginas;
+    for (const tela::PaginaDeBanco& p : tela::PaginasDeBanco()) {
+        SCOPED_TRACE(p.pagina);
+        const auto boleto = boletos.find(p.pagina);
+        ASSERT_NE(boleto, boletos.end()) << "a page without its slip";
+        const auto [modalidade, membro] = boleto->second;
+        if (p.cnab240 >= 0)
+            hostExec(std::string("UPDATE kavri_fin.banco SET leiaute_pagfor = '") + (p.cnab240 ? "CNAB 240" : "PAGFOR") +
+                     "' WHERE codigo_banco = " + std::to_string(p.banco));
+        linha(++id, 1, "codigo_banco_modalidade, codigo_banco_fornecedor, modalidade_pagamento",
+              std::to_string(p.banco) + ", 341, '" + modalidade + "'");
         abre(1);
-        auto* codigo = janela->findChild<QLineEdit*>(QString::fromLatin1(p.codigo));
-        ASSERT_NE(codigo, nullptr) << p.codigo;
+        ui::DBEdit* codigo = janela.get()->*membro;
+        bool mostrado = false;
         altera(id, [&] {
+            paginas << janela->PageControl1->currentWidget()->objectName();
+            mostrado = codigo->isVisible();
             codigo->setFocus();
             QTest::keyClicks(codigo, kCodigo);
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
-        QString mostrado = QStringLiteral("não lido");
+        EXPECT_TRUE(mostrado) << "the clerk types where the edit is shown";
+        QString depois = QStringLiteral("não lido");
         altera(id, [&] {
-            mostrado = codigo->text();
+            depois = codigo->text();
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
-        EXPECT_EQ(mostrado, QString()) << p.codigo;
+        EXPECT_EQ(depois, QString());
     }
+    QStringList todas;
+    for (QWidget* pagina : ui::Paginas(janela->PageControl1)) todas << pagina->objectName();
+    EXPECT_EQ(paginas, todas) << "every page of the window";
 }
 
 TEST_F(Boleto, ANonDigitReachesTheErrorWindow) {

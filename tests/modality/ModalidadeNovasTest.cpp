@@ -243,7 +243,8 @@ TEST_F(Novas, SafraChequeDocAndSlips) {
     EXPECT_EQ(escolhido("rgSafraCodigoOcorrenciaTT"), 0);
     fim();
 
-    // A new slip row loses its bar-code type and purpose; the document type and payment form are step one's.
+    // A new slip row loses its bar-code type and purpose; the document type and payment
+    // form are the ones every Safra kind writes.
     nova(422);
     campo("ID_TIPO_CODBAR").SetAsInteger(10);
     campo("FINALIDADE_DOC").SetAsString("07");

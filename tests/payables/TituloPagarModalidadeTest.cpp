@@ -3,6 +3,10 @@
 // title and the slip's value; the portfolio value the rows leave, and a view
 // writing none; and the buttons with the real payment-modality window.
 #include <QDir>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <algorithm>
 
 #include "TituloPagarDetalheFixture.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -630,28 +634,57 @@ TEST_F(ModalidadeDemo, TheThreeRowsOfTheDemoTitleCoverItAndStoreAgain) {
               "500.00,600.00,400.00");
 }
 
+// The description a grid cell draws: its text, elided as the style elides it to the cell's text rectangle.
+QString Desenhado(const QTableView& grade, const QModelIndex& celula) {
+    QStyleOptionViewItem o;
+    o.initFrom(grade.viewport());
+    o.rect = grade.visualRect(celula);
+    o.text = celula.data().toString();
+    o.features = QStyleOptionViewItem::HasDisplay;
+    o.textElideMode = grade.textElideMode();
+    o.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QRect texto = grade.style()->subElementRect(QStyle::SE_ItemViewItemText, &o, &grade);
+    const int margem = grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1;
+    return o.fontMetrics.elidedText(o.text, o.textElideMode, texto.width() - 2 * margem);
+}
+
 TEST_F(ModalidadeDemo, TheModalityGridShowsTheWholeDescription) {
-    const long long chave = std::stoll(
-        hostValue("SELECT sequencial_titulo_pagar FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'MOD-005'"));
-    abre(chave);
+    const std::string titulo =
+        hostValue("SELECT sequencial_titulo_pagar FROM kavri_fin.titulo_pagar WHERE numero_titulo = 'MOD-005'");
+    abre(std::stoll(titulo));
     TF_Titulo_Pagar_Detalhe& j = janela();
-    QString descricao;
-    int texto = 0, largura = 0;
+    // The longest captions the modality window's kind lists offer, one on each row of the title.
+    const QFontMetrics medida = j.DBGrid3->fontMetrics();
+    QStringList legendas;
+    for (const ui::DBComboBox* lista : j.F_Titulo_Pagar_Detalhe_Modalidade->findChildren<ui::DBComboBox*>())
+        if (lista->DataLink()->DataField() == QLatin1String("DESCRICAO_MODALIDADE"))
+            for (int i = 0; i < lista->count(); ++i) legendas << lista->itemText(i).trimmed();
+    legendas.removeDuplicates();
+    std::sort(legendas.begin(), legendas.end(), [&](const QString& a, const QString& b) {
+        return medida.horizontalAdvance(a) > medida.horizontalAdvance(b);
+    });
+    const int linhas = std::stoi(
+        hostValue("SELECT count(*) FROM kavri_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = " + titulo));
+    ASSERT_GE(legendas.size(), linhas);
+    legendas = legendas.mid(0, linhas);
+    for (int r = 0; r < linhas; ++r)
+        hostExec("UPDATE kavri_fin.titulo_pagar_modalidade SET descricao_modalidade = '" + legendas[r].toStdString() +
+                 "' WHERE id_titulo_pagar_modalidade = (SELECT id_titulo_pagar_modalidade FROM"
+                 " kavri_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = " + titulo +
+                 " ORDER BY id_titulo_pagar_modalidade OFFSET " + std::to_string(r) + " LIMIT 1)");
+    QStringList desenhados;
     dialogs_.onModal = [&](QDialog& w) {
         return RunModal(w, [&] {
                    j.PageControl1->setCurrentWidget(j.TabSheet4);
-                   descricao = j.DBGrid3->model()->index(0, 2).data().toString().trimmed();
-                   texto = j.DBGrid3->fontMetrics().horizontalAdvance(descricao);
-                   largura = j.DBGrid3->columnWidth(2);
+                   for (int r = 0; r < j.DBGrid3->model()->rowCount(); ++r)
+                       desenhados << Desenhado(*j.DBGrid3, j.DBGrid3->model()->index(r, 2));
                    if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
                        j.TabSheet4->grab().save(QString::fromLocal8Bit(pasta) + "/TituloPagarModalidade-descricao.png");
                    j.B_Sair->click();
                }).result;
     };
     j.AlteraRegistro(lista().Q_TituloPagar);
-    EXPECT_EQ(descricao, QStringLiteral("Pagamento de Contas e Tributos com Código de Barras"));
-    // The cell's own margins on both sides.
-    EXPECT_LE(texto + 8, largura) << "the description is cut";
+    EXPECT_EQ(desenhados.join('|').toStdString(), legendas.join('|').toStdString());
 }
 
 }  // namespace

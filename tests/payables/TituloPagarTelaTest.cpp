@@ -17,6 +17,7 @@
 
 #include "NaTela.h"
 #include "TituloPagarDetalheFixture.h"
+#include "modality/ModalidadeTela.h"
 #include "modality/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "ui/TabPages.h"
 
@@ -123,33 +124,47 @@ TEST_F(TituloPagarTela, TheTitleWindowOpensInsideTheScreenWithEveryTabAndButtonI
     }
 }
 
+// Each bank page of the modality window, opened on a row of its bank (the bank's layout set for the page).
 TEST_F(TituloPagarTela, TheModalityWindowOpensInsideTheScreenOnEachBanksPageWithEveryControlInReach) {
-    abre(chave("MOD-005"));
-    TF_Titulo_Pagar_Detalhe& j = janela();
-    QStringList paginas, falhas;
-    dialogs_.onModal = [&](QDialog& w) {
-        if (auto* m = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(&w))
+    const long long titulo = chave("MOD-005");
+    const std::string linha = hostValue("SELECT min(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade"
+                                        " WHERE sequencial_titulo_pagar = " + std::to_string(titulo));
+    QStringList esperadas, paginas, todas, falhas;
+    for (const tela::PaginaDeBanco& p : tela::PaginasDeBanco()) {
+        esperadas << QString::fromLatin1(p.pagina);
+        const std::string banco = std::to_string(p.banco);
+        hostExec("UPDATE kavri_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = " + banco +
+                 " WHERE id_titulo_pagar_modalidade = " + linha);
+        if (p.cnab240 >= 0)
+            hostExec(std::string("UPDATE kavri_fin.banco SET leiaute_pagfor = '") + (p.cnab240 ? "CNAB 240" : "PAGFOR") +
+                     "' WHERE codigo_banco = " + banco);
+        abre(titulo);
+        TF_Titulo_Pagar_Detalhe& j = janela();
+        dialogs_.onModal = [&](QDialog& w) {
+            if (auto* m = dynamic_cast<TF_Titulo_Pagar_Detalhe_Modalidade*>(&w))
+                return RunModal(w, [&] {
+                           assenta();
+                           if (todas.isEmpty())
+                               for (QWidget* pagina : ui::Paginas(m->PageControl1)) todas << pagina->objectName();
+                           const QString pagina = m->PageControl1->currentWidget()->objectName();
+                           paginas << pagina;
+                           falhas << foraDaTela(*m);
+                           for (QToolButton* b : {m->B_Grava, m->B_Sair, m->B_AtualizaCadForn, m->B_Leitor})
+                               if (!Inteiro(*b)) falhas << pagina + ": " + nome(*b);
+                           guarda(*m, "ModalidadeTela-" + pagina);
+                           for (const QString& f : clicaAbas(*m, "ModalidadeTela-" + pagina)) falhas << pagina + ": " + f;
+                           QTest::mouseClick(m->B_Sair, Qt::LeftButton);
+                       }).result;
             return RunModal(w, [&] {
-                       assenta();
-                       const QString pagina = m->PageControl1->currentWidget()->objectName();
-                       paginas << pagina;
-                       falhas << foraDaTela(*m);
-                       for (QToolButton* b : {m->B_Grava, m->B_Sair, m->B_AtualizaCadForn, m->B_Leitor})
-                           if (!Inteiro(*b)) falhas << pagina + ": " + nome(*b);
-                       guarda(*m, "ModalidadeTela-" + pagina);
-                       for (const QString& f : clicaAbas(*m, "ModalidadeTela-" + pagina)) falhas << pagina + ": " + f;
-                   }).result;
-        return RunModal(w, [&] {
-                   j.PageControl1->setCurrentWidget(j.TabSheet4);
-                   for (int r = 0; r < j.Q_Titulo_Modalidade.RecordCount(); ++r) {
+                       j.PageControl1->setCurrentWidget(j.TabSheet4);
                        j.Q_Titulo_Modalidade.First();
-                       j.Q_Titulo_Modalidade.MoveBy(r);
                        j.SpeedButton2->click();
-                   }
-               }).result;
-    };
-    j.AlteraRegistro(lista().Q_TituloPagar);
-    EXPECT_EQ(paginas, (QStringList{"TabBradescoCNAB240", "TabItau", "TabSantander"}));
+                   }).result;
+        };
+        j.AlteraRegistro(lista().Q_TituloPagar);
+    }
+    EXPECT_EQ(esperadas, todas) << "every page of the window, in its order";
+    EXPECT_EQ(paginas, esperadas);
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
 }
 

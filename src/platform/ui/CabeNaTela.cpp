@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace kavri::ui {
@@ -62,6 +63,9 @@ QScrollArea* RolaConteudo(QWidget* conteudo) {
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* focado) {
         if (focado && area->widget() && area->widget()->isAncestorOf(focado)) MostraInteiro(*area, *focado);
     });
+    // The area scrolls the content as a whole: its page controls show every tab, asking the room for them, rather
+    // than scroll their tabs within the few a page control asks room for.
+    for (QTabWidget* abas : conteudo->findChildren<QTabWidget*>()) abas->setUsesScrollButtons(false);
     if (QLayout* layout = pai->layout()) delete layout->replaceWidget(conteudo, area);
     area->setWidget(conteudo);
     return area;
@@ -70,12 +74,13 @@ QScrollArea* RolaConteudo(QWidget* conteudo) {
 void CabeNaTela(QWidget* janela, QSize necessario) {
     const QScreen* tela = janela->screen();
     if (!tela) return;
-    // The window's own scroll areas (a child window has its own), asked what their contents need now, not what
-    // they were told when last laid out.
-    QList<QScrollArea*> rolagens;
-    for (QScrollArea* rolagem : janela->findChildren<QScrollArea*>())
-        if (rolagem->window() == janela) rolagens << rolagem;
-    for (QScrollArea* rolagem : rolagens) rolagem->updateGeometry();
+    // Every widget of the window (a child window has its own) asked what it needs now: a hint cached above a
+    // control shown or hidden while its sheet was hidden is never told of the change. Their layouts are redone
+    // before the window's own is asked.
+    const QList<QWidget*> widgets = janela->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        if (w->window() == janela) w->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* layout = janela->layout()) layout->activate();
     const QRect area = tela->availableGeometry();
     const QSize moldura = Moldura(janela);
@@ -91,8 +96,9 @@ void CabeNaTela(QWidget* janela, QSize necessario) {
     janela->move(Dentro(centro.x() - quadro.width() / 2, quadro.width(), area.x(), area.width()),
                  Dentro(centro.y() - quadro.height() / 2, quadro.height(), area.y(), area.height()));
     // A window shown again starts from its top left, not where the last use scrolled it, with its focus in view.
-    for (QScrollArea* rolagem : rolagens) {
-        if (!dynamic_cast<AreaRolavel*>(rolagem)) continue;
+    for (QWidget* w : widgets) {
+        auto* rolagem = dynamic_cast<AreaRolavel*>(w);
+        if (!rolagem || rolagem->window() != janela) continue;
         rolagem->horizontalScrollBar()->setValue(0);
         rolagem->verticalScrollBar()->setValue(0);
         if (QWidget* foco = janela->focusWidget(); foco && rolagem->widget()->isAncestorOf(foco))

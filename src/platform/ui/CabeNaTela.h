@@ -13,8 +13,9 @@ class QWidget;
 namespace kavri::ui {
 
 // Puts `conteudo`, a widget of its parent's layout, in a frameless scroll area
-// that takes its place there. The area asks for all the content needs but lets
-// the window shrink below it: what does not fit is reached by scrolling.
+// that takes its place there. The area asks for all the content needs, every
+// tab of its page controls included, but lets the window shrink below it:
+// what does not fit is reached by scrolling.
 QScrollArea* RolaConteudo(QWidget* conteudo);
 
 // Scrolls `area` so that `controle`, inside its content, is shown whole where the view holds it.

@@ -17,8 +17,9 @@ inline constexpr QChar DecimalSeparator = u',';
 inline constexpr QChar ThousandSeparator = u'.';
 inline constexpr const char* ShortDateFormat = "dd/MM/yyyy";
 
-// Delphi-style numeric pictures: ",0.00", ",0.00;-,0.00", "##,###,##0.00",
-// "Total:,0". A ',' before the decimal point asks for digit grouping; the
+// Numeric pictures of digit placeholders, grouping and decimal point, with
+// literal text and an optional negative section: ",0.00", ",0.00;-,0.00",
+// "##,###,##0.00", "Total:,0". A ',' before the decimal point asks for digit grouping; the
 // digits after '.' give the decimals ('0' always shown, '#' when not zero);
 // text before the first digit placeholder is kept as is; a second section
 // after ';' is the picture of negative values.
