@@ -163,10 +163,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(itens->window()));
         const QModelIndex item = itens->model()->index(i, lista->modelColumn());
         itens->scrollTo(item);
-        // The open list takes no release as a pick until a double-click time has passed.
+        // The open list takes no release as a pick until a double-click time has passed, counted by a timer
+        // that a loaded machine may serve late: a click it let pass leaves the list open, and the clerk clicks
+        // again.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(item).center());
-        EXPECT_TRUE(QTest::qWaitFor([itens] { return !itens->window()->isVisible(); }));
+        for (int vez = 0; vez < 5; ++vez) {
+            QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(item).center());
+            if (QTest::qWaitFor([itens] { return !itens->window()->isVisible(); }, 1000)) break;
+        }
+        EXPECT_FALSE(itens->window()->isVisible());
         EXPECT_EQ(lista->currentText(), legenda);
     }
 

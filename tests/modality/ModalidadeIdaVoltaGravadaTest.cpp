@@ -113,8 +113,6 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
                 std::map<std::string, std::string> antes;
                 bool codigoDigitado = false;
                 const ModalRun run = altera(std::stoi(id), [&] {
-                    // The window fitted to the row's page before the clerk reaches for its list.
-                    QTest::qWait(20);
                     escolheNaLista(janela->findChild<QComboBox*>(QString::fromLatin1(p.lista)), legenda);
                     // A slip sheet: the clerk goes through the payee bank as it is, then types the code.
                     for (const auto& [nomeBanco, nomeCodigo] : kBoletos) {
