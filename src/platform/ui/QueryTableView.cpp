@@ -67,6 +67,12 @@ void QueryTableView::SetDataSource(DataSource* source) {
     connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {
         if (const int c = model_->columnByField(fieldName); c >= 0) fitColumn(c);
     });
+    // The columns follow what the rows show: a row inserted, removed or posted.
+    connect(source_, &DataSource::rowInserted, this, &QueryTableView::fitColumns);
+    connect(source_, &DataSource::rowRemoved, this, &QueryTableView::fitColumns);
+    connect(source_, &DataSource::rowChanged, this, [this] {
+        if (source_->State() == db::DataSetState::Browse) fitColumns();
+    });
     connect(source_, &DataSource::reset, this, &QueryTableView::findKeys);
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::showSelection);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::showSelection);
@@ -276,7 +282,8 @@ void QueryTableView::keyPressEvent(QKeyEvent* e) {
 
 void QueryTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (following_ || !current.isValid() || current.row() == previous.row()) return;
+    // A row inserted or removed moves the view's current row by itself; the query keeps its own.
+    if (following_ || model_->ChangingRows() || !current.isValid() || current.row() == previous.row()) return;
     db::Query* q = source_ ? source_->DataSet() : nullptr;
     if (!q || !q->Active() || q->RecNo() == current.row() + 1) return;
     following_ = true;
