@@ -1,7 +1,9 @@
 #pragma once
 // What a clerk reads on screen: the text a grid cell paints (elided with
-// "…" when its column is too narrow, as the style draws it) and whether a
-// line edit's whole text fits in its text area (else it shows a part).
+// "…" when its column is too narrow, as the style draws it), whether a
+// line edit's whole text fits in its text area (else it shows a part) and
+// whether a label's text, wrapped when the label wraps, fits in the label.
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -31,6 +33,14 @@ inline bool TextoCabe(const QLineEdit& edit) {
     area = area.marginsRemoved(edit.textMargins());
     constexpr int kMargemHorizontal = 2;  // the line edit's own, at each side
     return edit.fontMetrics().horizontalAdvance(edit.text()) <= area.width() - 2 * kMargemHorizontal;
+}
+
+inline bool RotuloInteiro(const QLabel& label) {
+    const QRect area = label.contentsRect();
+    const int quebra = label.wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect precisa = label.fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000),
+                                                           int(label.alignment()) | quebra, label.text());
+    return precisa.width() <= area.width() && precisa.height() <= area.height();
 }
 
 }  // namespace kavri::test
