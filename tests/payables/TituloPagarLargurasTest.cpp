@@ -1,7 +1,8 @@
 // Whether what the title window shows fits its room, read as the clerk reads
 // it: the cost grid of a title without rows after two rows are added through
 // the cost editor, the editor's codes once their descriptions are filled, and
-// the occurrence grid after an occurrence is added, every cell painted whole.
+// the occurrence grid after an occurrence is added (to a stored and to a new
+// title), every cell painted whole.
 // Grabs are saved where KAVRI_PNG_DIR points.
 #include <QApplication>
 #include <QLabel>
@@ -155,6 +156,49 @@ TEST_F(LargurasTitulo, TheOccurrenceGridShowsAnAddedOccurrenceWhole) {
         });
     EXPECT_EQ(dialogs_.messageTexts().join('|').toStdString(), "");
     EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(cortadas.join('|').toStdString(), "");
+}
+
+// A new title: the occurrence stores the title first, then shows in a grid that was empty when the window opened.
+TEST_F(LargurasTitulo, TheOccurrenceGridOfANewTitleShowsItsOccurrenceWhole) {
+    QStringList cortadas;
+    int linhas = 0;
+    dialogs_.onModal = [&](QDialog& w) {
+        if (&w != &janela())
+            return RunModal(w, [&] {
+                       QApplication::setActiveWindow(&w);
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                       auto& e = *janela().findChild<OcorrenciasTitulo*>()->F_Titulo_Pagar_Detalhe_Ocorrencia;
+                       e.DBEdit1->setFocus();
+                       QTest::keyClicks(e.DBEdit1, QStringLiteral("16"));
+                       e.DBMemo1->setFocus();
+                       e.AdrockMaskEdit1->setFocus();
+                       e.AdrockMaskEdit1->setCursorPosition(0);
+                       QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
+                       QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+                   })
+                .result;
+        return RunModal(w, [&] {
+                   TF_Titulo_Pagar_Detalhe& j = janela();
+                   db::Query& t = lista().Q_TituloPagar;
+                   t.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(101);
+                   t.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("Papelaria Central S.A.");
+                   t.FieldByName("NUMERO_TITULO").SetAsString("NF-31");
+                   t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDate(db::Date::FromYmd(2030, 1, 10));
+                   t.FieldByName("DATA_VENCIMENTO").SetAsDate(db::Date::FromYmd(2030, 1, 10));
+                   t.FieldByName("VALOR").SetAsMoney(db::Money::FromCents(31000));
+                   clicaAba(j.TabSheet5);
+                   QTest::mouseClick(j.b_add_ocorrencia, Qt::LeftButton);
+                   const ui::DBGrid& grade = *j.findChild<OcorrenciasTitulo*>()->DBGrid4;
+                   linhas = grade.model()->rowCount();
+                   cortadas = celulasCortadas(grade);
+                   guardaImagem(j, "titulo_novo_ocorrencias_grade");
+                   dialogs_.answer(ui::Answer::No);
+               })
+            .result;
+    };
+    lista().B_Novo->click();
+    EXPECT_EQ(linhas, 1) << dialogs_.messageTexts().join('|').toStdString();
     EXPECT_EQ(cortadas.join('|').toStdString(), "");
 }
 
