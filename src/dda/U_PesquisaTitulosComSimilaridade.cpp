@@ -50,6 +50,9 @@ void TF_PesquisaTitulosComSimilaridade::MontaControles() {
     SetTag(B_Sair, 1);
     b_detalhe->setText(QStringLiteral("&Cancela"));
     SetTag(b_detalhe, 2);
+    // Esc leaves without a title, as "&Cancela" does (FormKeyPress): the key
+    // that closes every window must not link one. The entry still presses "&OK".
+    Sair1->setShortcut(QKeySequence());
     SetTag(B_Localiza, 3);
     SetTag(b_imprime, 4);
     SetTag(b_grafico, 5);
@@ -217,6 +220,10 @@ void TF_PesquisaTitulosComSimilaridade::RadioMinusculaClick() {
 }
 
 bool TF_PesquisaTitulosComSimilaridade::FormKeyPress(QKeyEvent* key) {
+    if (key->matches(QKeySequence::Cancel)) {
+        b_detalhe->click();
+        return true;
+    }
     // The word box's own key step comes before the window's Enter rule.
     if (focusWidget() == Word_Search) Word_SearchKeyDown(key);
     return TF_Consult_Form5::FormKeyPress(key);

@@ -477,11 +477,14 @@ bool TF_Titulo_Pagar_Detalhe::TemCotacaoDia(const db::Value& indice) const {
 void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
     // A view (view-only mode of the base) asks nothing; everyone else is asked, with or without the update right.
     if (consulta_ && MainTable && MainTable->CachedUpdates()) Cancela();
+    // A new title discarded leaves nothing to check: the row current afterwards is another title.
+    bool novoDescartado = false;
     if (MainTable && !consulta_ && SavedObjectsCount() == 0 && MainTable->CachedUpdates() &&
         (MainTable->UpdatesPending() || RegistroAlterado(MainTable))) {
         switch (ui::dialogs().message(ui::MessageKind::Question, kPergunta, ui::MessageButtons::YesNoCancel)) {
         case ui::Answer::Yes: Grava(); break;
         case ui::Answer::No:
+            novoDescartado = MainTable->State() == db::DataSetState::Insert;
             Cancela();
             nao_gravou = true;
             break;
@@ -489,9 +492,9 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
         }
     }
     if (AtivaOuDesativa) {
-        Verifica_Rateio();
+        if (!novoDescartado) Verifica_Rateio();
         if (gerou_parcela == 1) PesquisaParcelasNaLista();
-        if (!VerificaPrazoAoFechar()) {
+        if (!novoDescartado && !VerificaPrazoAoFechar()) {
             action = CloseAction::None;
             return;
         }

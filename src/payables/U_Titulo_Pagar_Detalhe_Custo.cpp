@@ -128,6 +128,14 @@ Controle* ligado(QWidget* pai, const char* nome, ui::DataSource* fonte, const ch
     return c;
 }
 
+// A code typed beside its description: it keeps the room a line edit asks
+// for, whatever description fills the label next to it.
+ui::DBEdit* codigo(QWidget* pai, const char* nome, ui::DataSource* fonte, const char* campo) {
+    auto* c = ligado<ui::DBEdit>(pai, nome, fonte, campo);
+    c->setMinimumWidth(c->sizeHint().width());
+    return c;
+}
+
 QToolButton* busca(QWidget* pai, const char* nome) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -172,14 +180,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::MontaControles() {
     auto* d = new QGridLayout(destino);
     Label3 = new QLabel(QStringLiteral("Empenho"), destino);
     Label3->setObjectName(QStringLiteral("Label3"));
-    DBEdit3 = ligado<ui::DBEdit>(destino, "DBEdit3", ds, "CODIGO_EMPENHO");
+    DBEdit3 = codigo(destino, "DBEdit3", ds, "CODIGO_EMPENHO");
     b_empenho = busca(destino, "b_empenho");
     DBText2 = ligado<ui::DBText>(destino, "DBText2", ds, "DESCRICAO_EMPENHO");
     d->addWidget(Label3, 0, 0);
     d->addWidget(DBEdit3, 0, 1);
     d->addWidget(b_empenho, 0, 2);
     d->addWidget(DBText2, 0, 3);
-    DBEdit2 = ligado<ui::DBEdit>(destino, "DBEdit2", ds, "CODIGO_OBJETO_CUSTO");
+    DBEdit2 = codigo(destino, "DBEdit2", ds, "CODIGO_OBJETO_CUSTO");
     b_objeto = busca(destino, "b_objeto");
     DBText1 = ligado<ui::DBText>(destino, "DBText1", ds, "DESCRICAO_OBJETO_CUSTO");
     d->addWidget(new QLabel(QStringLiteral("Objeto Custo"), destino), 1, 0);
@@ -199,7 +207,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::MontaControles() {
     Panelhistorico = new QFrame(Panel_Client);
     Panelhistorico->setObjectName(QStringLiteral("Panelhistorico"));
     auto* h = new QHBoxLayout(Panelhistorico);
-    DBEdit4 = ligado<ui::DBEdit>(Panelhistorico, "DBEdit4", ds, "CODIGO_HISTORICO");
+    DBEdit4 = codigo(Panelhistorico, "DBEdit4", ds, "CODIGO_HISTORICO");
     btn_historico = busca(Panelhistorico, "btn_historico");
     DBText4 = ligado<ui::DBText>(Panelhistorico, "DBText4", ds, "DESCRICAO_HISTORICO");
     h->addWidget(new QLabel(QStringLiteral("Histórico Contábil"), Panelhistorico));

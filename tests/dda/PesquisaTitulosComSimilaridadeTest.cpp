@@ -335,7 +335,8 @@ INSTANTIATE_TEST_SUITE_P(
                  0}),
     [](const ::testing::TestParamInfo<PickCase>& info) { return std::string(info.param.nome); });
 
-enum class Fecho { Cancela, CaixaDeFechar };
+// Esc, the key that leaves every window, leaves this one as "&Cancela" does: it links nothing.
+enum class Fecho { Cancela, CaixaDeFechar, EscNaPalavra, EscNaLista };
 
 class Closing : public Picker, public ::testing::WithParamInterface<Fecho> {};
 
@@ -344,17 +345,31 @@ TEST_P(Closing, AnyCloseButOkLeavesNoTitle) {
     Prepara(janela);
     const ModalRun run = RunModal(janela, [&] {
         janela.view_Similares->setFocus();
-        if (GetParam() == Fecho::Cancela) QTest::mouseClick(janela.b_detalhe, Qt::LeftButton);
-        else janela.close();
+        switch (GetParam()) {
+        case Fecho::Cancela: QTest::mouseClick(janela.b_detalhe, Qt::LeftButton); break;
+        case Fecho::CaixaDeFechar: janela.close(); break;
+        case Fecho::EscNaPalavra:
+            janela.Word_Search->setFocus();
+            QTest::keyClick(janela.Word_Search, Qt::Key_Escape);
+            break;
+        case Fecho::EscNaLista: QTest::keyClick(janela.view_Similares, Qt::Key_Escape); break;
+        }
     });
     EXPECT_FALSE(run.leftOpen);
     EXPECT_EQ(run.result, QDialog::Rejected);
     EXPECT_TRUE(db::IsNull(janela.Result));
 }
 
-INSTANTIATE_TEST_SUITE_P(Picker, Closing, ::testing::Values(Fecho::Cancela, Fecho::CaixaDeFechar),
+INSTANTIATE_TEST_SUITE_P(Picker, Closing,
+                         ::testing::Values(Fecho::Cancela, Fecho::CaixaDeFechar, Fecho::EscNaPalavra, Fecho::EscNaLista),
                          [](const ::testing::TestParamInfo<Fecho>& info) {
-                             return info.param == Fecho::Cancela ? "Cancela" : "CloseBox";
+                             switch (info.param) {
+                             case Fecho::Cancela: return "Cancela";
+                             case Fecho::CaixaDeFechar: return "CloseBox";
+                             case Fecho::EscNaPalavra: return "EscInTheWordBox";
+                             case Fecho::EscNaLista: return "EscInSimilares";
+                             }
+                             return "";
                          });
 
 TEST_F(Picker, ShownAgainAfterOkItStartsWithoutATitle) {

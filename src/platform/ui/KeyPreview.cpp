@@ -13,8 +13,32 @@ KeyPreview::KeyPreview(QWidget* window, Handler handler) : QObject(window), wind
 
 KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
 
+namespace {
+
+// The popup open over one of the window's controls (a list, a calendar, a
+// completer); nullptr when none is. A completer's popup has no parent: it
+// stands for the control it completes.
+QWidget* popupOver(const QWidget* window) {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (!popup) return nullptr;
+    const QWidget* owner = popup->parentWidget() ? popup->parentWidget() : popup->focusProxy();
+    return owner && owner->window() == window ? popup : nullptr;
+}
+
+}  // namespace
+
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key || !watched->isWidgetType()) return false;
+    // Esc with a popup open closes that popup alone: neither the window's Esc
+    // shortcut nor its key rules nor the dialog's own Esc see the key.
+    if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        if (QWidget* popup = popupOver(window_)) {
+            if (event->type() == QEvent::KeyPress) popup->close();
+            event->accept();
+            return true;
+        }
+    if (event->type() != QEvent::KeyPress) return false;
     auto* w = static_cast<QWidget*>(watched);
     if (w->window() != window_) return false;
     QWidget* focused = window_->focusWidget();

@@ -2,7 +2,9 @@
 // A window that previews every key: key presses meant for any control of the
 // window reach the handler first; a handler returning true swallows the key.
 // The handler runs inside the event guard; a key whose handler raised is
-// swallowed.
+// swallowed. Esc while a popup is open over one of the window's controls (a
+// drop-down list, a calendar, a completer) closes that popup and nothing
+// else: the window's handler and its shortcuts never see that key.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>

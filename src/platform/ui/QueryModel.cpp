@@ -15,14 +15,22 @@ QueryModel::QueryModel(DataSource* source, QObject* parent) : QAbstractTableMode
         beginReset();
         endReset();
     });
-    connect(source_, &DataSource::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(source_, &DataSource::rowAboutToBeInserted, this, [this](int row) {
+        changingRows_ = true;
+        beginInsertRows({}, row, row);
+    });
     connect(source_, &DataSource::rowInserted, this, [this] {
         endInsertRows();
+        changingRows_ = false;
         emit summariesChanged();
     });
-    connect(source_, &DataSource::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(source_, &DataSource::rowAboutToBeRemoved, this, [this](int row) {
+        changingRows_ = true;
+        beginRemoveRows({}, row, row);
+    });
     connect(source_, &DataSource::rowRemoved, this, [this] {
         endRemoveRows();
+        changingRows_ = false;
         emit summariesChanged();
     });
     connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {

@@ -40,6 +40,10 @@ public:
 
     QString SummaryText(int column) const;
 
+    // True while the query inserts or removes a row: a current row that the
+    // views move on their own meanwhile is not a row the user chose.
+    bool ChangingRows() const { return changingRows_; }
+
     // For paint code over this model: runs f; its failure is reported after
     // the paint, once until the model is reset; false when f failed. A
     // template: data() runs through it for every cell and role painted.
@@ -79,6 +83,7 @@ private:
     QList<GridColumn> columns_;
     bool automatic_ = true;
     bool resetting_ = false;
+    bool changingRows_ = false;
     mutable bool paintFailureReported_ = false;
 };
 

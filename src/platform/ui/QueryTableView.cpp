@@ -67,6 +67,14 @@ void QueryTableView::SetDataSource(DataSource* source) {
     connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {
         if (const int c = model_->columnByField(fieldName); c >= 0) fitColumn(c);
     });
+    // The columns follow what the rows show: a row inserted or posted widens
+    // them to its own values (one row: a loop of posts stays cheap), a row
+    // removed gives back the room it took.
+    connect(source_, &DataSource::rowInserted, this, &QueryTableView::widenForRow);
+    connect(source_, &DataSource::rowRemoved, this, &QueryTableView::fitColumns);
+    connect(source_, &DataSource::rowChanged, this, [this](int row) {
+        if (source_->State() == db::DataSetState::Browse) widenForRow(row);
+    });
     connect(source_, &DataSource::reset, this, &QueryTableView::findKeys);
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::showSelection);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::showSelection);
@@ -95,6 +103,19 @@ void QueryTableView::fitColumn(int column) {
     fitting_ = true;
     resizeColumnToContents(column);
     if (columnWidth(column) > kMaxFitWidth) setColumnWidth(column, kMaxFitWidth);
+    fitting_ = false;
+}
+
+void QueryTableView::widenForRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    const int grid = showGrid() ? 1 : 0;
+    fitting_ = true;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        const GridColumn& c = model_->column(column);
+        if (c.Width > 0 || isColumnHidden(column) || userSized_.contains(c.FieldName.toUpper())) continue;
+        const int needed = std::min(sizeHintForIndex(model_->index(row, column)).width() + grid, kMaxFitWidth);
+        if (needed > columnWidth(column)) setColumnWidth(column, needed);
+    }
     fitting_ = false;
 }
 
@@ -276,7 +297,8 @@ void QueryTableView::keyPressEvent(QKeyEvent* e) {
 
 void QueryTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
-    if (following_ || !current.isValid() || current.row() == previous.row()) return;
+    // A row inserted or removed moves the view's current row by itself; the query keeps its own.
+    if (following_ || model_->ChangingRows() || !current.isValid() || current.row() == previous.row()) return;
     db::Query* q = source_ ? source_->DataSet() : nullptr;
     if (!q || !q->Active() || q->RecNo() == current.row() + 1) return;
     following_ = true;

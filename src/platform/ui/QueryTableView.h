@@ -7,10 +7,13 @@
 // column with a button hook edits in a line edit with a button; the button,
 // and F3 in the cell, run the hook.
 //
-// When the rows arrive (an open, a reopen) and when a field's format
-// changes, every column that has no width of its own and that the user has
-// not resized takes the width its heading and its contents need (up to
-// kMaxFitWidth). A reopen keeps the current column.
+// When the rows arrive (an open, a reopen), when a row is removed and when
+// a field's format changes, every column that has no width of its own and
+// that the user has not resized takes the width its heading and its contents
+// need (up to kMaxFitWidth); a row inserted or posted widens those columns
+// to what its own values need.
+// A reopen keeps the current column. The view's current row moving by
+// itself while the query inserts or removes a row does not move the query.
 #include <QSet>
 #include <QTableView>
 
@@ -69,6 +72,7 @@ private:
     void applyColumns();
     void fitColumns();
     void fitColumn(int column);
+    void widenForRow(int row);
     void takeSelection();
     void showSelection();
     void rememberKeys();

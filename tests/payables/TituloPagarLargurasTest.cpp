@@ -1,0 +1,206 @@
+// Whether what the title window shows fits its room, read as the clerk reads
+// it: the cost grid of a title without rows after two rows are added through
+// the cost editor, the editor's codes once their descriptions are filled, and
+// the occurrence grid after an occurrence is added (to a stored and to a new
+// title), every cell painted whole.
+// Grabs are saved where KAVRI_PNG_DIR points.
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+#include "TextoMostrado.h"
+#include "TituloPagarDetalheFixture.h"
+#include "payables/OcorrenciasTitulo.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+
+namespace kavri::test {
+namespace {
+
+void guardaImagem(QWidget& w, const char* nome) {
+    if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+        w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + QLatin1String(nome) + QStringLiteral(".png"));
+}
+
+// The cells of the grid that paint cut short, as "row,column: text shown".
+QStringList celulasCortadas(const QTableView& grade) {
+    QStringList out;
+    for (int r = 0; r < grade.model()->rowCount(); ++r)
+        for (int c = 0; c < grade.model()->columnCount(); ++c)
+            if (!grade.isColumnHidden(c) && !CelulaInteira(grade, r, c))
+                out << QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(TextoDaCelula(grade, r, c));
+    return out;
+}
+
+class LargurasTitulo : public TituloPagarDetalheFixture {
+protected:
+    void SetUp() override {
+        TituloPagarDetalheFixture::SetUp();
+        hostExec(R"(
+INSERT INTO kavri_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (1, 'D');
+INSERT INTO kavri_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES
+  (3101, 'Material de escritório', 1), (3102, 'Fretes e carretos interestaduais', 1);
+INSERT INTO kavri_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES
+  (10, 'Administração'), (23, 'Logística e distribuição regional');
+INSERT INTO kavri_ger.objeto_custo_funcionario
+  SELECT o, codigo_funcionario FROM kavri_rh.funcionario, unnest(ARRAY[10, 23]) o WHERE username = session_user;
+INSERT INTO kavri_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES
+  (3101, 1, 10), (3102, 1, 23);
+INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
+                                        campo_modificacao, atualiza_titulo) VALUES
+  (16, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, 0);
+)");
+        titulo();
+        abre();
+    }
+    // The title opened for change from the list: `passos` run on the detail window, `outras` get its editors.
+    void naJanela(const std::function<void()>& passos, const std::function<void(QDialog&)>& outras) {
+        dialogs_.onModal = [this, passos, outras](QDialog& w) {
+            if (&w != &janela())
+                return RunModal(w, [&] {
+                           // The editor opened from a click takes the keys, as on the clerk's desktop.
+                           QApplication::setActiveWindow(&w);
+                           ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                           outras(w);
+                       })
+                    .result;
+            return RunModal(w, passos).result;
+        };
+        lista().B_Altera->click();
+    }
+    void clicaAba(QWidget* folha) {
+        QTabBar* barra = janela().PageControl1->tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(janela().PageControl1->indexOf(folha)).center());
+    }
+    static void digita(QLineEdit* campo, const QString& texto) {
+        campo->setFocus();
+        campo->selectAll();
+        QTest::keyClicks(campo, texto);
+    }
+};
+
+TEST_F(LargurasTitulo, TheCostGridAndEditorShowTheirValuesWhole) {
+    struct Linha {
+        const char* valor;
+        const char* empenho;
+        const char* objeto;
+    };
+    const Linha linhas[] = {{"600,00", "3101", "10"}, {"400,00", "3102", "23"}};
+    int linha = 0;
+    QStringList codigosCortados, cortadasNaGrade;
+    QStringList mostrados;
+    naJanela(
+        [&] {
+            TF_Titulo_Pagar_Detalhe& j = janela();
+            clicaAba(j.TabSheet2);
+            QTest::mouseClick(j.b_adiciona, Qt::LeftButton);
+            QTest::mouseClick(j.b_adiciona, Qt::LeftButton);
+            cortadasNaGrade = celulasCortadas(*j.DBGrid2);
+            for (int r = 0; r < j.DBGrid2->model()->rowCount(); ++r)
+                mostrados << TextoDaCelula(*j.DBGrid2, r, 0) + '|' + TextoDaCelula(*j.DBGrid2, r, 1) + '|' +
+                                 TextoDaCelula(*j.DBGrid2, r, 2);
+            guardaImagem(j, "titulo_custo_grade");
+        },
+        [&](QDialog&) {
+            TF_Titulo_Pagar_Detalhe_Custo& e = *janela().F_Titulo_Pagar_Detalhe_Custo;
+            const Linha& l = linhas[linha++];
+            digita(e.DBEdit1, QString::fromLatin1(l.valor));
+            digita(e.DBEdit3, QString::fromLatin1(l.empenho));
+            digita(e.DBEdit2, QString::fromLatin1(l.objeto));
+            e.DBMemo1->setFocus();
+            ASSERT_FALSE(e.DBText2->text().isEmpty()) << "the commitment's description is filled";
+            QTest::qWait(50);  // the layout follows the texts filled
+            for (QLabel* descricao : {static_cast<QLabel*>(e.DBText2), static_cast<QLabel*>(e.DBText1)})
+                if (!RotuloInteiro(*descricao))
+                    codigosCortados << QStringLiteral("%1 \"%2\" in %3 px")
+                                           .arg(descricao->objectName(), descricao->text())
+                                           .arg(descricao->width());
+            for (QLineEdit* codigo : {static_cast<QLineEdit*>(e.DBEdit3), static_cast<QLineEdit*>(e.DBEdit2)})
+                if (!TextoCabe(*codigo))
+                    codigosCortados << QStringLiteral("%1 \"%2\" in %3 px")
+                                           .arg(codigo->objectName(), codigo->text())
+                                           .arg(codigo->width());
+            guardaImagem(e, linha == 1 ? "titulo_custo_editor" : "titulo_custo_editor_2");
+            QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+        });
+    EXPECT_EQ(linha, 2);
+    EXPECT_EQ(dialogs_.messageTexts().join('|').toStdString(), "");
+    EXPECT_EQ(codigosCortados.join('|').toStdString(), "");
+    EXPECT_EQ(cortadasNaGrade.join('|').toStdString(), "");
+    EXPECT_EQ(mostrados.size(), 2) << mostrados.join('\n').toStdString();
+}
+
+TEST_F(LargurasTitulo, TheOccurrenceGridShowsAnAddedOccurrenceWhole) {
+    QStringList cortadas;
+    int linhas = 0;
+    naJanela(
+        [&] {
+            TF_Titulo_Pagar_Detalhe& j = janela();
+            clicaAba(j.TabSheet5);
+            QTest::mouseClick(j.b_add_ocorrencia, Qt::LeftButton);
+            const ui::DBGrid& grade = *j.findChild<OcorrenciasTitulo*>()->DBGrid4;
+            linhas = grade.model()->rowCount();
+            cortadas = celulasCortadas(grade);
+            guardaImagem(j, "titulo_ocorrencias_grade");
+        },
+        [&](QDialog&) {
+            TF_Titulo_Pagar_Detalhe_Ocorrencia& e = *janela().findChild<OcorrenciasTitulo*>()->F_Titulo_Pagar_Detalhe_Ocorrencia;
+            e.DBEdit1->setFocus();
+            QTest::keyClicks(e.DBEdit1, QStringLiteral("16"));
+            e.DBMemo1->setFocus();
+            e.AdrockMaskEdit1->setFocus();
+            e.AdrockMaskEdit1->setCursorPosition(0);
+            QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
+            QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+        });
+    EXPECT_EQ(dialogs_.messageTexts().join('|').toStdString(), "");
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(cortadas.join('|').toStdString(), "");
+}
+
+// A new title: the occurrence stores the title first, then shows in a grid that was empty when the window opened.
+TEST_F(LargurasTitulo, TheOccurrenceGridOfANewTitleShowsItsOccurrenceWhole) {
+    QStringList cortadas;
+    int linhas = 0;
+    dialogs_.onModal = [&](QDialog& w) {
+        if (&w != &janela())
+            return RunModal(w, [&] {
+                       QApplication::setActiveWindow(&w);
+                       ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                       auto& e = *janela().findChild<OcorrenciasTitulo*>()->F_Titulo_Pagar_Detalhe_Ocorrencia;
+                       e.DBEdit1->setFocus();
+                       QTest::keyClicks(e.DBEdit1, QStringLiteral("16"));
+                       e.DBMemo1->setFocus();
+                       e.AdrockMaskEdit1->setFocus();
+                       e.AdrockMaskEdit1->setCursorPosition(0);
+                       QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
+                       QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+                   })
+                .result;
+        return RunModal(w, [&] {
+                   TF_Titulo_Pagar_Detalhe& j = janela();
+                   db::Query& t = lista().Q_TituloPagar;
+                   t.FieldByName("CODIGO_FORNECEDOR").SetAsInteger(101);
+                   t.FieldByName("RAZAO_SOCIAL_FORNECEDOR").SetAsString("Papelaria Central S.A.");
+                   t.FieldByName("NUMERO_TITULO").SetAsString("NF-31");
+                   t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetAsDate(db::Date::FromYmd(2030, 1, 10));
+                   t.FieldByName("DATA_VENCIMENTO").SetAsDate(db::Date::FromYmd(2030, 1, 10));
+                   t.FieldByName("VALOR").SetAsMoney(db::Money::FromCents(31000));
+                   clicaAba(j.TabSheet5);
+                   QTest::mouseClick(j.b_add_ocorrencia, Qt::LeftButton);
+                   const ui::DBGrid& grade = *j.findChild<OcorrenciasTitulo*>()->DBGrid4;
+                   linhas = grade.model()->rowCount();
+                   cortadas = celulasCortadas(grade);
+                   guardaImagem(j, "titulo_novo_ocorrencias_grade");
+                   dialogs_.answer(ui::Answer::No);
+               })
+            .result;
+    };
+    lista().B_Novo->click();
+    EXPECT_EQ(linhas, 1) << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_EQ(cortadas.join('|').toStdString(), "");
+}
+
+}  // namespace
+}  // namespace kavri::test
