@@ -45,20 +45,7 @@ inline const std::set<std::string> kDoFornecedor{"codigo_banco_fornecedor",   "c
 
 class IdaVolta : public ModalidadeFixture {
 protected:
-    void SetUp() override {
-        HostFixture::SetUp();
-        loadDemo();
-        hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
-                 " codigo_fornecedor, numero_titulo, data_emissao, valor) VALUES (900, 1, 1, 201, 'IDA-VOLTA',"
-                 " current_date, 100000)");
-        // The open list takes a release as a pick only after a double-click time: a short one keeps the run brisk.
-        intervalo_ = QApplication::doubleClickInterval();
-        QApplication::setDoubleClickInterval(20);
-    }
-    void TearDown() override {
-        QApplication::setDoubleClickInterval(intervalo_);
-        ModalidadeFixture::TearDown();
-    }
+    void SetUp() override { SetUpDemoComTitulo("IDA-VOLTA"); }
 
     // A new row as the title-detail window gives it, with the amount still to cover.
     void abreTitulo() {
@@ -185,8 +172,6 @@ protected:
         if (run.leftOpen) return {};
         return committedValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade");
     }
-
-    int intervalo_ = 0;
 };
 
 }  // namespace kavri::test

@@ -39,18 +39,7 @@ protected:
         const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
         ASSERT_EQ(QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height()), Tela())
             << "the offscreen screen has the suite's size";
-        HostFixture::SetUp();
-        loadDemo();
-        hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
-                 " codigo_fornecedor, numero_titulo, data_emissao, valor) VALUES (900, 1, 1, 201, 'ESPACO',"
-                 " current_date, 100000)");
-        // The open list takes a release as a pick only after a double-click time: a short one keeps the run brisk.
-        intervalo_ = QApplication::doubleClickInterval();
-        QApplication::setDoubleClickInterval(20);
-    }
-    void TearDown() override {
-        QApplication::setDoubleClickInterval(intervalo_);
-        ModalidadeFixture::TearDown();
+        SetUpDemoComTitulo("ESPACO");
     }
 
     static QString nome(const QWidget& w) {
@@ -141,8 +130,6 @@ protected:
             clicaOpcao(layout, layout->Items().value(0));
         }
     }
-
-    int intervalo_ = 0;
 };
 
 const Pagina kSantander{33, "CNAB 240", "dbFormaLancamentoSantander"};

@@ -175,8 +175,28 @@ protected:
         EXPECT_EQ(lista->currentText(), legenda);
     }
 
+    // In place of the banks above: the demo, with title 900 of supplier 201 (`numero`) to take new rows, and a
+    // short double-click time, after which an open list takes a release as a pick, to keep a run of many picks
+    // brisk.
+    void SetUpDemoComTitulo(const char* numero) {
+        HostFixture::SetUp();
+        loadDemo();
+        hostExec("INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local,"
+                 " codigo_fornecedor, numero_titulo, data_emissao, valor) VALUES (900, 1, 1, 201, '" +
+                 std::string(numero) + "', current_date, 100000)");
+        intervalo_ = QApplication::doubleClickInterval();
+        QApplication::setDoubleClickInterval(20);
+    }
+    void TearDown() override {
+        if (intervalo_) QApplication::setDoubleClickInterval(intervalo_);
+        HostFixture::TearDown();
+    }
+
     std::unique_ptr<OrigemTeste> origem;
     std::unique_ptr<TF_Titulo_Pagar_Detalhe_Modalidade> janela;
+
+private:
+    int intervalo_ = 0;
 };
 
 }  // namespace kavri::test

@@ -78,6 +78,17 @@ INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, compleme
         campo->selectAll();
         QTest::keyClicks(campo, texto);
     }
+    // The clerk types occurrence 16 with its date in the open editor and saves it.
+    void digitaOcorrencia() {
+        TF_Titulo_Pagar_Detalhe_Ocorrencia& e = *janela().findChild<OcorrenciasTitulo*>()->F_Titulo_Pagar_Detalhe_Ocorrencia;
+        e.DBEdit1->setFocus();
+        QTest::keyClicks(e.DBEdit1, QStringLiteral("16"));
+        e.DBMemo1->setFocus();
+        e.AdrockMaskEdit1->setFocus();
+        e.AdrockMaskEdit1->setCursorPosition(0);
+        QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
+        QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+    }
 };
 
 TEST_F(LargurasTitulo, TheCostGridAndEditorShowTheirValuesWhole) {
@@ -144,16 +155,7 @@ TEST_F(LargurasTitulo, TheOccurrenceGridShowsAnAddedOccurrenceWhole) {
             cortadas = celulasCortadas(grade);
             guardaImagem(j, "titulo_ocorrencias_grade");
         },
-        [&](QDialog&) {
-            TF_Titulo_Pagar_Detalhe_Ocorrencia& e = *janela().findChild<OcorrenciasTitulo*>()->F_Titulo_Pagar_Detalhe_Ocorrencia;
-            e.DBEdit1->setFocus();
-            QTest::keyClicks(e.DBEdit1, QStringLiteral("16"));
-            e.DBMemo1->setFocus();
-            e.AdrockMaskEdit1->setFocus();
-            e.AdrockMaskEdit1->setCursorPosition(0);
-            QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
-            QTest::mouseClick(e.B_Grava, Qt::LeftButton);
-        });
+        [&](QDialog&) { digitaOcorrencia(); });
     EXPECT_EQ(dialogs_.messageTexts().join('|').toStdString(), "");
     EXPECT_EQ(linhas, 1);
     EXPECT_EQ(cortadas.join('|').toStdString(), "");
@@ -168,14 +170,7 @@ TEST_F(LargurasTitulo, TheOccurrenceGridOfANewTitleShowsItsOccurrenceWhole) {
             return RunModal(w, [&] {
                        QApplication::setActiveWindow(&w);
                        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-                       auto& e = *janela().findChild<OcorrenciasTitulo*>()->F_Titulo_Pagar_Detalhe_Ocorrencia;
-                       e.DBEdit1->setFocus();
-                       QTest::keyClicks(e.DBEdit1, QStringLiteral("16"));
-                       e.DBMemo1->setFocus();
-                       e.AdrockMaskEdit1->setFocus();
-                       e.AdrockMaskEdit1->setCursorPosition(0);
-                       QTest::keyClicks(e.AdrockMaskEdit1, QStringLiteral("05032025"));
-                       QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+                       digitaOcorrencia();
                    })
                 .result;
         return RunModal(w, [&] {
