@@ -42,8 +42,11 @@ void AcrescentarCampo(std::string& ALinha, std::string_view AValor, std::size_t 
         AValor = AEsquerda ? AValor.substr(0, ALargura) : AValor.substr(n - ALargura);
     if (!AEsquerda)
         ALinha.append(p, fill);
-    for (const char c : AValor)
-        ALinha += Dobrar(c);
+    // Appended whole, then folded in place: a character at a time costs a capacity check each.
+    const std::size_t inicio = ALinha.size();
+    ALinha.append(AValor);
+    for (auto c = ALinha.begin() + static_cast<std::ptrdiff_t>(inicio); c != ALinha.end(); ++c)
+        *c = Dobrar(*c);
     if (AEsquerda)
         ALinha.append(p, fill);
 }
