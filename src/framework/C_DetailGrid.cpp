@@ -176,6 +176,7 @@ void TF_DetailGrid::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid::Grava() {
     if (saidaNaGravacao_) ExecutaOnExit();
+    AntesDaGravacao();
     GravaRegistro();
 }
 

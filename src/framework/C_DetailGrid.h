@@ -107,6 +107,9 @@ protected:
     void DoClose(CloseAction& action) override { FormClose(action); }
     // Grava's transaction alone, no field's exit handler run: for a save a step of the window makes itself.
     void GravaRegistro();
+    // Inside Grava, after the focused field's exit step and before the transaction: what the row still needs
+    // once that step may have filled it in.
+    virtual void AntesDaGravacao() {}
     // Asks when perguntar, else takes resposta; only Yes (6) deletes.
     void Exclui(db::Query& query, bool perguntar, int resposta);
     virtual QString TextoExcluir() const = 0;

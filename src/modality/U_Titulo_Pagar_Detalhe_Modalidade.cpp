@@ -359,11 +359,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
             if (tipo <= 3 && edt_Banrisul_chave_pix->toPlainText().trimmed().isEmpty()) recusa(kChavePixObrigatoria);
         }
     }
-    // The base window's save, with the show's clearing after the focused field's exit, which may fill in again.
-    ExecutaOnExit();
-    LimpaAdiadas();
-    GravaRegistro();
+    TF_DetailGrid2::Grava();
 }
+
+// After the focused field's exit, which may fill the payee account in again.
+void TF_Titulo_Pagar_Detalhe_Modalidade::AntesDaGravacao() { LimpaAdiadas(); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
     const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;

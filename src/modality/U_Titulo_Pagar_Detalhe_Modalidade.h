@@ -159,6 +159,7 @@ public:
 
     void FormShow() override;
     void Grava() override;
+    void AntesDaGravacao() override;
     void B_GravaClick() override;
     void MostraTabBanco();
     void AbreConsultasBanco();
