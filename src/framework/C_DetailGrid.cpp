@@ -176,7 +176,6 @@ void TF_DetailGrid::Cancela() { MainTable->CancelUpdates(); }
 
 void TF_DetailGrid::Grava() {
     if (saidaNaGravacao_) ExecutaOnExit();
-    AntesDaGravacao();
     GravaRegistro();
 }
 
@@ -260,13 +259,15 @@ void TF_DetailGrid::FormActivate() {
 void TF_DetailGrid::FormClose(CloseAction& action) {
     if (!MainTable || SomenteLeitura()) return;
     if (!saidaNaGravacao_ && editando(MainTable)) ExecutaOnExit();
-    if (!MainTable->CachedUpdates() || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
+    if (!MainTable->CachedUpdates() || !AlteracoesPendentes()) return;
     switch (ui::dialogs().message(ui::MessageKind::Question, TextoFechar(), ui::MessageButtons::YesNoCancel)) {
     case ui::Answer::Yes: Grava(); break;
     case ui::Answer::No: Cancela(); break;
     default: action = CloseAction::None;
     }
 }
+
+bool TF_DetailGrid::AlteracoesPendentes() const { return MainTable->UpdatesPending() || RegistroAlterado(MainTable); }
 
 bool TF_DetailGrid::FormKeyPress(QKeyEvent* key) { return TrataEnter(this, key, RegraEnter::DataGridMemo); }
 

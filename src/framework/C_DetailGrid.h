@@ -107,9 +107,8 @@ protected:
     void DoClose(CloseAction& action) override { FormClose(action); }
     // Grava's transaction alone, no field's exit handler run: for a save a step of the window makes itself.
     void GravaRegistro();
-    // Inside Grava, after the focused field's exit step and before the transaction: what the row still needs
-    // once that step may have filled it in.
-    virtual void AntesDaGravacao() {}
+    // Whether the row holds changes that closing the window asks about.
+    virtual bool AlteracoesPendentes() const;
     // Asks when perguntar, else takes resposta; only Yes (6) deletes.
     void Exclui(db::Query& query, bool perguntar, int resposta);
     virtual QString TextoExcluir() const = 0;

@@ -146,12 +146,12 @@ QDateTime DataHoraServidor() {
     return ui::toQDateTime(q.FieldByName("Data").AsDateTime());
 }
 
-bool RegistroAlterado(const db::Query* query) {
+bool RegistroAlterado(const db::Query* query, const std::function<bool(const db::Field&)>& semMudanca) {
     if (!query || !query->Active() || query->IsEmpty()) return false;
     const db::DataSetState state = query->State();
     for (int i = 0; i < query->FieldCount(); ++i) {
         const db::Field& f = query->FieldAt(i);
-        if (f.Kind() != db::FieldKind::Data) continue;
+        if (f.Kind() != db::FieldKind::Data || (semMudanca && semMudanca(f))) continue;
         if (f.DataType() == db::FieldType::Blob && f.Modified()) return true;
         if (state == db::DataSetState::Edit && db::ToText(f.AsValue()) != db::ToText(f.OldValue())) return true;
         if (state == db::DataSetState::Insert && !f.IsNull()) return true;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,8 +53,9 @@ void AlternaTrechosSQL(db::Query& query, const std::vector<std::string>& nomes, 
 // Next value of a host sequence; any failure reads "Sequence <name> não existe!".
 double ProximoSequencial(ProgramText sequencia);
 QDateTime DataHoraServidor();
-// Whether the current record of an open query holds a change.
-bool RegistroAlterado(const db::Query* query);
+// Whether the current record of an open query holds a change; a column for which `semMudanca` answers true
+// is not counted.
+bool RegistroAlterado(const db::Query* query, const std::function<bool(const db::Field&)>& semMudanca = {});
 
 void LimpaClausulaIn(int chave);
 // Numbers go to NUMERO, dates to DATA, texts to CARACTER; anything else: "Tipo de dado inválido!".

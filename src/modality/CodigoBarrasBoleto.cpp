@@ -303,9 +303,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SaidaBancoBoleto(ui::DBEdit* edit) {
     }
     const double tipo = banco.IsNull() ? 0 : TipoCodBarPadrao(banco.AsFloat());
     NovoCodBanco = banco.AsValue();
-    // Showing a stored row leaves its bar-code type as stored; once the clerk picks a kind or a bank, the bank's
-    // default type fills it.
-    if (tipo > 0 && !ExibindoGravada()) Campo("ID_TIPO_CODBAR").SetAsFloat(tipo);
+    // Showing a stored row keeps a bar-code type of its own; an empty one, or any once the clerk picks a kind or a
+    // bank, takes the bank's default.
+    if (tipo > 0 && (!ExibindoGravada() || Campo("ID_TIPO_CODBAR").AsString().empty()))
+        Campo("ID_TIPO_CODBAR").SetAsFloat(tipo);
     TipoCodBarExit(*p);
 }
 

@@ -100,6 +100,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit() {
     // Left as the window closes on a stored row: nothing to fill in any more.
     if (!Editando()) return;
     db::Field& banco = Campo("CODIGO_BANCO_MODALIDADE");
+    // Saved with the paying bank its page was laid out for, the row is stored as the window shows it: the exit that
+    // the save runs has no page to follow and fills in no payee bank the clerk did not see.
+    if (gravando_ && db::SameValue(banco.AsValue(), paginaMostrada_.first)) return;
     const db::Value favorecidoAntes = Campo("CODIGO_BANCO_FORNECEDOR").AsValue();
     if (!banco.IsNull() && banco.AsFloat() != 0) {
         db::Query padrao{kDataBase};

@@ -33,10 +33,8 @@ constexpr const char* kSqlBancoSantander = R"(select coalesce(
   join kavri_mat.fornecedor f on f.codigo_fornecedor = t.codigo_fornecedor
  where t.sequencial_titulo_pagar = :titulo)";
 
-// The stored row's own values of the columns the modality rows show from the supplier when the row has none.
-constexpr const char* kSqlColunasProprias = R"(select codigo_banco_fornecedor, codigo_agencia_fornecedor,
-       digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, tipo_pessoa_favorecido,
-       tipo_chave, chave_pix
+// The stored row as the table holds it, without what the modality rows show from the supplier when it has none.
+constexpr const char* kSqlColunasProprias = R"(select *
   from kavri_fin.titulo_pagar_modalidade
  where id_titulo_pagar_modalidade = :id)";
 
@@ -181,28 +179,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaContaFavorecido() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaColuna(const char* coluna, bool vazio) {
-    if (ExibindoGravada() && emprestadas_.contains(QLatin1String(coluna))) {
-        if (!adiadas_.contains(QLatin1String(coluna))) adiadas_ << QLatin1String(coluna);
-        return;
-    }
     if (vazio) Campo(coluna).SetAsString("");
     else Campo(coluna).Clear();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::LimpaAdiadas() {
-    const db::Field& tipo = Campo("MODALIDADE_PAGAMENTO");
-    if (!db::SameValue(tipo.AsValue(), tipo.OldValue())) return;
-    for (const QString& coluna : std::as_const(adiadas_)) {
-        db::Field& f = Campo(coluna.toLatin1().constData());
-        if (f.Kind() == db::FieldKind::Data && db::SameValue(f.AsValue(), f.OldValue())) f.Clear();
-    }
-}
-
 bool TF_Titulo_Pagar_Detalhe_Modalidade::ExibindoGravada() const { return exibindo_ && !Inserindo(); }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasEmprestadas() {
-    emprestadas_.clear();
-    adiadas_.clear();
+void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasVazias() {
+    vazias_.clear();
+    mostradas_.clear();
     if (Inserindo()) return;
     db::Query q{"Data_Base"};
     q.Name = "Q_ColunasProprias";
@@ -210,10 +195,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasEmprestadas() {
     q.ParamByName("id").SetValue(Campo("ID_TITULO_PAGAR_MODALIDADE").AsValue());
     q.Open();
     if (q.IsEmpty()) return;
-    for (int i = 0; i < q.FieldCount(); ++i)
-        if (q.FieldAt(i).IsNull()) emprestadas_ << QString::fromStdString(q.FieldAt(i).FieldName()).toUpper();
+    for (int i = 0; i < q.FieldCount(); ++i) {
+        const QString coluna = QString::fromStdString(q.FieldAt(i).FieldName()).toUpper();
+        if (q.FieldAt(i).IsNull() && MainTable->FindField(coluna.toStdString())) vazias_ << coluna;
+    }
     // The payee bank's name follows the bank.
-    if (emprestadas_.contains(QLatin1String("CODIGO_BANCO_FORNECEDOR"))) emprestadas_ << QStringLiteral("BANCO_CREDITO");
+    if (vazias_.contains(QLatin1String("CODIGO_BANCO_FORNECEDOR"))) vazias_ << QStringLiteral("BANCO_CREDITO");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LembraMostradas() {
+    for (const QString& coluna : std::as_const(vazias_)) {
+        const db::Field& f = Campo(coluna.toLatin1().constData());
+        if (!db::SameValue(f.AsValue(), f.OldValue())) mostradas_[coluna] = f.AsValue();
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoSantander() {

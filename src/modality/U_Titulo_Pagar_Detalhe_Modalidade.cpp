@@ -189,9 +189,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     MainTable = &origem_.Q_Titulo_Modalidade();
     B_Novo->setEnabled(true);
     if (!Inserindo()) leiaute_pagfor = QString::fromStdString(Campo("LEIAUTE_PAGFOR").AsString());
-    LeColunasEmprestadas();
-    const tela::Enquanto exibe(exibindo_);
-    MostraRegistro();
+    LeColunasVazias();
+    {
+        const tela::Enquanto exibe(exibindo_);
+        MostraRegistro();
+    }
+    LembraMostradas();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
@@ -359,11 +362,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
             if (tipo <= 3 && edt_Banrisul_chave_pix->toPlainText().trimmed().isEmpty()) recusa(kChavePixObrigatoria);
         }
     }
+    const tela::Enquanto grava(gravando_);
     TF_DetailGrid2::Grava();
 }
 
-// After the focused field's exit, which may fill the payee account in again.
-void TF_Titulo_Pagar_Detalhe_Modalidade::AntesDaGravacao() { LimpaAdiadas(); }
+bool TF_Titulo_Pagar_Detalhe_Modalidade::AlteracoesPendentes() const {
+    return MainTable->UpdatesPending() || RegistroAlterado(MainTable, [this](const db::Field& f) {
+               const auto mostrada = mostradas_.find(QString::fromStdString(f.FieldName()).toUpper());
+               return mostrada != mostradas_.end() && db::SameValue(f.AsValue(), mostrada->second);
+           });
+}
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {
     const bool pix = rgpBanrisulCamaraCompensacao->ItemIndex() == 2;

@@ -13,6 +13,7 @@
 #include <array>
 #include <utility>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,7 +160,7 @@ public:
 
     void FormShow() override;
     void Grava() override;
-    void AntesDaGravacao() override;
+    bool AlteracoesPendentes() const override;
     void B_GravaClick() override;
     void MostraTabBanco();
     void AbreConsultasBanco();
@@ -346,23 +347,26 @@ private:
     // The supplier's PIX key and key type where the row has none.
     void ChavePixDoFornecedor();
     void LimpaContaFavorecido();
-    // A column cleared (`vazio`: emptied) by a rule; while a stored row is shown, a column that shows the supplier's
-    // value in place of one of its own is left alone, so that showing the row changes nothing stored, and is
-    // cleared by the save (LimpaAdiadas).
+    // A column cleared (`vazio`: emptied) by a rule.
     void LimpaColuna(const char* coluna, bool vazio = false);
-    // The save's part of the show's clearing: while the row keeps the kind it was shown with, a column the show left
-    // holding the supplier's value is stored cleared, as the kind's rule has it.
-    void LimpaAdiadas();
-    // Reads which of the columns that fall back to the supplier's the stored row leaves empty.
-    void LeColunasEmprestadas();
+    // Reads which columns the stored row leaves empty.
+    void LeColunasVazias();
+    // What the show of a stored row left in those columns, where it is not what the row was read with.
+    void LembraMostradas();
     // The show of a stored row is running: its rules lay the row out and keep what it stores.
     bool ExibindoGravada() const;
     bool exibindo_ = false;
     // The screen configuration's rules, inside ConfiguraTelaModalidade.
     void ConfiguraPagina();
-    QStringList emprestadas_;
-    // The columns the show left to the save to clear.
-    QStringList adiadas_;
+    // The columns of a stored row that hold none of its own: the show fills them in (from the supplier's register,
+    // with the payee bank's bar-code type, the payer's and drawer's defaults) and its rules clear them as they clear
+    // any column.
+    QStringList vazias_;
+    // Those columns as the show left them, where it changed them: the row as the clerk first sees it, which is
+    // what "Grava" stores and what closing the window asks no question about.
+    std::map<QString, db::Value> mostradas_;
+    // Grava is running, the focused field's exit step inside it.
+    bool gravando_ = false;
     // The show's steps after the main dataset is set.
     void MostraRegistro();
     void ContaDoFornecedor();

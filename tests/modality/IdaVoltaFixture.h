@@ -5,8 +5,10 @@
 // what the clerk does and what is stored, read as he and the host see it.
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QRegularExpression>
+#include <cmath>
 #include <map>
-#include <set>
 
 #include "ModalidadeFixture.h"
 #include "TestDb.h"
@@ -37,11 +39,72 @@ inline constexpr int kTitulo = 900;
 // A published Banco do Brasil slip's bar code.
 inline const QString kCodigoBoleto = QStringLiteral("00193373700000001000500940144816060680935031");
 
-// The columns a row without its own shows from the supplier's register.
-inline const std::set<std::string> kDoFornecedor{"codigo_banco_fornecedor",   "codigo_agencia_fornecedor",
-                                             "digito_agencia_fornecedor", "conta_corrente_fornecedor",
-                                             "digito_conta_fornecedor",   "tipo_pessoa_favorecido",
-                                             "tipo_chave",                "chave_pix"};
+// The payee account's columns.
+inline constexpr const char* kConta[] = {"codigo_banco_fornecedor", "codigo_agencia_fornecedor",
+                                         "digito_agencia_fornecedor", "conta_corrente_fornecedor",
+                                         "digito_conta_fornecedor"};
+
+// What the show's rules write into a stored row of the page's kind, whatever the row held: the kind's row steps of
+// the Banco do Brasil page, which the show runs, and the PIX kinds' clearing on every page. A column cleared and
+// one emptied are both stored null, as the data layer stores every empty text.
+inline std::map<std::string, std::string> regraDaMostra(int banco, const std::string& codigo) {
+    std::map<std::string, std::string> r;
+    const auto conta = [&r] {
+        for (const char* c : kConta) r[c] = "<null>";
+    };
+    if (codigo == "45") {
+        conta();
+        r["pix_qrcode"] = "<null>";
+    } else if (codigo == "47") {
+        conta();
+        r["tipo_chave"] = r["chave_pix"] = "<null>";
+    }
+    if (banco != 1) return r;
+    r["id_parametro_pagamento_inss"] = "<null>";
+    if (codigo == "01" || codigo == "02" || codigo == "03" || codigo == "04")
+        r["tipo_contribuinte"] = r["id_contribuinte"] = "<null>";
+    if (codigo == "01") r["codigo_banco_fornecedor"] = "1";
+    if (codigo == "02") r["conta_corrente_fornecedor"] = r["digito_conta_fornecedor"] = "<null>";
+    if (codigo == "04") r["finalidade_doc"] = "30";
+    if (codigo == "10") conta();
+    return r;
+}
+
+// Whether the show of a stored row of the page's kind runs its slip payee bank's exit, which gives a row without a
+// bar-code type the bank's default: the slip kinds of the newer pages, the older Bradesco page's other banks' slips
+// and the HSBC page's slips.
+inline bool MostraOTipoDoBanco(int banco, const std::string& leiaute, const std::string& codigo) {
+    const auto em = [&codigo](std::initializer_list<const char*> codigos) {
+        for (const char* c : codigos)
+            if (codigo == c) return true;
+        return false;
+    };
+    switch (banco) {
+        case 41: return em({"20", "30", "31"});
+        case 422: return em({"CAB", "COB"});
+        case 637:
+        case 756: return em({"30", "31"});
+        case 237: return leiaute != "CNAB 240" && codigo == "31";
+        case 399: return em({"30", "31"});
+        default: return false;
+    }
+}
+
+// Whether a stored value reads as the text an edit shows: the same text, or nothing in an empty masked edit, or the
+// same date, time or number as the edit writes it.
+inline bool ComoNaEdit(const std::string& gravado, const std::string& mostrado) {
+    const QString g = gravado == "<null>" ? QString() : QString::fromStdString(gravado).trimmed();
+    QString t = QString::fromStdString(mostrado).trimmed();
+    if (g == t) return true;
+    if (g.isEmpty()) return QString(t).remove(QRegularExpression(QStringLiteral("[\\s/:._-]"))).isEmpty();
+    if (const QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); d.isValid())
+        return d.toString(Qt::ISODate) == g.left(10);
+    if (QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(t).hasMatch()) return g.startsWith(t);
+    bool numeroMostrado = false, numeroGravado = false;
+    const double m = t.remove('.').replace(',', '.').toDouble(&numeroMostrado);
+    const double n = g.toDouble(&numeroGravado);
+    return numeroMostrado && numeroGravado && std::abs(m - n) < 0.005;
+}
 
 class IdaVolta : public ModalidadeFixture {
 protected:
@@ -95,6 +158,19 @@ protected:
         return colunas;
     }
 
+    // Every stored column of the row read through the library's own layer, as the window's fields read theirs.
+    std::map<std::string, std::string> armazenada(const std::string& id) {
+        db::Query q{"Data_Base"};
+        q.SQL().SetText("SELECT * FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " + id);
+        q.Open();
+        std::map<std::string, std::string> r;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const db::Field& f = q.FieldAt(i);
+            r[QString::fromStdString(f.FieldName()).toLower().toStdString()] = f.IsNull() ? "<null>" : f.AsString();
+        }
+        return r;
+    }
+
     // The row's columns as the window holds them, by the stored column's name; "<null>" for an empty one.
     std::map<std::string, std::string> mostrada() {
         std::map<std::string, std::string> r;
@@ -108,14 +184,77 @@ protected:
         return r;
     }
 
-    // What "Grava" stores for a column of a stored row nobody changed: what it held; a payee column it had none of
-    // is stored as the window held it at the save (`gravando`): the supplier's value it showed (`mostrada`) or, where
-    // the kind's rule clears the column, nothing.
-    static std::string gravadaSemMudar(const std::string& coluna, const std::string& antes,
-                                       const std::map<std::string, std::string>& mostrada,
-                                       const std::map<std::string, std::string>& gravando) {
-        if (antes != "<null>" || kDoFornecedor.count(coluna) == 0) return antes;
-        return gravando.at(coluna) == "<null>" ? antes : mostrada.at(coluna);
+    // What the rows of the title show from its supplier where they hold none of their own, by the stored column's
+    // name: the supplier's register, else its entity's first active account, as the host has them.
+    std::map<std::string, std::string> doFornecedor(double titulo) {
+        const std::string texto = hostValue(
+            "SELECT concat_ws(chr(31), coalesce(f.codigo_banco::text, c.codigo_banco::text, '<null>'),"
+            " coalesce(f.codigo_agencia::text, c.agencia, '<null>'), coalesce(f.digito_agencia, c.digito_agencia, '<null>'),"
+            " coalesce(f.conta_corrente_fornecedor::text, c.conta, '<null>'),"
+            " coalesce(f.digito_conta_corrente, c.digito_conta, '<null>'), coalesce(f.tipo_pessoa, '<null>'),"
+            " coalesce(f.tipo_chave, '<null>'), coalesce(f.chave_pix, '<null>'))"
+            "  FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor"
+            "  LEFT JOIN LATERAL (SELECT * FROM kavri_fin.conta_corrente_entidade e WHERE e.id_entidade = f.id_entidade"
+            "   AND e.ativa = 1 ORDER BY e.id_conta_corrente_entidade LIMIT 1) c ON true"
+            " WHERE t.sequencial_titulo_pagar = " + std::to_string(titulo));
+        const QStringList valores = QString::fromStdString(texto).split(QChar(31));
+        const char* colunas[] = {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "digito_agencia_fornecedor",
+                                 "conta_corrente_fornecedor", "digito_conta_fornecedor", "tipo_pessoa_favorecido",
+                                 "tipo_chave", "chave_pix"};
+        std::map<std::string, std::string> r;
+        for (int i = 0; i < int(std::size(colunas)); ++i) r[colunas[i]] = valores.value(i).toStdString();
+        return r;
+    }
+
+    // The payee bank's default bar-code type, as the host's table of types gives it; "<null>" where it has none.
+    std::string tipoPadraoDe(const std::string& banco) {
+        if (banco == "<null>" || banco.empty()) return "<null>";
+        const std::string tipo = hostValue("SELECT coalesce(min(id_tipo_codbar)::text, '<null>') FROM kavri_fin.tipo_codbar"
+                                           " WHERE codigo_banco = " + banco + " AND codigo_barra_padrao = 1");
+        return tipo;
+    }
+
+    // What "Grava" stores of a stored row nobody changed, from what the row held (`antes`), what its supplier gives a
+    // column it holds none of, and the rules the show runs for the row's page and kind.
+    std::map<std::string, std::string> gravadaSemMudar(const std::map<std::string, std::string>& antes,
+                                                       const std::string& leiaute) {
+        std::map<std::string, std::string> r = antes;
+        for (const auto& [coluna, valor] : doFornecedor(std::stod(antes.at("sequencial_titulo_pagar"))))
+            if (r.at(coluna) == "<null>") r[coluna] = valor;
+        const int banco = antes.at("codigo_banco_modalidade") == "<null>" ? 0 : std::stoi(antes.at("codigo_banco_modalidade"));
+        const std::string codigo = antes.at("modalidade_pagamento");
+        for (const auto& [coluna, valor] : regraDaMostra(banco, codigo)) r[coluna] = valor;
+        if (r.at("id_tipo_codbar") == "<null>" && MostraOTipoDoBanco(banco, leiaute, codigo))
+            r["id_tipo_codbar"] = tipoPadraoDe(r.at("codigo_banco_fornecedor"));
+        return r;
+    }
+
+    // The texts the visible edits bound to the row show, by the stored column's name.
+    std::map<std::string, std::string> nasEdits() {
+        std::map<std::string, std::string> r;
+        const auto coluna = [](const QString& campo) { return campo.toLower().toStdString(); };
+        for (ui::DBEdit* e : janela->findChildren<ui::DBEdit*>())
+            if (e->isVisible() && !e->DataLink()->DataField().isEmpty())
+                r.emplace(coluna(e->DataLink()->DataField()), e->text().toStdString());
+        for (ui::DBMemo* m : janela->findChildren<ui::DBMemo*>())
+            if (m->isVisible() && !m->DataLink()->DataField().isEmpty())
+                r.emplace(coluna(m->DataLink()->DataField()), m->toPlainText().toStdString());
+        return r;
+    }
+
+    // The stored columns that differ from what the visible edits showed before the save; `comparadas` counts the
+    // columns compared.
+    static QStringList diferentesDasEdits(const std::map<std::string, std::string>& gravada,
+                                          const std::map<std::string, std::string>& edits, int& comparadas) {
+        QStringList r;
+        for (const auto& [coluna, texto] : edits) {
+            const auto valor = gravada.find(coluna);
+            if (valor == gravada.end()) continue;
+            ++comparadas;
+            if (!ComoNaEdit(valor->second, texto))
+                r << QString::fromStdString(coluna + ": shown \"" + texto + "\", stored " + valor->second);
+        }
+        return r;
     }
 
     int perguntas() const {
@@ -125,15 +264,13 @@ protected:
         return n;
     }
 
-    // The columns the shown row holds apart from what was read.
-    QStringList alteradas() {
+    // The stored columns the shown row holds apart from `esperada` (read as armazenada reads them).
+    QStringList alteradas(const std::map<std::string, std::string>& esperada) {
         QStringList r;
-        db::Query& q = origem->Q_Titulo_Modalidade();
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const db::Field& f = q.FieldAt(i);
-            if (f.Kind() == db::FieldKind::Data && db::ToText(f.AsValue()) != db::ToText(f.OldValue()))
-                r << QString::fromStdString(f.FieldName() + ": " + db::ToText(f.OldValue()) + " -> " +
-                                            db::ToText(f.AsValue()));
+        for (const auto& [coluna, valor] : mostrada()) {
+            const auto e = esperada.find(coluna);
+            if (e != esperada.end() && e->second != valor)
+                r << QString::fromStdString(coluna + ": " + e->second + " expected, " + valor + " shown");
         }
         return r;
     }

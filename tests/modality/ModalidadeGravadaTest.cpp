@@ -106,10 +106,6 @@ TEST_F(Gravada, AStoredCreditRowChangedToASlipKindIsSavedWithItsTypeAndItsSliced
     }
 }
 
-// The columns of the payee account.
-constexpr const char* kConta[] = {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                                  "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
-
 TEST_F(Gravada, ARowStoredWithoutAnAccountIsSavedWithTheAccountTheWindowShows) {
     hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 341");
     // Saved as shown, then with the agency corrected: never a part of the account only.
@@ -121,9 +117,9 @@ TEST_F(Gravada, ARowStoredWithoutAnAccountIsSavedWithTheAccountTheWindowShows) {
             escolhe("dbFormaLancamentoItau", QStringLiteral("CRÉDITO EM CONTA CORRENTE NO ITAÚ"));
             if (!agencia.isEmpty()) digita(editDe("CODIGO_AGENCIA_FORNECEDOR"), agencia);
             for (const char* coluna : kConta) {
-                const QLineEdit* edit = editDe(coluna);
+                const QLineEdit* edit = editDe(QString::fromLatin1(coluna).toUpper().toLatin1().constData());
                 ASSERT_TRUE(edit) << coluna;
-                mostrado[QString::fromLatin1(coluna).toLower().toStdString()] = edit->text().toStdString();
+                mostrado[coluna] = edit->text().toStdString();
             }
             QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
         });
@@ -160,6 +156,112 @@ TEST_F(Gravada, ThePageShowsWhatThePayeeBankTheBankExitRestoresNeeds) {
     EXPECT_FALSE(depoisDe237);
     EXPECT_EQ(banco, "341");
     EXPECT_TRUE(restaurado) << "payee bank 341 without its DDA panel";
+}
+
+// A kind whose rule clears, empties or sets the payee account, or whose page leaves it as the supplier gives it.
+struct CasoConta {
+    int banco;
+    const char* leiaute;
+    const char* legenda;  // as the page's list holds it
+    const char* codigo;
+    const char* mais;     // the columns a save of the kind needs, as "col = value" pairs for the insert
+};
+
+TEST_F(Gravada, AStoredRowWithoutAnAccountShowsTheAccountItsKindsRuleLeavesAndStoresIt) {
+    const CasoConta casos[] = {
+        {1, "CNAB 240", "Crédito Administrativo", "02", ""},
+        {1, "CNAB 240", "OP à disposição", "10", ""},
+        {1, "CNAB 240", "Crédito em Conta Corrente", "01", ""},
+        {33, "CNAB 240", "Ordem de Pagamento/Recibo", "10", ""},
+        {237, "CNAB 240", "Cheque Pagamento / Administrativo\t", "02", ""},
+        {237, "CNAB 240", "Pix Transferência", "45", "tipo_conta, finalidade_doc|'01', '01'"},
+        {237, "CNAB 240", "Pix QR-CODE", "47", "tipo_conta, finalidade_doc, pix_qrcode|'01', '01', 'QR'"},
+        {341, "CNAB 240", "CHEQUE PAGAMENTO/ADMINISTRATIVO", "02", ""},
+        {341, "CNAB 240", "ORDEM DE PAGAMENTO À DISPOSIÇÃO", "10", ""},
+        {341, "CNAB 240", "PIX TRANSFERÊNCIA", "45", "finalidade_doc|'20'"},
+        {341, "CNAB 240", "PIX QR-CODE", "47", "finalidade_doc, pix_qrcode|'20', 'QR'"},
+        {356, "CNAB 240", "Cheque Pagamento / Administrativo", "02", ""},
+        {356, "CNAB 240", "Recibo (OP à Disposição)", "10", ""}};
+    for (const CasoConta& c : casos) {
+        const std::string onde = std::to_string(c.banco) + " \"" + c.legenda + "\"";
+        SCOPED_TRACE(onde);
+        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(c.leiaute) +
+                 "' WHERE codigo_banco = " + std::to_string(c.banco));
+        const QStringList mais = QString::fromUtf8(c.mais).split('|');
+        const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade" +
+                                  (mais.size() > 1 ? ", " + mais[0].toStdString() : std::string()),
+                              "'" + std::string(c.legenda) + "', '" + c.codigo + "', " + std::to_string(c.banco) +
+                                  (mais.size() > 1 ? ", " + mais[1].toStdString() : std::string()));
+        const auto esperada = gravadaSemMudar(armazenada(std::to_string(id)), c.leiaute);
+        // Opened and left with "Sair": the account shown as the kind's rule leaves it, no question.
+        std::map<std::string, std::string> aberta;
+        muda(id, [&] {
+            aberta = nasEdits();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(perguntas(), 0);
+        int vistas = 0;
+        for (const char* coluna : kConta) {
+            const auto edit = aberta.find(coluna);
+            if (edit == aberta.end()) continue;
+            ++vistas;
+            EXPECT_TRUE(ComoNaEdit(esperada.at(coluna), edit->second))
+                << coluna << " shown \"" << edit->second << "\", " << esperada.at(coluna) << " expected";
+        }
+        // The PIX kinds hide the account; every other kind shows it.
+        EXPECT_EQ(vistas, std::string(c.codigo) == "45" || std::string(c.codigo) == "47" ? 0 : 5);
+
+        // Saved with "Grava", nothing touched: what was shown is stored.
+        std::map<std::string, std::string> edits;
+        const ModalRun run = muda(id, [&] {
+            edits = nasEdits();
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+        const auto depois = gravada(std::to_string(id));
+        for (const auto& coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "digito_agencia_fornecedor",
+                                   "conta_corrente_fornecedor", "digito_conta_fornecedor", "tipo_chave", "chave_pix"})
+            EXPECT_EQ(depois.at(coluna), esperada.at(coluna)) << coluna;
+        int comparadas = 0;
+        const QStringList diferentes = diferentesDasEdits(depois, edits, comparadas);
+        EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join(", ").toStdString();
+    }
+}
+
+// A newer page's slip row stored with a payee bank and no bar-code type of its own.
+struct CasoTipo {
+    int banco;
+    const char* codigo;
+};
+
+TEST_F(Gravada, AStoredSlipRowWithoutABarCodeTypeShowsAndStoresItsPayeeBanksDefault) {
+    const std::string padrao = tipoPadraoDe("341");
+    ASSERT_NE(padrao, "<null>");
+    const std::string outro = hostValue("SELECT min(id_tipo_codbar) FROM kavri_fin.tipo_codbar WHERE id_tipo_codbar <> " + padrao);
+    const CasoTipo casos[] = {{637, "30"}, {41, "30"}, {756, "30"}};
+    for (const CasoTipo& c : casos) {
+        // A type of its own is kept; none takes the payee bank's.
+        for (const std::string& tipo : {std::string("<null>"), outro}) {
+            SCOPED_TRACE(std::to_string(c.banco) + " stored type " + tipo);
+            const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade,"
+                                  " codigo_banco_fornecedor, id_tipo_codbar",
+                                  "'Liquidação', '" + std::string(c.codigo) + "', " + std::to_string(c.banco) + ", 341, " +
+                                      (tipo == "<null>" ? "NULL" : tipo));
+            const std::string esperado = tipo == "<null>" ? padrao : tipo;
+            QString mostrado;
+            muda(id, [&] {
+                ui::DBEdit* edit = editDe("ID_TIPO_CODBAR");
+                ASSERT_TRUE(edit) << "no bar-code type shown";
+                mostrado = edit->text();
+                QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+            });
+            EXPECT_EQ(mostrado.toStdString(), esperado);
+            EXPECT_EQ(perguntas(), 0);
+            const ModalRun run = muda(id, [&] { QTest::mouseClick(janela->B_Grava, Qt::LeftButton); });
+            ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+            EXPECT_EQ(gravado(id, "id_tipo_codbar"), esperado);
+        }
+    }
 }
 
 // A tax kind whose exercise caption asks for a format, and the exercise typed as it asks.

@@ -28,6 +28,61 @@ constexpr std::pair<const char*, const char*> kBoletos[] = {
     {"dbtCodBancoFornCtb", "edtCodBarCtb"},
     {"DBEdtCodBancoFornSicoob", "EdtCodBarraSicoob"}};
 
+// The payee account a pick of the kind `codigo` on the page leaves, from the one the row showed: the paying bank's
+// exit as the clerk leaves the window's first field puts `bancoPadrao` back, then come the kind's row steps of the
+// fixed lists, the older HSBC page's default bank, the PIX kinds' clearing; a column cleared or emptied is stored
+// null.
+std::map<std::string, std::string> ContaDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
+                                                        std::map<std::string, std::string> conta,
+                                                        const std::string& bancoPadrao) {
+    const auto limpa = [&conta](std::initializer_list<const char*> colunas, const char* valor) {
+        for (const char* c : colunas) conta[c] = valor;
+    };
+    const auto agenciaEConta = {"codigo_agencia_fornecedor", "digito_agencia_fornecedor", "conta_corrente_fornecedor",
+                                "digito_conta_fornecedor"};
+    const auto soConta = {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
+    const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
+    std::string& banco = conta["codigo_banco_fornecedor"];
+    banco = bancoPadrao;
+    if ((codigo == "45" || codigo == "47") && (p.banco == 341 || (p.banco == 237 && cnab240))) {
+        banco = "<null>";
+        limpa(agenciaEConta, "<null>");
+    }
+    switch (p.banco) {
+        case 1:
+            if (codigo == "01") banco = "1";
+            if (codigo == "02") limpa(soConta, "<null>");
+            if (codigo == "10") {
+                banco = "<null>";
+                limpa(agenciaEConta, "<null>");
+            }
+            break;
+        case 33:
+            if (codigo == "01" && banco != "33") banco = "33";
+            if (codigo == "10") limpa(agenciaEConta, "<null>");
+            break;
+        case 237:
+            if (cnab240 && codigo == "02") limpa(agenciaEConta, "<null>");
+            break;
+        case 341:
+            if (codigo == "02" || codigo == "10") limpa(agenciaEConta, "<null>");
+            break;
+        case 356:
+            if (codigo == "01" || codigo == "10") banco = "356";
+            if (codigo == "02" || codigo == "10") limpa(soConta, "<null>");
+            break;
+        case 399:
+            if (banco == "<null>" && codigo != "03" && codigo != "31") banco = "399";
+            if (codigo == "31" && banco == "399") banco = "<null>";
+            break;
+        case 409:
+            if (codigo == "02" || codigo == "03" || codigo == "04") banco = "409";
+            break;
+        default: break;
+    }
+    return conta;
+}
+
 // How a stored row of the page was written by the host.
 struct Guardada {
     const char* como;
@@ -36,19 +91,6 @@ struct Guardada {
 
 class IdaVoltaGravada : public IdaVolta {
 protected:
-    // Every stored column of the row read through the library's own layer, as the window's fields read theirs.
-    std::map<std::string, std::string> armazenada(const std::string& id) {
-        db::Query q{"Data_Base"};
-        q.SQL().SetText("SELECT * FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " + id);
-        q.Open();
-        std::map<std::string, std::string> r;
-        for (int i = 0; i < q.FieldCount(); ++i) {
-            const db::Field& f = q.FieldAt(i);
-            r[QString::fromStdString(f.FieldName()).toLower().toStdString()] = f.IsNull() ? "<null>" : f.AsString();
-        }
-        return r;
-    }
-
     // The row stored as the host writes it; its key.
     std::string guarda(const Guardada& g) {
         hostExec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
@@ -70,7 +112,8 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
     const int colunasDaTabela = std::stoi(hostValue(
         "SELECT count(*) FROM information_schema.columns WHERE table_schema = 'kavri_fin'"
         " AND table_name = 'titulo_pagar_modalidade'"));
-    int paginas = 0, tipos = 0, linhasMudadas = 0, colunasComparadas = 0, colunasDiferentes = 0, boletos = 0;
+    int paginas = 0, tipos = 0, linhasMudadas = 0, colunasComparadas = 0, colunasDiferentes = 0, boletos = 0,
+        colunasDaResposta = 0, diferentesDaResposta = 0, colunasNasEdits = 0, diferentesNasEdits = 0;
     for (const PaginaDeTipos& p : kPaginas) {
         const QStringList legendas = legendasDa(p);
         ASSERT_FALSE(legendas.isEmpty()) << p.lista;
@@ -108,9 +151,11 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
                 const std::string onde = std::string(p.lista) + " " + g.como + " -> \"" + legenda.toStdString() + "\"";
                 SCOPED_TRACE(onde);
                 const std::string id = guarda(g);
+                const auto guardada = armazenada(id);
+                const auto mostradaAntes = gravadaSemMudar(guardada, p.leiaute);
                 abre(kTitulo);
                 dialogs_.clear();
-                std::map<std::string, std::string> antes;
+                std::map<std::string, std::string> antes, edits;
                 bool codigoDigitado = false;
                 const ModalRun run = altera(std::stoi(id), [&] {
                     escolheNaLista(janela->findChild<QComboBox*>(QString::fromLatin1(p.lista)), legenda);
@@ -129,12 +174,33 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
                         codigoDigitado = true;
                     }
                     antes = mostrada();
+                    edits = nasEdits();
                     QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
                 });
                 ASSERT_FALSE(run.leftOpen) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
                 ++linhasMudadas;
                 ++mudadasDaPagina;
                 const auto depois = armazenada(id);
+                // The payee account: the row's own or the supplier's, as the show's rules and the pick leave it;
+                // a Bradesco slip of another bank recomputes the digits of a Bradesco account on its save.
+                std::map<std::string, std::string> conta;
+                for (const char* c : kConta) conta[c] = mostradaAntes.at(c);
+                // The payee-bank default: the stored row's own bank, else the supplier's.
+                const std::string bancoPadrao = guardada.at("codigo_banco_fornecedor") != "<null>"
+                                                    ? guardada.at("codigo_banco_fornecedor")
+                                                    : doFornecedor(kTitulo).at("codigo_banco_fornecedor");
+                conta = ContaDepoisDaEscolha(p, depois.at("modalidade_pagamento"), conta, bancoPadrao);
+                const bool digitosRefeitos = depois.at("modalidade_pagamento") == "31" && conta.at("codigo_banco_fornecedor") == "237";
+                for (const auto& [coluna, valor] : conta) {
+                    if (digitosRefeitos && QString::fromLatin1(coluna.c_str()).startsWith("digito")) continue;
+                    ++colunasDaResposta;
+                    if (depois.at(coluna) == valor) continue;
+                    ++diferentesDaResposta;
+                    ADD_FAILURE() << onde << ": " << coluna << " " << valor << " expected, stored " << depois.at(coluna);
+                }
+                const QStringList vistas = diferentesDasEdits(depois, edits, colunasNasEdits);
+                diferentesNasEdits += int(vistas.size());
+                EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
                 EXPECT_EQ(int(depois.size()), colunasDaTabela);
                 for (const auto& [coluna, valor] : depois) {
                     const auto mostrada = antes.find(coluna);
@@ -160,9 +226,14 @@ TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAs
     EXPECT_EQ(paginas, int(std::size(kPaginas)));
     EXPECT_GT(boletos, 0);
     EXPECT_EQ(colunasDiferentes, 0);
+    EXPECT_EQ(diferentesDaResposta, 0);
+    EXPECT_EQ(diferentesNasEdits, 0);
     std::cout << "stored rows: " << paginas << " pages, " << tipos << " kinds, " << linhasMudadas
               << " stored rows changed, " << boletos << " of them to a slip kind with its code, " << colunasComparadas
-              << " columns compared, " << colunasDiferentes << " columns differ from what was shown\n";
+              << " columns compared with the row the window held, " << colunasDiferentes << " differ; "
+              << colunasDaResposta << " payee columns compared with the answer, " << diferentesDaResposta
+              << " differ; " << colunasNasEdits << " compared with the visible edits, " << diferentesNasEdits
+              << " differ\n";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // A modality row the clerk made reopens as it was stored: every kind of every
 // bank page made by keys and mouse, saved, reopened (nothing changed, no
 // question on "Sair") and saved again unchanged but for the payee columns it
-// had none of, which take the supplier's the window shows; and a choice the clerk made in
-// a purpose or clearing-house group survives the reopening.
+// had none of, which take the supplier's, and what the show's rules write,
+// each as the visible edits showed it; and a choice the clerk made in a
+// purpose or clearing-house group survives the reopening.
 #include <QScreen>
 #include <iostream>
 
@@ -13,7 +14,8 @@ namespace kavri::test {
 namespace {
 
 TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
-    int tipos = 0, paginas = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0;
+    int tipos = 0, paginas = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0, colunasNasEdits = 0,
+        diferentesNasEdits = 0;
     for (const PaginaDeTipos& p : kPaginas) {
         const QStringList legendas = legendasDa(p);
         ASSERT_FALSE(legendas.isEmpty()) << p.lista;
@@ -24,12 +26,14 @@ TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
             ++tipos;
             ASSERT_FALSE(id.empty()) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
             const auto antes = gravada(id);
+            const auto esperada = gravadaSemMudar(antes, p.leiaute);
+            const auto naJanela = gravadaSemMudar(armazenada(id), p.leiaute);
 
             origem->AbreTitulo(kTitulo);
             dialogs_.clear();
             QStringList mudadas, perdidas;
             altera(std::stoi(id), [&] {
-                mudadas = alteradas();
+                mudadas = alteradas(naJanela);
                 perdidas = escolhasPerdidas();
                 QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
             });
@@ -39,31 +43,34 @@ TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
             EXPECT_EQ(perguntas(), 0) << onde;
 
             origem->AbreTitulo(kTitulo);
-            std::map<std::string, std::string> mostradas, gravando;
+            std::map<std::string, std::string> edits;
             altera(std::stoi(id), [&] {
-                mostradas = mostrada();
+                edits = nasEdits();
                 QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
-                gravando = mostrada();
             });
             const auto depois = gravada(id);
-            for (const auto& [coluna, valor] : antes) {
+            for (const auto& [coluna, valor] : esperada) {
                 ++colunasComparadas;
                 const auto it = depois.find(coluna);
                 const std::string agora = it == depois.end() ? "<ausente>" : it->second;
-                const std::string esperada = gravadaSemMudar(coluna, valor, mostradas, gravando);
-                if (agora == esperada) continue;
+                if (agora == valor) continue;
                 ++colunasMudadas;
-                ADD_FAILURE() << onde << ": " << coluna << " " << valor << " -> " << agora << ", " << esperada
+                ADD_FAILURE() << onde << ": " << coluna << " " << antes.at(coluna) << " -> " << agora << ", " << valor
                               << " expected";
             }
+            const QStringList vistas = diferentesDasEdits(depois, edits, colunasNasEdits);
+            diferentesNasEdits += int(vistas.size());
+            EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
         }
     }
     EXPECT_EQ(paginas, 13);
     EXPECT_EQ(perguntasFeitas, 0);
     EXPECT_EQ(colunasMudadas, 0);
+    EXPECT_GT(colunasNasEdits, 0);
     std::cout << "round trip: " << tipos << " kinds over " << paginas << " pages, " << colunasComparadas
-              << " columns compared, " << perguntasFeitas << " questions asked, " << colunasMudadas
-              << " columns changed\n";
+              << " columns compared with the answer, " << colunasMudadas << " differ; " << colunasNasEdits
+              << " compared with the visible edits, " << diferentesNasEdits << " differ; " << perguntasFeitas
+              << " questions asked\n";
 }
 
 // Every demo row opens and closes without a question, and saving it unchanged stores what it held.
@@ -79,33 +86,42 @@ TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
         origem = std::make_unique<OrigemTeste>(titulo);
         janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Modalidade>(*origem);
         const auto antes = gravada(id);
+        const std::string leiaute = hostValue("SELECT coalesce(max(leiaute_pagfor), '') FROM kavri_fin.banco WHERE codigo_banco = " +
+                                              (antes.at("codigo_banco_modalidade") == "<null>" ? std::string("0")
+                                                                                               : antes.at("codigo_banco_modalidade")));
+        const auto esperada = gravadaSemMudar(antes, leiaute);
+        const auto naJanela = gravadaSemMudar(armazenada(id), leiaute);
         dialogs_.clear();
         QStringList mudadas;
         altera(std::stoi(id), [&] {
-            mudadas = alteradas();
+            mudadas = alteradas(naJanela);
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
-        EXPECT_EQ(perguntas(), 0) << "row " << id << ": " << mudadas.join(", ").toStdString();
+        EXPECT_EQ(perguntas(), 0) << "row " << id;
+        EXPECT_TRUE(mudadas.isEmpty()) << "row " << id << ": " << mudadas.join(", ").toStdString();
 
-        // "Grava" stores the row as it was, a payee column it had none of as the window showed it; reopened, it asks
-        // nothing.
+        // "Grava" stores the row as it was, a payee column it had none of as its supplier gives it, and what the
+        // show's rules write for its kind, as the window showed it; reopened, it asks nothing.
         origem->AbreTitulo(titulo);
-        std::map<std::string, std::string> mostradas, gravando;
+        std::map<std::string, std::string> edits;
         altera(std::stoi(id), [&] {
-            mostradas = mostrada();
+            edits = nasEdits();
             QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
-            gravando = mostrada();
         });
-        for (const auto& [coluna, valor] : gravada(id))
-            EXPECT_EQ(valor, gravadaSemMudar(coluna, antes.at(coluna), mostradas, gravando))
-                << "row " << id << " " << coluna;
+        const auto depois = gravada(id);
+        for (const auto& [coluna, valor] : esperada)
+            EXPECT_EQ(depois.at(coluna), valor) << "row " << id << " " << coluna;
+        int comparadas = 0;
+        const QStringList vistas = diferentesDasEdits(depois, edits, comparadas);
+        EXPECT_TRUE(vistas.isEmpty()) << "row " << id << ": " << vistas.join(", ").toStdString();
         origem->AbreTitulo(titulo);
         dialogs_.clear();
         altera(std::stoi(id), [&] {
-            mudadas = alteradas();
+            mudadas = alteradas(naJanela);
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
-        EXPECT_EQ(perguntas(), 0) << "row " << id << " saved: " << mudadas.join(", ").toStdString();
+        EXPECT_EQ(perguntas(), 0) << "row " << id << " saved";
+        EXPECT_TRUE(mudadas.isEmpty()) << "row " << id << " saved: " << mudadas.join(", ").toStdString();
     }
 }
 
