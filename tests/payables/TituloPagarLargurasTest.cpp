@@ -142,6 +142,92 @@ TEST_F(LargurasTitulo, TheCostGridAndEditorShowTheirValuesWhole) {
     EXPECT_EQ(mostrados.size(), 2) << mostrados.join('\n').toStdString();
 }
 
+// A commitment and a cost object with long descriptions, added through the
+// editor; the title reopened shows both whole where its grid has the room,
+// and a description still cut whole in the cell's tool tip.
+TEST_F(LargurasTitulo, LongDescriptionsOfAReopenedTitleShowWholeWhereTheCostGridHasRoom) {
+    const QString empenho =
+        QStringLiteral("Serviços de manutenção predial e conservação das instalações das sedes e filiais.");
+    const QString objeto = QStringLiteral("Centro de distribuição regional sul — armazenagem e expedições");
+    hostExec("INSERT INTO kavri_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES (3103, '" +
+             empenho.toStdString() + "', 1);"
+             "INSERT INTO kavri_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (123456, '" +
+             objeto.toStdString() + "');"
+             "INSERT INTO kavri_ger.objeto_custo_funcionario SELECT 123456, codigo_funcionario"
+             " FROM kavri_rh.funcionario WHERE username = session_user;"
+             "INSERT INTO kavri_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo)"
+             " VALUES (3103, 1, 123456);");
+    naJanela(
+        [&] {
+            TF_Titulo_Pagar_Detalhe& j = janela();
+            clicaAba(j.TabSheet2);
+            QTest::mouseClick(j.b_adiciona, Qt::LeftButton);
+            QTest::mouseClick(j.B_Sair, Qt::LeftButton);
+        },
+        [&](QDialog&) {
+            TF_Titulo_Pagar_Detalhe_Custo& e = *janela().F_Titulo_Pagar_Detalhe_Custo;
+            digita(e.DBEdit1, QStringLiteral("1000,00"));
+            digita(e.DBEdit3, QStringLiteral("3103"));
+            digita(e.DBEdit2, QStringLiteral("123456"));
+            e.DBMemo1->setFocus();
+            QTest::mouseClick(e.B_Grava, Qt::LeftButton);
+        });
+    ASSERT_EQ(dialogs_.messageTexts().join('|').toStdString(), "");
+    ASSERT_EQ(committedValue("SELECT count(*) FROM kavri_fin.custo_titulo_pagar WHERE codigo_empenho = 3103"
+                             " AND codigo_objeto_custo = 123456"),
+              "1");
+
+    const QString objetoMostrado = QStringLiteral("(123456) ") + objeto;
+    const QString empenhoMostrado = QStringLiteral("(3103) ") + empenho;
+    struct Vista {
+        int livre;  // the grid's room beyond what its columns need
+        QString objeto, empenho, dicaObjeto, dicaEmpenho;
+    };
+    std::vector<Vista> vistas;
+    naJanela(
+        [&] {
+            TF_Titulo_Pagar_Detalhe& j = janela();
+            clicaAba(j.TabSheet2);
+            const ui::DBGrid& grade = *j.DBGrid2;
+            ASSERT_EQ(grade.model()->rowCount(), 1);
+            // What the cells need: their texts, the style's margins and the grid line.
+            const int margens = 2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1) + 1;
+            const QFontMetrics medida = grade.fontMetrics();
+            const int precisam = grade.columnWidth(0) + medida.horizontalAdvance(objetoMostrado) + margens +
+                                 medida.horizontalAdvance(empenhoMostrado) + margens;
+            const auto le = [&] {
+                vistas.push_back({grade.viewport()->width() - precisam, TextoDaCelula(grade, 0, 1),
+                                  TextoDaCelula(grade, 0, 2), DicaDaCelula(grade, 0, 1), DicaDaCelula(grade, 0, 2)});
+            };
+            le();
+            guardaImagem(j, "titulo_custo_longas");
+            // The window widened until the grid has the room, then narrowed back.
+            const int largura = j.width();
+            if (vistas.back().livre < 0) j.resize(largura - vistas.back().livre + 20, j.height());
+            QCoreApplication::processEvents();
+            le();
+            guardaImagem(j, "titulo_custo_longas_larga");
+            j.resize(largura, j.height());
+            QCoreApplication::processEvents();
+            le();
+            QTest::mouseClick(j.B_Sair, Qt::LeftButton);
+        },
+        [](QDialog& w) { ADD_FAILURE() << w.objectName().toStdString() << " opened"; });
+    ASSERT_EQ(vistas.size(), 3u);
+    for (const Vista& v : vistas) {
+        SCOPED_TRACE(v.livre);
+        if (v.livre >= 0) {
+            EXPECT_EQ(v.objeto, objetoMostrado);
+            EXPECT_EQ(v.empenho, empenhoMostrado);
+        }
+        EXPECT_EQ(v.dicaObjeto, v.objeto == objetoMostrado ? QString() : objetoMostrado);
+        EXPECT_EQ(v.dicaEmpenho, v.empenho == empenhoMostrado ? QString() : empenhoMostrado);
+    }
+    EXPECT_GE(vistas[1].livre, 0) << "the widened window gives the grid its room";
+    EXPECT_EQ(vistas[2].objeto, vistas[0].objeto) << "narrowed back, the grid shows what it showed";
+    EXPECT_EQ(vistas[2].empenho, vistas[0].empenho);
+}
+
 TEST_F(LargurasTitulo, TheOccurrenceGridShowsAnAddedOccurrenceWhole) {
     QStringList cortadas;
     int linhas = 0;

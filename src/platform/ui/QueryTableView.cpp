@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <algorithm>
 
 #include "EventGuard.h"
@@ -14,7 +17,8 @@
 namespace kavri::ui {
 
 namespace {
-// Gives the columns with a button hook their editor; the others keep the view's own.
+// Gives the columns with a button hook their editor (the others keep the
+// view's own) and the cells drawn cut their whole text as a tool tip.
 class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(std::function<void(const QModelIndex&)> pressed, QObject* parent)
@@ -30,7 +34,32 @@ public:
         return editor;
     }
 
+    // A text drawn cut shows whole in the tool tip; a whole one needs none.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+        if (event->type() != QEvent::ToolTip || !index.isValid() || index.data(Qt::ToolTipRole).isValid())
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString tip = drawnCut(cell, view) ? index.data(Qt::DisplayRole).toString() : QString();
+        QToolTip::showText(event->globalPos(), tip, view, option.rect);
+        event->setAccepted(!tip.isEmpty());
+        return !tip.isEmpty();
+    }
+
 private:
+    // As the style draws it: in the item's text rectangle less its margins, each line elided alone.
+    static bool drawnCut(const QStyleOptionViewItem& cell, const QWidget* view) {
+        if (!(cell.features & QStyleOptionViewItem::HasDisplay)) return false;
+        const QStyle* style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view).width() - 2 * margin;
+        const QStringList lines = cell.text.split(QChar::LineSeparator);
+        return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return cell.fontMetrics.elidedText(line, cell.textElideMode, width) != line;
+        });
+    }
+
     std::function<void(const QModelIndex&)> pressed_;
 };
 }  // namespace
@@ -65,7 +94,10 @@ void QueryTableView::SetDataSource(DataSource* source) {
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::followQuery);
     connect(source_, &DataSource::aboutToReset, this, &QueryTableView::rememberKeys);
     connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {
-        if (const int c = model_->columnByField(fieldName); c >= 0) fitColumn(c);
+        if (const int c = model_->columnByField(fieldName); c >= 0) {
+            fitColumn(c);
+            shareFreeWidth();
+        }
     });
     // The columns follow what the rows show: a row inserted or posted widens
     // them to its own values (one row: a loop of posts stays cheap), a row
@@ -93,17 +125,30 @@ void QueryTableView::applyColumns() {
     fitColumns();
 }
 
+// A column the view fits: no width of the window's own, shown, not resized by the user.
+bool QueryTableView::fitted(int column) const {
+    const GridColumn& c = model_->column(column);
+    return c.Width <= 0 && !isColumnHidden(column) && !userSized_.contains(c.FieldName.toUpper());
+}
+
 void QueryTableView::fitColumns() {
+    fits_.clear();
     for (int c = 0; c < model_->columnCount(); ++c) fitColumn(c);
+    shareFreeWidth();
 }
 
 void QueryTableView::fitColumn(int column) {
-    const GridColumn& c = model_->column(column);
-    if (c.Width > 0 || isColumnHidden(column) || userSized_.contains(c.FieldName.toUpper())) return;
+    if (!fitted(column)) {
+        fits_.remove(column);
+        return;
+    }
     fitting_ = true;
     resizeColumnToContents(column);
-    if (columnWidth(column) > kMaxFitWidth) setColumnWidth(column, kMaxFitWidth);
+    const int need = columnWidth(column);
+    const int width = std::min(need, kMaxFitWidth);
+    setColumnWidth(column, width);
     fitting_ = false;
+    fits_.insert(column, {width, need});
 }
 
 void QueryTableView::widenForRow(int row) {
@@ -111,10 +156,44 @@ void QueryTableView::widenForRow(int row) {
     const int grid = showGrid() ? 1 : 0;
     fitting_ = true;
     for (int column = 0; column < model_->columnCount(); ++column) {
-        const GridColumn& c = model_->column(column);
-        if (c.Width > 0 || isColumnHidden(column) || userSized_.contains(c.FieldName.toUpper())) continue;
-        const int needed = std::min(sizeHintForIndex(model_->index(row, column)).width() + grid, kMaxFitWidth);
-        if (needed > columnWidth(column)) setColumnWidth(column, needed);
+        if (!fitted(column)) continue;
+        auto fit = fits_.find(column);
+        if (fit == fits_.end()) fit = fits_.insert(column, {columnWidth(column), columnWidth(column)});
+        fit->need = std::max(fit->need, sizeHintForIndex(model_->index(row, column)).width() + grid);
+        if (const int width = std::min(fit->need, kMaxFitWidth); width > fit->width) {
+            fit->width = width;
+            setColumnWidth(column, width);
+        }
+    }
+    fitting_ = false;
+    shareFreeWidth();
+}
+
+// The room the viewport has beyond the columns goes to the columns cut at
+// the limit: shared evenly, none given more than it needs.
+void QueryTableView::shareFreeWidth() {
+    if (!model_) return;
+    int taken = 0;
+    QList<std::pair<int, int>> cut;  // what a cut column still needs, and the column
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        if (isColumnHidden(column)) continue;
+        const auto fit = fits_.constFind(column);
+        if (fit == fits_.cend() || !fitted(column)) {
+            taken += columnWidth(column);
+            continue;
+        }
+        taken += fit->width;
+        if (fit->need > fit->width) cut.append({fit->need - fit->width, column});
+    }
+    if (cut.isEmpty()) return;
+    std::sort(cut.begin(), cut.end());
+    int free = std::max(0, viewport()->width() - taken);
+    fitting_ = true;
+    for (qsizetype i = 0; i < cut.size(); ++i) {
+        const auto [wants, column] = cut[i];
+        const int extra = std::min(wants, free / int(cut.size() - i));
+        free -= extra;
+        setColumnWidth(column, fits_.value(column).width + extra);
     }
     fitting_ = false;
 }
@@ -123,6 +202,7 @@ void QueryTableView::BestFit() {
     fitting_ = true;
     resizeColumnsToContents();
     fitting_ = false;
+    fits_.clear();  // every column whole: nothing is cut, nothing to share
 }
 
 void QueryTableView::setReadOnly(bool readOnly) {
@@ -279,6 +359,15 @@ void QueryTableView::pressButton(const QModelIndex& index) {
         const auto hook = model_->column(index.column()).OnButtonClick;
         hook(index.row());
     });
+}
+
+bool QueryTableView::viewportEvent(QEvent* e) {
+    const bool handled = QTableView::viewportEvent(e);
+    if (e->type() == QEvent::Resize) {
+        const auto* resize = static_cast<QResizeEvent*>(e);
+        if (resize->size().width() != resize->oldSize().width()) shareFreeWidth();
+    }
+    return handled;
 }
 
 bool QueryTableView::event(QEvent* e) {

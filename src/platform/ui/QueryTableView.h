@@ -11,9 +11,13 @@
 // a field's format changes, every column that has no width of its own and
 // that the user has not resized takes the width its heading and its contents
 // need (up to kMaxFitWidth); a row inserted or posted widens those columns
-// to what its own values need.
+// to what its own values need. Columns cut at kMaxFitWidth share the room
+// the viewport has left, each up to what it needs, again whenever the
+// viewport's width changes. A cell whose text is drawn cut shows it whole as
+// its tool tip.
 // A reopen keeps the current column. The view's current row moving by
 // itself while the query inserts or removes a row does not move the query.
+#include <QHash>
 #include <QSet>
 #include <QTableView>
 
@@ -65,14 +69,17 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool event(QEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void followQuery();
     void applyColumns();
+    bool fitted(int column) const;
     void fitColumns();
     void fitColumn(int column);
     void widenForRow(int row);
+    void shareFreeWidth();
     void takeSelection();
     void showSelection();
     void rememberKeys();
@@ -92,6 +99,11 @@ private:
     QStringList keptKeys_;
     int keptColumn_ = -1;
     bool fitting_ = false;
+    struct Fit {
+        int width;  // what the fit gave the column, at most kMaxFitWidth
+        int need;   // what its heading and values need
+    };
+    QHash<int, Fit> fits_;  // by column, for the columns the view fitted
     QSet<QString> userSized_;  // fields of the columns the user resized
     int sortColumn_ = -1;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;

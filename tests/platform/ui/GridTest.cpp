@@ -233,7 +233,8 @@ TEST_F(Grid, ColumnsTakeTheWidthTheirHeadingAndContentsNeedWhenTheRowsArrive) {
     q_.Open();
     EXPECT_GE(h->sectionSize(1), needs(longo)) << "the longest name shows whole";
     EXPECT_EQ(h->sectionSize(2), 40) << "a width the window fixed stays";
-    EXPECT_EQ(h->sectionSize(3), QueryTableView::kMaxFitWidth) << "a long text stops at the limit";
+    EXPECT_GT(h->sectionSize(3), QueryTableView::kMaxFitWidth) << "a long text past the limit takes the room left";
+    EXPECT_EQ(h->length(), grid.View()->viewport()->width()) << "and no more";
 
     // A width the clerk dragged stays across the next list.
     const int x = h->sectionViewportPosition(1) + h->sectionSize(1) - 1;

@@ -1,13 +1,20 @@
 #pragma once
 // What a clerk reads on screen: the text a grid cell paints (elided with
-// "…" when its column is too narrow, as the style draws it), whether a
-// line edit's whole text fits in its text area (else it shows a part) and
-// whether a label's text, wrapped when the label wraps, fits in the label.
+// "…" when its column is too narrow, as the style draws it), the tool tip
+// shown while the pointer rests on a cell, whether a line edit's whole text
+// fits in its text area (else it shows a part) and whether a label's text,
+// wrapped when the label wraps, fits in the label.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
+#include <QTest>
+#include <QToolTip>
 
 namespace kavri::test {
 
@@ -22,6 +29,18 @@ inline QString TextoDaCelula(const QTableView& view, int row, int column) {
 
 inline bool CelulaInteira(const QTableView& view, int row, int column) {
     return TextoDaCelula(view, row, column) == view.model()->index(row, column).data().toString();
+}
+
+inline QString DicaDaCelula(const QTableView& view, int row, int column) {
+    QWidget* viewport = view.viewport();
+    const QPoint ponto = view.visualRect(view.model()->index(row, column)).center();
+    QHelpEvent pausa(QEvent::ToolTip, ponto, viewport->mapToGlobal(ponto));
+    QCoreApplication::sendEvent(viewport, &pausa);
+    const QString dica = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    // The tip closes after a pause of its own; the next rest must not read it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "the tip stays";
+    return dica;
 }
 
 inline bool TextoCabe(const QLineEdit& edit) {
