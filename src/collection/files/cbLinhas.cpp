@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace cbArquivo {
 namespace {
@@ -19,17 +20,49 @@ std::string ErroSistema(const std::string& acao, const std::string& nome)
     return acao + " " + nome + ": " + std::strerror(errno);
 }
 
-// Opens a new file next to the target; O_EXCL makes the name ours alone.
-int CriarTemporario(const std::string& nome, std::string& temporario)
-{
-    static std::atomic<unsigned> contador{0};
-    for (;;) {
-        temporario = nome + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(contador++);
-        const int fd = ::open(temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+// The temporary file next to the target until it takes the target's place:
+// closed and removed on every other way out, an exception's included.
+class Temporario {
+public:
+    explicit Temporario(const std::string& alvo)
+    {
+        // O_EXCL makes the name ours alone.
+        static std::atomic<unsigned> contador{0};
+        do {
+            nome_ = alvo + ".tmp" + std::to_string(::getpid()) + "." + std::to_string(contador++);
+            fd_ = ::open(nome_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        } while (fd_ < 0 && errno == EEXIST);
+        if (fd_ < 0)
+            throw ECobranca(ErroSistema("Erro ao criar", alvo));
     }
-}
+    ~Temporario()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!nome_.empty())
+            ::unlink(nome_.c_str());
+    }
+    Temporario(const Temporario&) = delete;
+    Temporario& operator=(const Temporario&) = delete;
+
+    int Descritor() const { return fd_; }
+
+    // Flushed to disk, closed and renamed over the target; false with errno set.
+    bool Substituir(const std::string& alvo)
+    {
+        if (::fsync(fd_) != 0)
+            return false;
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0 || std::rename(nome_.c_str(), alvo.c_str()) != 0)
+            return false;
+        nome_.clear();
+        return true;
+    }
+
+private:
+    std::string nome_;
+    int fd_ = -1;
+};
 
 bool GravarTudo(int fd, std::string_view dados)
 {
@@ -112,10 +145,8 @@ bool LerLinhasArquivo(const std::string& nome, std::vector<std::string>& linhas)
 
 void GravarLinhasArquivo(const std::string& nome, const std::vector<std::string>& linhas)
 {
-    std::string temporario;
-    const int fd = CriarTemporario(nome, temporario);
-    if (fd < 0)
-        throw ECobranca(ErroSistema("Erro ao criar", nome));
+    Temporario temporario(nome);
+    const int fd = temporario.Descritor();
     // The bytes go in blocks of a bounded buffer: one of the file's size
     // would cost a fresh allocation, and its pages, on every file.
     constexpr std::size_t kBloco = 1 << 20;
@@ -132,21 +163,8 @@ void GravarLinhasArquivo(const std::string& nome, const std::vector<std::string>
                 break;
         }
     }
-    gravou = gravou && GravarTudo(fd, dados) && ::fsync(fd) == 0;
-    int erro = gravou ? 0 : errno;
-    if (::close(fd) != 0 && gravou) {
-        gravou = false;
-        erro = errno;
-    }
-    if (gravou && std::rename(temporario.c_str(), nome.c_str()) != 0) {
-        gravou = false;
-        erro = errno;
-    }
-    if (!gravou) {
-        ::unlink(temporario.c_str());
-        errno = erro;
+    if (!gravou || !GravarTudo(fd, dados) || !temporario.Substituir(nome))
         throw ECobranca(ErroSistema("Erro ao gravar", nome));
-    }
 }
 
 } // namespace cbArquivo
