@@ -18,6 +18,7 @@
 
 #include "GeradorDda.h"
 #include "HostFixture.h"
+#include "ImagemNaFalha.h"
 #include "PastaArquivos.h"
 #include "dda/ImportacaoDDA.h"
 #include "dda/U_IntegracaoDDA.h"
@@ -486,11 +487,11 @@ TEST_F(Janela, RendersItsControlsAndBands) {
         return false;
     };
     const QImage esquerda = j.grab().toImage();
-    ASSERT_TRUE(esquerda.save(QDir::tempPath() + "/kavri_integracao_dda.png"));
+    const ImagemNaFalha imagemEsquerda(QStringLiteral("kavri_integracao_dda"), esquerda);
     EXPECT_TRUE(temCor(esquerda, QColor(0xDB, 0xDB, 0xB7)));
     j.cxGridDDA->View()->horizontalScrollBar()->setValue(j.cxGridDDA->View()->horizontalScrollBar()->maximum());
     const QImage direita = j.grab().toImage();
-    ASSERT_TRUE(direita.save(QDir::tempPath() + "/kavri_integracao_dda_direita.png"));
+    const ImagemNaFalha imagemDireita(QStringLiteral("kavri_integracao_dda_direita"), direita);
     EXPECT_TRUE(temCor(direita, QColor(0xB4, 0xD9, 0xFE)));
 }
 

@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
 #include <memory>
 
 #include "HostFixture.h"
+#include "ImagemNaFalha.h"
 #include "ModalDriver.h"
 #include "ServerFailure.h"
 #include "ui/EventGuard.h"
@@ -686,7 +686,7 @@ TEST_F(Vinculo, F3InTheKeyEditorOpensThePickerAndTheTickCanBeClicked) {
     auto* editor = v->findChild<ui::GridButtonEdit*>();
     ASSERT_NE(editor, nullptr);
     QApplication::processEvents();
-    ASSERT_TRUE(j.grab().save(QDir::tempPath() + "/kavri_dda_chave.png"));
+    const ImagemNaFalha imagem(QStringLiteral("kavri_dda_chave"), j.grab().toImage());
     QStringList oferecidos;
     dialogs_.onModal = [&](QDialog& w) {
         return RunModal(w, [&] {

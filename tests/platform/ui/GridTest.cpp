@@ -1,9 +1,9 @@
 // The grid over a real query: columns by field, check columns, footer
 // summaries, row colours, the current row both ways, sorting by title.
-#include <QDir>
 #include <QHeaderView>
 #include <QTest>
 
+#include "ImagemNaFalha.h"
 #include "WindowFixture.h"
 #include "ui/DBGrid.h"
 #include "ui/EventGuard.h"
@@ -246,7 +246,7 @@ TEST_F(Grid, ColumnsTakeTheWidthTheirHeadingAndContentsNeedWhenTheRowsArrive) {
     q_.Close();
     q_.Open();
     EXPECT_EQ(h->sectionSize(1), arrastada);
-    ASSERT_TRUE(grid.grab().save(QDir::tempPath() + "/kavri_grid_widths.png"));
+    const kavri::test::ImagemNaFalha imagem(QStringLiteral("kavri_grid_widths"), grid.grab().toImage());
 }
 
 TEST_F(Grid, AFormatSetAfterOpenWidensItsColumn) {

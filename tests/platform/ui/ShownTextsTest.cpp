@@ -4,12 +4,12 @@
 // the refusal of a text that is no number.
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
+#include "ImagemNaFalha.h"
 #include "WindowFixture.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -80,7 +80,7 @@ TEST_F(ShownTexts, AFormatSetAfterOpenReachesTheBoundEditAndLabel) {
     q_.FieldByName("VALOR").DisplayFormat = "R$ ,0.00";
     EXPECT_EQ(valor->text(), "R$ 1.250,00") << "a format set at any time shows at once";
     EXPECT_EQ(rotulo->text(), "R$ 1.250,00");
-    ASSERT_TRUE(window.grab().save(QDir::tempPath() + "/kavri_shown_texts.png"));
+    const kavri::test::ImagemNaFalha imagem(QStringLiteral("kavri_shown_texts"), window.grab().toImage());
 }
 
 TEST_F(ShownTexts, WithoutAnEditFormatTheFocusedEditShowsThePlainNumber) {
@@ -261,7 +261,7 @@ TEST_F(ShownTexts, AWindowShowsAmountsMasksReadOnlyKeysAndWholeColumns) {
     EXPECT_GE(operador.sizeHint().width(), operador.fontMetrics().horizontalAdvance("Finalizado"));
     const QImage imagem = window.grab().toImage();
     EXPECT_EQ(imagem.pixelColor(chave.geometry().right() - 6, chave.geometry().center().y()), ReadOnlyColour);
-    ASSERT_TRUE(imagem.save(QDir::tempPath() + "/kavri_shown_window.png"));
+    const kavri::test::ImagemNaFalha guardada(QStringLiteral("kavri_shown_window"), imagem);
 }
 
 
