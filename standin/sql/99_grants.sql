@@ -3,7 +3,8 @@
 -- packages it calls, which run with its rights). It never gets TRIGGER,
 -- TRUNCATE or REFERENCES: a trigger one session creates runs inside every
 -- other session's writes (the hand-over's password among them), and TRUNCATE
--- passes the per-session rows' policy. The host's own login keeps the host's
+-- passes the per-session rows' policy. Of a sequence it takes new keys
+-- (USAGE) and neither reads nor sets it. The host's own login keeps the host's
 -- data: it reads and writes every table and moves every sequence, and gets no
 -- TRIGGER, TRUNCATE or REFERENCES either.
 DO $$
@@ -12,7 +13,7 @@ BEGIN
     FOR s IN SELECT nspname FROM pg_namespace WHERE nspname LIKE 'kavri%' OR nspname LIKE 'pkg\_%' LOOP
         EXECUTE format('GRANT USAGE ON SCHEMA %I TO kavri_user, kavri_host', s);
         EXECUTE format('GRANT SELECT ON ALL TABLES IN SCHEMA %I TO kavri_user', s);
-        EXECUTE format('GRANT USAGE, SELECT ON ALL SEQUENCES IN SCHEMA %I TO kavri_user', s);
+        EXECUTE format('GRANT USAGE ON ALL SEQUENCES IN SCHEMA %I TO kavri_user', s);
         EXECUTE format('GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA %I TO kavri_host', s);
         EXECUTE format('GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %I TO kavri_host', s);
     END LOOP;

@@ -1,7 +1,8 @@
 // The host's per-session tables: each session reads and writes only its own
 // rows, the library's role included, a function of the caller's own sees no
 // other session's row through a view, and a session that gets the pid of a
-// dead one sees none of its rows, and the library's role holds only the writes it makes and no trigger.
+// dead one sees none of its rows, and the library's role holds only the writes it makes, no trigger, and of a
+// sequence only the taking of keys.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -193,6 +194,28 @@ TEST(SessionRows, ASessionOfTheLibrarysRoleCannotListenToTheHandOverThroughATrig
                          " AND privilege_type IN ('TRIGGER', 'TRUNCATE', 'REFERENCES')"),
               "");
     spy.reset();
+    execSql("DROP ROLE " + libraryLogin());
+}
+
+// The library takes new keys from the host's sequences and never reads or sets one: USAGE is all its role holds.
+TEST(SessionRows, TheLibrarysRoleTakesKeysFromASequenceAndNeitherReadsNorSetsIt) {
+    EXPECT_EQ(queryValue("SELECT coalesce(string_agg(c.oid::regclass::text, ', '), '') FROM pg_class c"
+                         "  JOIN pg_namespace n ON n.oid = c.relnamespace"
+                         " WHERE c.relkind = 'S' AND (n.nspname LIKE 'kavri%' OR n.nspname LIKE 'pkg\\_%')"
+                         "   AND (NOT has_sequence_privilege('kavri_user', c.oid, 'USAGE')"
+                         "        OR has_sequence_privilege('kavri_user', c.oid, 'SELECT')"
+                         "        OR has_sequence_privilege('kavri_user', c.oid, 'UPDATE'))"),
+              "");
+    auto library = connectAsLibraryLogin();
+    const long chave = std::stol(queryValue(library.get(), "SELECT nextval('kavri_fin.sq_titulo_pagar')"));
+    EXPECT_EQ(queryValue(library.get(), "SELECT currval('kavri_fin.sq_titulo_pagar')"), std::to_string(chave));
+    for (const char* statement : {"SELECT last_value FROM kavri_fin.sq_titulo_pagar",
+                                  "SELECT setval('kavri_fin.sq_titulo_pagar', 1)"}) {
+        const std::string refusal = failureOf(library.get(), statement);
+        EXPECT_NE(refusal.find("permission denied"), std::string::npos) << statement << ": " << refusal;
+    }
+    EXPECT_EQ(queryValue("SELECT nextval('kavri_fin.sq_titulo_pagar')"), std::to_string(chave + 1));
+    library.reset();
     execSql("DROP ROLE " + libraryLogin());
 }
 
