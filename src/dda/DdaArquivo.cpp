@@ -56,52 +56,63 @@ std::optional<db::Date> DataDe(std::string_view s, OrdemData ordem) {
     return db::Date::FromYmd(ano, mes, dia);
 }
 
-// Cuts the fields of one line and converts them; a failure names the line
-// and the positions.
+// Cuts the fields of a record (its line, and the H line of a CNAB 240 slip)
+// and converts them; a failure names the line and the positions.
 class Leitor {
 public:
-    Leitor(std::string_view linha, int numeroLinha) : linha_(linha), numero_(numeroLinha) {}
+    Leitor(std::string_view linha, int numero) : linha_(linha), numero_(numero) {}
+    explicit Leitor(const RegistroDda& r)
+        : linha_(r.linha), numero_(r.numeroLinha), linhaH_(r.segmentoH), numeroH_(r.numeroLinhaH) {}
 
-    std::string_view Bruto(int de, int ate) const { return Campo(linha_, de, ate); }
-    std::string_view Aparado(int de, int ate) const { return Apara(Bruto(de, ate)); }
-    db::Value Texto(int de, int ate) const { return dda::Texto(Bruto(de, ate)); }
+    std::string_view Bruto(const Posicoes& p) const { return Campo(p.linhaH ? linhaH_ : linha_, p.de, p.ate); }
+    std::string_view Aparado(const Posicoes& p) const { return Apara(Bruto(p)); }
+    db::Value Texto(const Posicoes& p) const { return dda::Texto(Bruto(p)); }
 
-    std::int64_t Numero(std::string_view s, int de, int ate) const {
+    std::int64_t Numero(std::string_view s, const Posicoes& p) const {
         const auto n = Inteiro(s);
-        if (!n) Falha(s, de, ate);
+        if (!n) Falha(s, p);
         return *n;
     }
-    db::Value Numero(int de, int ate) const { return db::Value(Numero(Aparado(de, ate), de, ate)); }
+    db::Value Numero(const Posicoes& p) const { return db::Value(Numero(Aparado(p), p)); }
     // The registration kind is read as it stands, blanks included.
-    db::Value NumeroSemAparar(int de, int ate) const { return db::Value(Numero(Bruto(de, ate), de, ate)); }
-    db::Value NumeroOuVazio(int de, int ate) const {
-        if (Aparado(de, ate).empty()) return {};
-        return Numero(de, ate);
+    db::Value NumeroSemAparar(const Posicoes& p) const { return db::Value(Numero(Bruto(p), p)); }
+    db::Value NumeroOuVazio(const Posicoes& p) const {
+        if (Aparado(p).empty()) return {};
+        return Numero(p);
     }
-    // Whole part and cents, each trimmed.
-    std::int64_t Centavos(int deInteiro, int ateInteiro, int deCentavos, int ateCentavos) const {
-        const std::string_view inteiro = Aparado(deInteiro, ateInteiro);
-        const std::string_view centavos = Aparado(deCentavos, ateCentavos);
-        if (inteiro.size() > 14) Falha(inteiro, deInteiro, ateInteiro);
-        return Numero(inteiro, deInteiro, ateInteiro) * 100 + Numero(centavos, deCentavos, ateCentavos);
+    // An amount's whole part and its two decimals.
+    static Posicoes ParteInteira(const Posicoes& p) { return {p.de, p.decimais != 0 ? p.ate : p.ate - 2, p.linhaH}; }
+    static Posicoes Decimais(const Posicoes& p) {
+        const int de = p.decimais != 0 ? p.decimais : p.ate - 1;
+        return {de, de + 1, p.linhaH};
     }
-    std::optional<db::Date> Data(int de, int ate, OrdemData ordem) const { return DataDe(Bruto(de, ate), ordem); }
-    db::Date DataObrigatoria(int de, int ate, OrdemData ordem) const {
-        const auto d = Data(de, ate, ordem);
-        if (!d) Falha(Bruto(de, ate), de, ate);
+    // Whole part and decimals, each trimmed.
+    std::int64_t Centavos(const Posicoes& p) const {
+        const Posicoes inteiro = ParteInteira(p);
+        const std::string_view digitos = Aparado(inteiro);
+        if (digitos.size() > 14) Falha(digitos, inteiro);
+        return Numero(digitos, inteiro) * 100 + Numero(Aparado(Decimais(p)), Decimais(p));
+    }
+    std::optional<db::Date> Data(const Posicoes& p, OrdemData ordem) const { return DataDe(Bruto(p), ordem); }
+    db::Date DataObrigatoria(const Posicoes& p, OrdemData ordem) const {
+        const auto d = Data(p, ordem);
+        if (!d) Falha(Bruto(p), p);
         return *d;
     }
     static db::Value Valor(const std::optional<db::Date>& d) { return d ? db::Value(*d) : db::Value{}; }
 
-    [[noreturn]] void Falha(std::string_view valor, int de, int ate) const {
+    [[noreturn]] void Falha(const Posicoes& p) const { Falha(Bruto(p), p); }
+    [[noreturn]] void Falha(std::string_view valor, const Posicoes& p) const {
         throw CampoInvalido("'" + Windows1252ParaUtf8(valor) + "' não é um valor válido (linha " +
-                            std::to_string(numero_) + ", posições " + std::to_string(de) + " a " +
-                            std::to_string(ate) + ")");
+                            std::to_string(p.linhaH ? numeroH_ : numero_) + ", posições " + std::to_string(p.de) +
+                            " a " + std::to_string(p.ate) + ")");
     }
 
 private:
     std::string_view linha_;
     int numero_;
+    std::string_view linhaH_;
+    int numeroH_ = 0;
 };
 
 // A bank as the refusals name it: the layouts' banks by code and name, any
@@ -112,72 +123,85 @@ std::string BancoPorExtenso(std::optional<std::int64_t> codigo, std::string_view
     return Windows1252ParaUtf8(bytes);
 }
 
-ItemDda LeItem500(const RegistroDda& r) {
-    const Leitor l(r.linha, r.numeroLinha);
+// A new item of the record: its lines, with every column empty.
+ItemDda ItemDoRegistro(const RegistroDda& r) {
     ItemDda item;
-    item.numeroLinha = r.numeroLinha;
-    item.raizCnpj = Windows1252ParaUtf8(l.Aparado(4, 11));
-    item[Coluna::TIPO_INSCRICAO_FORNECEDOR] = l.NumeroSemAparar(2, 2);
-    item[Coluna::CNPJ_FORNECEDOR] = l.Texto(4, 17);
-    item[Coluna::CNPJ_FILIAL] = l.Texto(12, 15);
-    item[Coluna::NOME_FORNECEDOR] = l.Texto(18, 47);
-    item[Coluna::CODIGO_BANCO_FORNECEDOR] = l.Numero(96, 98);
-    item[Coluna::AGENCIA_FORNECEDOR] = l.Texto(99, 103);
-    item[Coluna::DIGITO_AGENCIA_FORNECEDOR] = l.Texto(104, 104);
-    item[Coluna::NUMERO_CONTA_FORNECEDOR] = l.Numero(105, 117);
-    item[Coluna::DIGITO_CONTA_FORNECEDOR] = l.Texto(118, 119);
-    item[Coluna::NUMERO_PAGAMENTO] = l.Texto(120, 135);
-    item[Coluna::CARTEIRA] = l.Texto(136, 138);
-    item[Coluna::NOSSO_NUMERO] = l.Texto(139, 150);
-    item[Coluna::SEU_NUMERO] = l.Texto(151, 165);
+    item.origem.linha = r.numeroLinha;
+    item.origem.linhaH = r.numeroLinhaH;
+    return item;
+}
+
+// The root of the payee's CNPJ: its first eight bytes.
+std::string RaizCnpj(const Leitor& l, const Posicoes& cnpj) {
+    return Windows1252ParaUtf8(l.Aparado({cnpj.de, cnpj.de + 7, cnpj.linhaH}));
+}
+
+ItemDda LeItem500(const RegistroDda& r) {
+    const Leitor l(r);
+    ItemDda item = ItemDoRegistro(r);
+    const LugaresDoItem em(LeiauteDda::Bradesco500, item.origem);
+    item.raizCnpj = RaizCnpj(l, em(Coluna::CNPJ_FORNECEDOR));
+    item[Coluna::TIPO_INSCRICAO_FORNECEDOR] = l.NumeroSemAparar(em(Coluna::TIPO_INSCRICAO_FORNECEDOR));
+    for (const Coluna c : {Coluna::CNPJ_FORNECEDOR, Coluna::CNPJ_FILIAL, Coluna::NOME_FORNECEDOR,
+                           Coluna::AGENCIA_FORNECEDOR, Coluna::DIGITO_AGENCIA_FORNECEDOR,
+                           Coluna::DIGITO_CONTA_FORNECEDOR, Coluna::NUMERO_PAGAMENTO, Coluna::CARTEIRA,
+                           Coluna::NOSSO_NUMERO, Coluna::SEU_NUMERO, Coluna::TIPO_DOCUMENTO, Coluna::SERIE_NOTA_FISCAL,
+                           Coluna::MODALIDADE_PAGAMENTO, Coluna::MOEDA, Coluna::SITUACAO_AGENDAMENTO,
+                           Coluna::CODIGO_MOVIMENTO})
+        item[c] = l.Texto(em(c));
+    for (const Coluna c : {Coluna::CODIGO_BANCO_FORNECEDOR, Coluna::NUMERO_CONTA_FORNECEDOR,
+                           Coluna::NUMERO_NOTA_FISCAL, Coluna::TIPO_MOVIMENTO})
+        item[c] = l.Numero(em(c));
     // "00000000" and any date that does not convert leave the column empty.
-    item[Coluna::DATA_VENCIMENTO] = Leitor::Valor(l.Data(166, 173, OrdemData::AnoMesDia));
-    item[Coluna::DATA_EMISSAO_DOC] = Leitor::Valor(l.Data(174, 181, OrdemData::AnoMesDia));
-    item[Coluna::VALOR_DOC] = Dinheiro(l.Centavos(195, 202, 203, 204));
-    item[Coluna::VALOR_PAGAMENTO] = Dinheiro(l.Centavos(205, 217, 218, 219));
-    item[Coluna::VALOR_DESCONTO] = Dinheiro(l.Centavos(220, 232, 233, 234));
-    item[Coluna::VALOR_ACRESCIMO] = Dinheiro(l.Centavos(235, 247, 248, 249));
-    item[Coluna::TIPO_DOCUMENTO] = l.Texto(250, 251);
-    item[Coluna::NUMERO_NOTA_FISCAL] = l.Numero(252, 261);
-    item[Coluna::SERIE_NOTA_FISCAL] = l.Texto(262, 263);
-    item[Coluna::MODALIDADE_PAGAMENTO] = l.Texto(264, 265);
-    item[Coluna::DATA_EFETIVACAO_PAG] = Leitor::Valor(l.Data(266, 273, OrdemData::AnoMesDia));
-    item[Coluna::MOEDA] = l.Texto(274, 276);
-    item[Coluna::SITUACAO_AGENDAMENTO] = l.Texto(277, 278);
-    item[Coluna::TIPO_MOVIMENTO] = l.Numero(289, 289);
-    item[Coluna::CODIGO_MOVIMENTO] = l.Texto(290, 291);
-    const std::string_view tipoConta = l.Aparado(479, 479);
-    if (!tipoConta.empty() && tipoConta != "0") item[Coluna::TIPO_CONTA] = l.Numero(479, 479);
+    for (const Coluna c : {Coluna::DATA_VENCIMENTO, Coluna::DATA_EMISSAO_DOC, Coluna::DATA_EFETIVACAO_PAG})
+        item[c] = Leitor::Valor(l.Data(em(c), OrdemData::AnoMesDia));
+    for (const Coluna c :
+         {Coluna::VALOR_DOC, Coluna::VALOR_PAGAMENTO, Coluna::VALOR_DESCONTO, Coluna::VALOR_ACRESCIMO})
+        item[c] = Dinheiro(l.Centavos(em(c)));
+    const Posicoes& tipoConta = em(Coluna::TIPO_CONTA);
+    if (const std::string_view t = l.Aparado(tipoConta); !t.empty() && t != "0")
+        item[Coluna::TIPO_CONTA] = l.Numero(tipoConta);
 
     // Positions 374-406 hold bar-code fields only for a slip of another bank in modality 30.
-    if (l.Aparado(264, 265) == "30" && l.Aparado(96, 98) != "237") {
-        item[Coluna::CAMPO_LIVRE] = l.Texto(374, 398);
-        item[Coluna::DIGITO_CODIGO_BARRA] = l.NumeroOuVazio(399, 399);
-        item[Coluna::MOEDA] = l.NumeroOuVazio(400, 400);
-        item[Coluna::RECONHECIMENTO_DIVIDA] = l.NumeroOuVazio(401, 402);
-        item[Coluna::CODIGO_MOTIVO_ALEGACAO] = l.NumeroOuVazio(403, 406);
+    if (l.Aparado(em(Coluna::MODALIDADE_PAGAMENTO)) == "30" &&
+        l.Aparado(em(Coluna::CODIGO_BANCO_FORNECEDOR)) != "237") {
+        item[Coluna::CAMPO_LIVRE] = l.Texto(em(Coluna::CAMPO_LIVRE, 1));
+        item[Coluna::MOEDA] = l.NumeroOuVazio(em(Coluna::MOEDA, 1));
+        for (const Coluna c :
+             {Coluna::DIGITO_CODIGO_BARRA, Coluna::RECONHECIMENTO_DIVIDA, Coluna::CODIGO_MOTIVO_ALEGACAO})
+            item[c] = l.NumeroOuVazio(em(c, 1));
     } else {
-        const std::string_view finalidade = l.Aparado(381, 382);
-        if (!finalidade.empty() && finalidade != "00") item[Coluna::FINALIDADE_DOC] = l.Numero(381, 382);
+        const Posicoes& finalidade = em(Coluna::FINALIDADE_DOC, 1);
+        if (const std::string_view f = l.Aparado(finalidade); !f.empty() && f != "00")
+            item[Coluna::FINALIDADE_DOC] = l.Numero(finalidade);
     }
     return item;
 }
 
+// The three discounts of a CNAB 240 slip: each code's position, on the line
+// of its amount, and the amount's place among the discount's.
+struct DescontoCnab240 {
+    int codigo;
+    std::uint8_t lugar;
+};
+constexpr std::array<DescontoCnab240, 3> kDescontos240{{{205, 1}, {74, 2}, {98, 3}}};
+
 // A discount of a CNAB 240 record: codes 1, 3 and 4 give an amount, 2, 5 and
 // 6 a percentage of the amount to pay; any other code gives nothing.
-void AplicaDesconto(ItemDda& item, const Leitor& l, int posCodigo, int deInteiro, int ateInteiro, int deDecimais,
-                    int ateDecimais, std::int64_t pagamentoCentavos) {
-    const std::string_view codigo = l.Bruto(posCodigo, posCodigo);
+void AplicaDesconto(ItemDda& item, const Leitor& l, const LugaresDoItem& em, const DescontoCnab240& desconto,
+                    std::int64_t pagamentoCentavos) {
+    const Posicoes& lugar = LugarDaColuna(em.Leiaute(), Coluna::VALOR_DESCONTO, desconto.lugar);
+    const std::string_view codigo = l.Bruto({desconto.codigo, desconto.codigo, lugar.linhaH});
     if (codigo.size() != 1 || codigo[0] < '1' || codigo[0] > '6') return;
-    const std::int64_t valor = l.Centavos(deInteiro, ateInteiro, deDecimais, ateDecimais);
+    const std::int64_t valor = l.Centavos(em(Coluna::VALOR_DESCONTO, desconto.lugar));
     const bool percentual = codigo[0] == '2' || codigo[0] == '5' || codigo[0] == '6';
     if (!percentual) {
         item[Coluna::VALOR_DESCONTO] = Dinheiro(valor);
         return;
     }
-    const auto desconto = PercentualEmCentavos(pagamentoCentavos, valor);
-    if (!desconto) l.Falha(l.Bruto(deInteiro, ateInteiro), deInteiro, ateInteiro);
-    item[Coluna::VALOR_DESCONTO] = Dinheiro(*desconto);
+    const auto centavos = PercentualEmCentavos(pagamentoCentavos, valor);
+    if (!centavos) l.Falha(Leitor::ParteInteira(lugar));
+    item[Coluna::VALOR_DESCONTO] = Dinheiro(*centavos);
 }
 
 // The bar-code part a layout row names; none when the row is missing or its
@@ -190,35 +214,35 @@ std::optional<std::string_view> CampoDoBoleto(std::string_view codigoBarras, con
 }
 
 ItemDda LeItem240(const RegistroDda& r, LeiauteDda leiaute, const LeiautesBoleto& leiautes) {
-    const Leitor g(r.linha, r.numeroLinha);
-    ItemDda item;
-    item.numeroLinha = r.numeroLinha;
-    item.raizCnpj = Windows1252ParaUtf8(g.Aparado(64, 71));
+    const Leitor g(r);
+    ItemDda item = ItemDoRegistro(r);
+    const LugaresDoItem em(leiaute, item.origem);
+    item.raizCnpj = RaizCnpj(g, em(Coluna::CNPJ_FORNECEDOR));
 
-    const std::string_view codigoBarras = g.Bruto(18, 61);
+    const Posicoes& lugarBarras = em(Coluna::CODIGO_BARRA_BOLETO);
+    const std::string_view codigoBarras = g.Bruto(lugarBarras);
     item[Coluna::CODIGO_BARRA_BOLETO] = db::Value(Windows1252ParaUtf8(codigoBarras));
-    const std::int64_t banco = g.Numero(g.Aparado(18, 20), 18, 20);
+    const Posicoes& lugarBanco = em(Coluna::CODIGO_BANCO_FORNECEDOR);
+    const std::int64_t banco = g.Numero(g.Aparado(lugarBanco), lugarBanco);
     item[Coluna::CODIGO_BANCO_FORNECEDOR] = db::Value(banco);
-    item[Coluna::TIPO_INSCRICAO_FORNECEDOR] = g.NumeroSemAparar(62, 62);
-    item[Coluna::CNPJ_FORNECEDOR] = g.Texto(64, 77);
-    item[Coluna::NOME_FORNECEDOR] = g.Texto(78, 107);
+    item[Coluna::TIPO_INSCRICAO_FORNECEDOR] = g.NumeroSemAparar(em(Coluna::TIPO_INSCRICAO_FORNECEDOR));
+    for (const Coluna c : {Coluna::CNPJ_FORNECEDOR, Coluna::NOME_FORNECEDOR, Coluna::NUMERO_PAGAMENTO,
+                           Coluna::SEU_NUMERO, Coluna::AGENCIA_FORNECEDOR, Coluna::DIGITO_AGENCIA_FORNECEDOR,
+                           Coluna::CARTEIRA})
+        item[c] = g.Texto(em(c));
 
-    const std::string_view vencimento = g.Bruto(108, 115);
-    if (vencimento == "11111111")
-        item[Coluna::DATA_VENCIMENTO] = db::Value(g.DataObrigatoria(182, 189, OrdemData::DiaMesAno));
-    else if (vencimento == "99999999")
-        item[Coluna::DATA_VENCIMENTO] = db::Value(g.DataObrigatoria(232, 239, OrdemData::DiaMesAno));
-    else
-        item[Coluna::DATA_VENCIMENTO] = Leitor::Valor(g.Data(108, 115, OrdemData::DiaMesAno));
+    // "11111111" takes the issue date, "99999999" the date of 232-239; either must convert.
+    const std::string_view vencimento = g.Bruto(em(Coluna::DATA_VENCIMENTO));
+    if (vencimento == "11111111" || vencimento == "99999999") {
+        const Posicoes& outra = em(Coluna::DATA_VENCIMENTO, vencimento == "11111111" ? 1 : 2);
+        item[Coluna::DATA_VENCIMENTO] = db::Value(g.DataObrigatoria(outra, OrdemData::DiaMesAno));
+    } else {
+        item[Coluna::DATA_VENCIMENTO] = Leitor::Valor(g.Data(em(Coluna::DATA_VENCIMENTO), OrdemData::DiaMesAno));
+    }
 
-    item[Coluna::VALOR_DOC] = Dinheiro(g.Centavos(116, 128, 129, 130));
-    item[Coluna::MOEDA] = g.NumeroOuVazio(146, 147);
-    item[Coluna::NUMERO_PAGAMENTO] = g.Texto(148, 162);
-    item[Coluna::SEU_NUMERO] = g.Texto(148, 162);
-    item[Coluna::AGENCIA_FORNECEDOR] = g.Texto(163, 167);
-    item[Coluna::DIGITO_AGENCIA_FORNECEDOR] = g.Texto(168, 168);
-    item[Coluna::CARTEIRA] = g.Texto(179, 179);
-    item[Coluna::DATA_EMISSAO_DOC] = Leitor::Valor(g.Data(182, 189, OrdemData::DiaMesAno));
+    item[Coluna::VALOR_DOC] = Dinheiro(g.Centavos(em(Coluna::VALOR_DOC)));
+    item[Coluna::MOEDA] = g.NumeroOuVazio(em(Coluna::MOEDA));
+    item[Coluna::DATA_EMISSAO_DOC] = Leitor::Valor(g.Data(em(Coluna::DATA_EMISSAO_DOC), OrdemData::DiaMesAno));
 
     const auto banco_ = leiautes.find(static_cast<int>(banco));
     const auto linha = [&](std::string_view nome) -> const CampoBoleto* {
@@ -229,31 +253,38 @@ ItemDda LeItem240(const RegistroDda& r, LeiauteDda leiaute, const LeiautesBoleto
     const CampoBoleto* valorDocumento = linha("VALOR_DOCUMENTO");
     const auto valor = CampoDoBoleto(codigoBarras, valorDocumento);
     if (!valor)
-        throw ArquivoRecusado("Boleto não configurado, Banco: " + Windows1252ParaUtf8(g.Bruto(18, 20)) +
+        throw ArquivoRecusado("Boleto não configurado, Banco: " + Windows1252ParaUtf8(g.Bruto(lugarBanco)) +
                                   "! Por favor, verifique! ",
                               ArquivoRecusado::Icone::Aviso);
-    if (valor->size() < 3 || valor->size() > 16 || !SoDigitos(*valor))
-        g.Falha(*valor, 18, 61);
+    const Posicoes& lugarPagamento = em(Coluna::VALOR_PAGAMENTO);
+    if (valor->size() < 3 || valor->size() > 16 || !SoDigitos(*valor)) g.Falha(*valor, lugarPagamento);
     const std::int64_t pagamento = *Inteiro(*valor);
     item[Coluna::VALOR_PAGAMENTO] = Dinheiro(pagamento);
     item[Coluna::ID_TIPO_CODBAR] = valorDocumento->idTipoCodbar;
-    if (const auto fator = CampoDoBoleto(codigoBarras, linha("FATOR_VENCIMENTO"))) item[Coluna::FATOR_VENCIMENTO] = Texto(*fator);
-    if (const auto livre = CampoDoBoleto(codigoBarras, linha("CAMPO_LIVRE"))) item[Coluna::CAMPO_LIVRE] = Texto(*livre);
-    if (const auto digito = CampoDoBoleto(codigoBarras, linha("DIGITO_CODIGO_BARRA")); digito && !digito->empty())
-        item[Coluna::DIGITO_CODIGO_BARRA] = db::Value(g.Numero(*digito, 18, 61));
+    // A part the bank's layout does not give leaves its column empty, unread.
+    if (const auto fator = CampoDoBoleto(codigoBarras, linha("FATOR_VENCIMENTO"))) {
+        em(Coluna::FATOR_VENCIMENTO, 1);
+        item[Coluna::FATOR_VENCIMENTO] = Texto(*fator);
+    }
+    if (const auto livre = CampoDoBoleto(codigoBarras, linha("CAMPO_LIVRE"))) {
+        em(Coluna::CAMPO_LIVRE, 1);
+        item[Coluna::CAMPO_LIVRE] = Texto(*livre);
+    }
+    if (const auto digito = CampoDoBoleto(codigoBarras, linha("DIGITO_CODIGO_BARRA"))) {
+        const Posicoes& lugar = em(Coluna::DIGITO_CODIGO_BARRA, 1);
+        if (!digito->empty()) item[Coluna::DIGITO_CODIGO_BARRA] = db::Value(g.Numero(*digito, lugar));
+    }
 
     const int importador = BancoDoLeiaute(leiaute);
     item[Coluna::MODALIDADE_PAGAMENTO] = db::Value(std::string(banco == importador ? "30" : "31"));
     item[Coluna::FINALIDADE_DOC] = db::Value(std::int64_t{3});
     item[Coluna::TIPO_CONTA] = db::Value(std::int64_t{1});
 
-    AplicaDesconto(item, g, 205, 214, 226, 227, 228, pagamento);
+    AplicaDesconto(item, g, em, kDescontos240[0], pagamento);
     if (!r.segmentoH.empty()) {
-        const Leitor h(r.segmentoH, r.numeroLinha + 1);
-        AplicaDesconto(item, h, 74, 83, 93, 94, 95, pagamento);
-        // The third discount takes its decimals from 128-129, not 118-119.
-        AplicaDesconto(item, h, 98, 107, 117, 128, 129, pagamento);
-        if (leiaute == LeiauteDda::Bradesco240) item[Coluna::NOSSO_NUMERO] = h.Texto(161, 180);
+        AplicaDesconto(item, g, em, kDescontos240[1], pagamento);
+        AplicaDesconto(item, g, em, kDescontos240[2], pagamento);
+        if (leiaute == LeiauteDda::Bradesco240) item[Coluna::NOSSO_NUMERO] = g.Texto(em(Coluna::NOSSO_NUMERO, 1));
     }
     return item;
 }
@@ -306,6 +337,7 @@ EstruturaDda LeEstrutura(std::string_view bytes, LeiauteDda leiaute) {
             if (e.registros.empty() || !e.registros.back().segmentoH.empty())
                 throw ArquivoRecusado(kEstruturaInvalida, ArquivoRecusado::Icone::Erro);
             e.registros.back().segmentoH = l;
+            e.registros.back().numeroLinhaH = numero;
         }
     }
     return e;
@@ -316,22 +348,22 @@ CabecalhoDda LeCabecalho(const EstruturaDda& estrutura, LeiauteDda leiaute) {
     const Leitor l(linha, 1);
     CabecalhoDda c;
     if (leiaute == LeiauteDda::Bradesco500) {
-        if (l.Bruto(106, 106) == "0") throw ArquivoRecusado(kNaoERetorno, ArquivoRecusado::Icone::Aviso);
-        c.codigoComunicacao = l.Numero(2, 9);
-        c.cnpj = Windows1252ParaUtf8(l.Aparado(11, 25));
-        c.numeroRetorno = std::get<std::int64_t>(l.Numero(74, 78));
-        c.dataArquivo = l.DataObrigatoria(79, 86, OrdemData::AnoMesDia);
+        if (l.Bruto({106, 106}) == "0") throw ArquivoRecusado(kNaoERetorno, ArquivoRecusado::Icone::Aviso);
+        c.codigoComunicacao = l.Numero({2, 9});
+        c.cnpj = Windows1252ParaUtf8(l.Aparado({11, 25}));
+        c.numeroRetorno = std::get<std::int64_t>(l.Numero({74, 78}));
+        c.dataArquivo = l.DataObrigatoria({79, 86}, OrdemData::AnoMesDia);
         return c;
     }
-    if (l.Bruto(143, 143) == "1") throw ArquivoRecusado(kNaoERetorno, ArquivoRecusado::Icone::Aviso);
-    c.cnpj = Windows1252ParaUtf8(l.Aparado(19, 32));
-    c.codigoConvenio = l.Texto(33, 52);
-    c.dataArquivo = l.DataObrigatoria(144, 151, OrdemData::DiaMesAno);
-    c.numeroRetorno = std::get<std::int64_t>(l.Numero(158, 163));
+    if (l.Bruto({143, 143}) == "1") throw ArquivoRecusado(kNaoERetorno, ArquivoRecusado::Icone::Aviso);
+    c.cnpj = Windows1252ParaUtf8(l.Aparado({19, 32}));
+    c.codigoConvenio = l.Texto({33, 52});
+    c.dataArquivo = l.DataObrigatoria({144, 151}, OrdemData::DiaMesAno);
+    c.numeroRetorno = std::get<std::int64_t>(l.Numero({158, 163}));
     if (leiaute == LeiauteDda::Bradesco240) c.codigoComunicacao = db::Value(c.numeroRetorno);
     // The file header opens with the bank that wrote the file: another bank's
     // file would be stored as the layout's bank's.
-    const std::string_view banco = l.Bruto(1, 3);
+    const std::string_view banco = l.Bruto({1, 3});
     const std::optional<std::int64_t> codigo = Inteiro(banco);
     if (codigo != BancoDoLeiaute(leiaute))
         throw ArquivoRecusado("O banco do arquivo selecionado (" + BancoPorExtenso(codigo, banco) +
@@ -339,93 +371,6 @@ CabecalhoDda LeCabecalho(const EstruturaDda& estrutura, LeiauteDda leiaute) {
                                   BancoPorExtenso(BancoDoLeiaute(leiaute), {}) + ")! Por favor, verifique! ",
                               ArquivoRecusado::Icone::Aviso);
     return c;
-}
-
-const std::array<const char*, kColunas>& NomesColunas() {
-    static const std::array<const char*, kColunas> nomes = {
-        "tipo_inscricao_fornecedor", "codigo_fornecedor", "cnpj_fornecedor", "nome_fornecedor", "cnpj_filial",
-        "codigo_banco_fornecedor", "agencia_fornecedor", "digito_agencia_fornecedor", "numero_conta_fornecedor",
-        "digito_conta_fornecedor", "numero_pagamento", "carteira", "nosso_numero", "seu_numero", "data_vencimento",
-        "data_emissao_doc", "valor_doc", "valor_pagamento", "valor_desconto", "valor_acrescimo", "tipo_documento",
-        "numero_nota_fiscal", "serie_nota_fiscal", "modalidade_pagamento", "data_efetivacao_pag", "moeda",
-        "situacao_agendamento", "tipo_movimento", "codigo_movimento", "finalidade_doc", "tipo_conta",
-        "reconhecimento_divida", "codigo_motivo_alegacao", "digito_codigo_barra", "campo_livre",
-        "codigo_barra_boleto", "id_tipo_codbar", "fator_vencimento", "sequencial_titulo_pagar"};
-    return nomes;
-}
-
-namespace {
-
-// Where a field stands: positions de to ate of the slip's line, or of the
-// line after it (the H line); no positions (de 0) when the layout writes the
-// column itself or takes it from more than one place.
-struct Posicoes {
-    int de = 0;
-    int ate = 0;
-    bool linhaH = false;
-};
-
-struct CampoItem {
-    const char* nome;
-    Posicoes cnab500;
-    Posicoes cnab240;
-};
-
-// In the order of Coluna. The bar code's parts stand in its positions, 18 to 61.
-constexpr std::array<CampoItem, kColunas> kCamposItem = {{
-    {"tipo de inscrição do fornecedor", {2, 2}, {62, 62}},
-    {"fornecedor", {}, {}},
-    {"CNPJ do fornecedor", {4, 17}, {64, 77}},
-    {"nome do fornecedor", {18, 47}, {78, 107}},
-    {"filial do CNPJ do fornecedor", {12, 15}, {}},
-    {"banco do fornecedor", {96, 98}, {18, 20}},
-    {"agência do fornecedor", {99, 103}, {163, 167}},
-    {"dígito da agência do fornecedor", {104, 104}, {168, 168}},
-    {"conta do fornecedor", {105, 117}, {}},
-    {"dígito da conta do fornecedor", {118, 119}, {}},
-    {"número do pagamento", {120, 135}, {148, 162}},
-    {"carteira", {136, 138}, {179, 179}},
-    {"nosso número", {139, 150}, {161, 180, true}},
-    {"seu número", {151, 165}, {148, 162}},
-    {"vencimento", {166, 173}, {108, 115}},
-    {"emissão do documento", {174, 181}, {182, 189}},
-    {"valor do documento", {195, 204}, {116, 130}},
-    {"valor a pagar", {205, 219}, {18, 61}},
-    {"desconto", {220, 234}, {}},
-    {"acréscimo", {235, 249}, {}},
-    {"tipo do documento", {250, 251}, {}},
-    {"número da nota fiscal", {252, 261}, {}},
-    {"série da nota fiscal", {262, 263}, {}},
-    {"modalidade de pagamento", {264, 265}, {}},
-    {"data do pagamento efetuado", {266, 273}, {}},
-    {"moeda", {}, {146, 147}},
-    {"situação do agendamento", {277, 278}, {}},
-    {"tipo de movimento", {289, 289}, {}},
-    {"código de movimento", {290, 291}, {}},
-    {"finalidade do DOC", {381, 382}, {}},
-    {"tipo de conta", {479, 479}, {}},
-    {"reconhecimento da dívida", {401, 402}, {}},
-    {"motivo da alegação", {403, 406}, {}},
-    {"dígito do código de barras", {399, 399}, {18, 61}},
-    {"campo livre", {374, 398}, {18, 61}},
-    {"código de barras", {}, {18, 61}},
-    {"tipo de código de barras", {}, {}},
-    {"fator de vencimento", {}, {18, 61}},
-    {"título vinculado", {}, {}},
-}};
-
-}  // namespace
-
-std::string CampoDaColuna(LeiauteDda leiaute, std::string_view coluna, int numeroLinha) {
-    const auto& nomes = NomesColunas();
-    const auto achada = std::find(nomes.begin(), nomes.end(), coluna);
-    if (achada == nomes.end()) return {};
-    const CampoItem& campo = kCamposItem[static_cast<std::size_t>(achada - nomes.begin())];
-    const Posicoes& p = leiaute == LeiauteDda::Bradesco500 ? campo.cnab500 : campo.cnab240;
-    std::string texto = campo.nome;
-    if (p.de == 0) return texto;
-    if (p.linhaH) texto += ", linha " + std::to_string(numeroLinha + 1);
-    return texto + ", posições " + std::to_string(p.de) + " a " + std::to_string(p.ate);
 }
 
 ItemDda LeItem(const RegistroDda& registro, LeiauteDda leiaute, const LeiautesBoleto& leiautes) {

@@ -12,11 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "CamposDda.h"
 #include "db/Value.h"
 
 namespace kavri::dda {
-
-enum class LeiauteDda { Bradesco500, Bradesco240, Santander240 };
 
 // 237 for both Bradesco layouts, 33 for Santander.
 int BancoDoLeiaute(LeiauteDda leiaute);
@@ -53,6 +52,7 @@ struct RegistroDda {
     std::string_view linha;
     std::string_view segmentoH;  // empty when none
     int numeroLinha = 0;         // 1-based line of the record in the file
+    int numeroLinhaH = 0;        // the H line's, 0 when none
 };
 
 struct EstruturaDda {
@@ -83,63 +83,10 @@ struct CabecalhoDda {
 // carries no bank: that layout is Bradesco's alone.
 CabecalhoDda LeCabecalho(const EstruturaDda& estrutura, LeiauteDda leiaute);
 
-// The item columns that the import writes, in insert order.
-enum class Coluna {
-    TIPO_INSCRICAO_FORNECEDOR,
-    CODIGO_FORNECEDOR,
-    CNPJ_FORNECEDOR,
-    NOME_FORNECEDOR,
-    CNPJ_FILIAL,
-    CODIGO_BANCO_FORNECEDOR,
-    AGENCIA_FORNECEDOR,
-    DIGITO_AGENCIA_FORNECEDOR,
-    NUMERO_CONTA_FORNECEDOR,
-    DIGITO_CONTA_FORNECEDOR,
-    NUMERO_PAGAMENTO,
-    CARTEIRA,
-    NOSSO_NUMERO,
-    SEU_NUMERO,
-    DATA_VENCIMENTO,
-    DATA_EMISSAO_DOC,
-    VALOR_DOC,
-    VALOR_PAGAMENTO,
-    VALOR_DESCONTO,
-    VALOR_ACRESCIMO,
-    TIPO_DOCUMENTO,
-    NUMERO_NOTA_FISCAL,
-    SERIE_NOTA_FISCAL,
-    MODALIDADE_PAGAMENTO,
-    DATA_EFETIVACAO_PAG,
-    MOEDA,
-    SITUACAO_AGENDAMENTO,
-    TIPO_MOVIMENTO,
-    CODIGO_MOVIMENTO,
-    FINALIDADE_DOC,
-    TIPO_CONTA,
-    RECONHECIMENTO_DIVIDA,
-    CODIGO_MOTIVO_ALEGACAO,
-    DIGITO_CODIGO_BARRA,
-    CAMPO_LIVRE,
-    CODIGO_BARRA_BOLETO,
-    ID_TIPO_CODBAR,
-    FATOR_VENCIMENTO,
-    SEQUENCIAL_TITULO_PAGAR,
-    Quantidade
-};
-inline constexpr int kColunas = static_cast<int>(Coluna::Quantidade);
-// Column names in lower case, as the table has them.
-const std::array<const char*, kColunas>& NomesColunas();
-
-// The file field an item column comes from, as a refusal names it: what it
-// means and where it stands ("nome do fornecedor, posições 78 a 107"; a field
-// of the slip's H line names that line). Empty for a column the file does not
-// give (a key, the link).
-std::string CampoDaColuna(LeiauteDda leiaute, std::string_view coluna, int numeroLinha);
-
 struct ItemDda {
     std::array<db::Value, kColunas> valores;  // NULL unless set
     std::string raizCnpj;                     // the first eight bytes of the payee's CNPJ, trimmed (UTF-8)
-    int numeroLinha = 0;
+    OrigemItem origem;                        // its lines and the place each column was read from
 
     db::Value& operator[](Coluna c) { return valores[static_cast<int>(c)]; }
     const db::Value& operator[](Coluna c) const { return valores[static_cast<int>(c)]; }

@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "RecusaBoleto.h"
 #include "db/CopyIn.h"
 #include "db/DatabaseError.h"
 #include "ui/EventGuard.h"
@@ -219,29 +220,6 @@ constexpr std::size_t kBlocoCopia = 1 << 16;
 // the file's size.
 constexpr std::size_t kBoletosPorLote = 8192;
 
-// What the server (or the layer) found wrong with a slip, in the clerk's words.
-std::string MotivoRecusa(const std::string& sqlState) {
-    if (sqlState == "22001") return "um valor é longo demais para a sua coluna";
-    if (sqlState == "22003") return "um número excede o limite da sua coluna";
-    if (sqlState == "23502") return "falta um valor obrigatório";
-    if (sqlState == "23505") return "o boleto repete uma chave já gravada";
-    if (sqlState == "23503") return "o boleto se refere a um registro que não existe";
-    if (sqlState == "23514") return "um valor não atende a uma regra da tabela";
-    if (sqlState == "42501") return "falta permissão para gravar o boleto";
-    if (sqlState.rfind("22", 0) == 0) return "um valor não é aceito pelo tipo da sua coluna";
-    return "o valor não foi aceito";
-}
-
-// A slip that could not be stored, named by its line in the file as the
-// reader names it, and by the field when the refusal names its column; the
-// server's own text follows.
-db::DatabaseError RecusaDoBoleto(int linhaArquivo, const db::DatabaseError& causa, const std::string& campo) {
-    return db::DatabaseError("O boleto da linha " + std::to_string(linhaArquivo) + " do arquivo não pôde ser gravado: " +
-                                 MotivoRecusa(causa.SqlState()) + (campo.empty() ? "" : " (campo " + campo + ")") +
-                                 ". Erro: " + causa.Message(),
-                             causa.Statement(), causa.SqlState());
-}
-
 }  // namespace
 
 struct ImportacaoDDA::Itens {
@@ -258,8 +236,8 @@ struct ImportacaoDDA::Itens {
     // other; fins[i] is where slip i's columns end.
     std::string linhas;
     std::vector<std::size_t> fins;
-    // The file line of each slip.
-    std::vector<int> linhasArquivo;
+    // Where each slip's columns were read.
+    OrigensItens origens;
     // The link's input as array literals, one element per slip, in batches
     // of kBoletosPorLote slips.
     struct Lote {
@@ -281,7 +259,8 @@ struct ImportacaoDDA::Itens {
         Itens itens;
         itens.leiaute = leiaute;
         itens.fins.reserve(estrutura.registros.size());
-        itens.linhasArquivo.reserve(estrutura.registros.size());
+        itens.origens = OrigensItens(leiaute);
+        itens.origens.Reserva(estrutura.registros.size());
         ListasVinculo listas;
         for (const RegistroDda& r : estrutura.registros) {
             if (itens.Quantidade() > 0 && itens.Quantidade() % kBoletosPorLote == 0) itens.FechaLote(listas.Fecha());
@@ -292,11 +271,10 @@ struct ImportacaoDDA::Itens {
                 for (; c < kColunas; ++c)
                     if (!EhDoVinculo(static_cast<Coluna>(c))) colunas.Append(itens.linhas, coluna++, item.valores[c]);
             } catch (const db::DatabaseError& e) {
-                throw RecusaDoBoleto(item.numeroLinha, e,
-                                     CampoDaColuna(leiaute, NomesColunas()[static_cast<std::size_t>(c)], item.numeroLinha));
+                throw RecusaDoBoleto(leiaute, item.origem, NomesColunas()[static_cast<std::size_t>(c)], e);
             }
             itens.fins.push_back(itens.linhas.size());
-            itens.linhasArquivo.push_back(item.numeroLinha);
+            itens.origens.Acrescenta(item.origem);
             if (item.raizCnpj.empty())
                 listas.raizes.PoeNulo();
             else
@@ -550,8 +528,7 @@ void ImportacaoDDA::InsereItens(std::int64_t idImportacao, const db::CopyColumns
     } catch (const db::BatchError& e) {
         // The batch counts its rows; the clerk looks for the slip's line and field.
         if (e.Row() >= itens.Quantidade()) throw;
-        const int linha = itens.linhasArquivo[e.Row()];
-        throw RecusaDoBoleto(linha, e.Cause(), CampoDaColuna(itens.leiaute, e.Column(), linha));
+        throw RecusaDoBoleto(itens.leiaute, itens.origens[e.Row()], e.Column(), e.Cause());
     }
 }
 

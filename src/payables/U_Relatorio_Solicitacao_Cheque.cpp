@@ -23,13 +23,13 @@ constexpr std::string_view kSqlMarca = R"(update kavri_fin.titulo_pagar
    set pedido_cheque = 1
  where sequencial_titulo_pagar in (select c.numero from kavri.clausula_in c where c.chave = 0))";
 
-struct Coluna {
+struct ColunaCheque {
     const char* campo;
     const char* titulo;
     double largura;
     bool valor;
 };
-constexpr Coluna kColunasCheque[] = {{"NUMERO_TITULO", "Título", 100, false},   {"RAZAO_SOCIAL", "Fornecedor", 230, false},
+constexpr ColunaCheque kColunasCheque[] = {{"NUMERO_TITULO", "Título", 100, false},   {"RAZAO_SOCIAL", "Fornecedor", 230, false},
                                {"DATA_VENCIMENTO", "Vencimento", 80, false}, {"VALOR", "Valor", 85, true},
                                {"VALOR_MORA", "Mora", 85, true},            {"VALOR_DESCONTO", "Desconto", 85, true}};
 }  // namespace
@@ -70,7 +70,7 @@ TF_Relatorio_Solicitacao_Cheque::TF_Relatorio_Solicitacao_Cheque() : linhas_(std
     Relatorio.summary.height = 22;
     double x = 0;
     for (int c = 0; c < int(std::size(kColunasCheque)); ++c) {
-        const Coluna& col = kColunasCheque[c];
+        const ColunaCheque& col = kColunasCheque[c];
         const Qt::Alignment alinha = (col.valor ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         report::TextItem cabecalho;
         cabecalho.rect = {x, 0, col.largura, 18};

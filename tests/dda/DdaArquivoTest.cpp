@@ -97,7 +97,7 @@ TEST(Cnab500, EveryFieldComesFromItsPositions) {
     for (const auto& c : casos)
         EXPECT_EQ(Txt(i[c.coluna]), c.valor) << kavri::dda::NomesColunas()[static_cast<int>(c.coluna)];
     EXPECT_EQ(i.raizCnpj, "44555666");
-    EXPECT_EQ(i.numeroLinha, 2);
+    EXPECT_EQ(i.origem.linha, 2);
 }
 
 TEST(Cnab500, Positions374To406AreReadOneOfTwoWays) {
@@ -166,7 +166,7 @@ TEST(Cnab500, RecordsAreTheLinesBetweenHeaderAndTrailer) {
     const auto itens = Le(Arquivo({h, a.Linha(), nove, a.Linha(), Trailer500()}), LeiauteDda::Bradesco500);
     ASSERT_EQ(itens.size(), 3u);
     EXPECT_EQ(Txt(itens[1][Coluna::CNPJ_FORNECEDOR]), "77888999000104");
-    EXPECT_EQ(itens[2].numeroLinha, 4);
+    EXPECT_EQ(itens[2].origem.linha, 4);
 }
 
 // A file cut short would lose its last slip to the trailer's place: without
@@ -253,7 +253,7 @@ TEST(Cnab240, EveryFieldOfSegmentsGAndH) {
     for (const auto& c : casos)
         EXPECT_EQ(Txt(i[c.coluna]), c.valor) << kavri::dda::NomesColunas()[static_cast<int>(c.coluna)];
     EXPECT_EQ(i.raizCnpj, "44555666");
-    EXPECT_EQ(i.numeroLinha, 3);
+    EXPECT_EQ(i.origem.linha, 3);
 }
 
 TEST(Cnab240, DiscountCodesOfSegmentG) {
@@ -415,6 +415,37 @@ TEST(Cnab240, GAndHPairing) {
         } catch (const ArquivoRecusado& r) {
             EXPECT_STREQ(r.what(), kavri::dda::kEstruturaInvalida);
             EXPECT_EQ(r.GetIcone(), ArquivoRecusado::Icone::Erro);
+        }
+    }
+}
+
+// A field of the H line that does not convert is named on the H line itself,
+// though another segment stands between it and its G.
+TEST(Cnab240, AFieldOfTheHLineIsNamedOnItsOwnLine) {
+    struct Caso {
+        const char* nome;
+        int posicao;  // where the H line gets a letter
+        const char* mensagem;
+    };
+    SegmentoH h;
+    h.codigo2 = '1';
+    h.codigo3 = '1';
+    for (const Caso& c :
+         {Caso{"the second discount", 85, "'00X00000000' não é um valor válido (linha 6, posições 83 a 93)"},
+          Caso{"the third discount's decimals", 129, "'0X' não é um valor válido (linha 6, posições 128 a 129)"}}) {
+        SCOPED_TRACE(c.nome);
+        std::string linhaH = h.Linha();
+        linhaH[static_cast<std::size_t>(c.posicao - 1)] = 'X';
+        const std::string bytes = Arquivo({Cabecalho240{}.Linha(), LoteCabecalho240(), SegmentoG{}.Linha(),
+                                           SegmentoG{}.Linha(), Segmento240('J'), linhaH, LoteTrailer240(),
+                                           Trailer240()});
+        const auto e = kavri::dda::LeEstrutura(bytes, LeiauteDda::Bradesco240);
+        ASSERT_EQ(e.registros.size(), 2u);
+        try {
+            kavri::dda::LeItem(e.registros[1], LeiauteDda::Bradesco240, LeiautePadrao({237}));
+            ADD_FAILURE() << "read";
+        } catch (const CampoInvalido& f) {
+            EXPECT_STREQ(f.what(), c.mensagem);
         }
     }
 }

@@ -74,25 +74,37 @@ bool RefusesTheRow(std::string_view state, std::string_view context) {
     return context.find(" at RAISE\n") != std::string_view::npos;
 }
 
+// The column of the COPY's table that the error names apart from its
+// context, as a NOT NULL refusal does; none for another table's.
+std::string ColumnNamed(const PGresult* r, std::string_view table) {
+    const char* column = PQresultErrorField(r, PG_DIAG_COLUMN_NAME);
+    const char* schema = PQresultErrorField(r, PG_DIAG_SCHEMA_NAME);
+    const char* name = PQresultErrorField(r, PG_DIAG_TABLE_NAME);
+    if (!column || !name) return {};
+    const bool ours = table == name || (schema && table == std::string(schema) + "." + name);
+    return ours ? column : "";
+}
+
 // The failure of a COPY's result: the row's when the server refused the row.
-std::exception_ptr FailureOf(PGconn* conn, const PGresult* r, const std::string& shown) {
-    const DatabaseError e = pg::ErrorOf(conn, r, shown);
+std::exception_ptr FailureOf(PGconn* conn, const PGresult* r, const CopyColumns& columns) {
+    const DatabaseError e = pg::ErrorOf(conn, r, columns.Sql());
     const char* context = r ? PQresultErrorField(r, PG_DIAG_CONTEXT) : nullptr;
     if (!context || !RefusesTheRow(e.SqlState(), context)) return std::make_exception_ptr(e);
     const auto place = PlaceOf(context);
     if (!place) return std::make_exception_ptr(e);
-    return std::make_exception_ptr(BatchError(place->row, e, place->column));
+    const std::string column = place->column.empty() ? ColumnNamed(r, columns.Table()) : place->column;
+    return std::make_exception_ptr(BatchError(place->row, e, column));
 }
 
 // The COPY's answer: its result once every result is read; the first failure raised.
-std::int64_t Finish(PGconn* conn, const std::string& shown) {
+std::int64_t Finish(PGconn* conn, const CopyColumns& columns) {
     std::exception_ptr failure;
     std::int64_t written = 0;
     while (pg::Result r{PQgetResult(conn)}) {
         if (PQresultStatus(r.get()) == PGRES_COMMAND_OK) {
             written = pg::AffectedRows(r.get());
         } else if (!failure) {
-            failure = FailureOf(conn, r.get(), shown);
+            failure = FailureOf(conn, r.get(), columns);
         }
     }
     if (failure) std::rethrow_exception(failure);
@@ -120,19 +132,19 @@ std::int64_t Stream(PGconn* conn, const CopyColumns& columns, const std::functio
     } catch (...) {
         PQputCopyEnd(conn, "the rows were not sent whole");
         try {
-            Finish(conn, shown);
+            Finish(conn, columns);
         } catch (const DatabaseError&) {  // the server's answer to the abort
         }
         throw;
     }
     if (sending) PQputCopyEnd(conn, nullptr);
-    return Finish(conn, shown);
+    return Finish(conn, columns);
 }
 
 }  // namespace
 
 CopyColumns::CopyColumns(Database& database, std::string_view table, std::vector<std::string> columns)
-    : names_(std::move(columns)) {
+    : table_(table), names_(std::move(columns)) {
     std::string names;
     for (const std::string& c : names_) names += (names.empty() ? "" : ", ") + c;
     sql_ = "COPY " + std::string(table) + " (" + names + ") FROM STDIN";

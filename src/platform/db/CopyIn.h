@@ -43,6 +43,7 @@ public:
     CopyColumns(Database& database, std::string_view table, std::vector<std::string> columns);
 
     std::size_t Count() const { return names_.size(); }
+    const std::string& Table() const { return table_; }
     // The statement, as errors quote it.
     const std::string& Sql() const { return sql_; }
     // Appends the value of column (from 0) in COPY's text form, after a tab
@@ -55,6 +56,7 @@ public:
     void AppendPiece(std::string& row, std::size_t column, std::string_view piece) const;
 
 private:
+    std::string table_;
     std::vector<std::string> names_;
     std::vector<FieldType> types_;
     std::string sql_;

@@ -82,6 +82,7 @@ TEST_F(BatchTest, AFailingRowIsNamedAndNothingOfTheRowsIsStored) {
          ""},
         {"a key repeated in the rows", 3, [](auto& rows) { rows[3][0] = Value(std::int64_t{100}); }, "23505", nullptr,
          ""},
+        {"a key left empty", 480, [](auto& rows) { rows[480][0] = Value{}; }, "23502", nullptr, "id"},
         {"a text too long", 257, [](auto& rows) { rows[257][1] = Value(std::string(41, 'x')); }, "22001", nullptr,
          "nome"},
         {"a NUL in a text", 400, [](auto& rows) { rows[400][1] = Value(std::string("a\0b", 3)); }, "", nullptr,
@@ -147,6 +148,25 @@ TEST_F(BatchTest, ARowATriggerRefusesIsNamed) {
     } catch (const BatchError& e) {
         EXPECT_EQ(e.Row(), 300u);
         EXPECT_EQ(e.Message(), "Linha 301: falha provocada");
+        EXPECT_EQ(e.Column(), "");
+    }
+    EXPECT_EQ(Seen("select count(*) from item where id >= 100"), "0");
+}
+
+// A column the server names apart from its context is the row's only when it
+// is of the copied table: a trigger's write to another table names its own.
+TEST_F(BatchTest, AColumnOfAnotherTableIsNotTheRows) {
+    kavri::test::execSql(
+        "DROP TABLE IF EXISTS item_log; CREATE TABLE item_log (id numeric(12) NOT NULL);"
+        "CREATE OR REPLACE FUNCTION item_log() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+        " IF NEW.id = 400 THEN INSERT INTO item_log VALUES (NULL); END IF; RETURN NEW; END $$;"
+        "CREATE TRIGGER item_log BEFORE INSERT ON item FOR EACH ROW EXECUTE FUNCTION item_log()");
+    try {
+        Copy(*db_, Rows(kRows));
+        ADD_FAILURE() << "stored";
+    } catch (const BatchError& e) {
+        EXPECT_EQ(e.Row(), 300u);
+        EXPECT_EQ(e.SqlState(), "23502");
         EXPECT_EQ(e.Column(), "");
     }
     EXPECT_EQ(Seen("select count(*) from item where id >= 100"), "0");
