@@ -59,10 +59,16 @@ std::optional<Espaco> Mede(QWidget* janela, QSize necessario) {
     // Every widget of the window (a child window has its own) asked what it needs now: a hint cached above a
     // control shown or hidden while its sheet was hidden is never told of the change. Their layouts are redone
     // before the window's own is asked.
-    for (QWidget* w : janela->findChildren<QWidget*>())
-        if (w->window() == janela) w->updateGeometry();
+    const auto pergunta = [janela] {
+        for (QWidget* w : janela->findChildren<QWidget*>())
+            if (w->window() == janela) w->updateGeometry();
+    };
+    pergunta();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (QLayout* layout = janela->layout()) layout->activate();
+    // Redoing a layout may change a hint that the layout above had already taken again, and the requests that
+    // change posts wait for the event loop: asked once more, every layout takes its widgets' hints as they stand.
+    pergunta();
     Espaco e{tela->availableGeometry(), Moldura(janela), {}, janela->sizeHint().expandedTo(necessario)};
     e.cabe = e.area.size() - e.moldura;
     // Where one side is cut, the scroll bar it brings takes room from the other, which is given it when it fits.
