@@ -205,9 +205,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTipoAntigo(const tela::Pagina& pa
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraTelaModalidade() {
     if (!MainTable || !MainTable->Active()) return;
     ConfiguraPagina();
-    // The page laid out anew for another bank, layout or kind gets its room, within the screen; the show fits the
-    // window once, when it has laid the whole row out.
-    if (!exibindo_ && isVisible()) ui::CabeNaTela(this);
+    // The page laid out anew for another bank, layout or kind gets the room it needs, within the screen, and the
+    // room the clerk gave the window stays; the show fits the window once, when it has laid the whole row out.
+    if (!exibindo_ && isVisible()) ui::CresceNaTela(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConfiguraPagina() {

@@ -5,7 +5,10 @@
 // one, chooses the typed line; after every change the window's frame lies
 // inside the screen, no scroll bar shows where the screen has room for a
 // larger window, and every control shown is whole (reached by scrolling where
-// the screen is too small). Grabs go where KAVRI_PNG_DIR points.
+// the screen is too small). Room the clerk gave the window by dragging its
+// frame stays through later picks, where it is and as scrolled; a window
+// smaller than a pick's page grows, moved only as far as the screen asks.
+// Grabs go where KAVRI_PNG_DIR points.
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +18,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "ModalidadeFixture.h"
 #include "NaTela.h"
@@ -32,6 +38,21 @@ struct Pagina {
 };
 
 constexpr int kTitulo = 900;
+constexpr int kLinhaFgts = 9001;  // past the demo's rows
+
+// Where a window's frame stands and how far its content is scrolled.
+struct Lugar {
+    QRect quadro;
+    QPoint rolagem;
+    bool operator==(const Lugar&) const = default;
+};
+std::string EmTexto(const QRect& q) {
+    return std::to_string(q.x()) + ',' + std::to_string(q.y()) + ' ' + std::to_string(q.width()) + 'x' +
+           std::to_string(q.height());
+}
+void PrintTo(const Lugar& l, std::ostream* os) {
+    *os << "frame " << EmTexto(l.quadro) << ", scrolled " << l.rolagem.x() << ',' << l.rolagem.y();
+}
 
 class Espaco : public ModalidadeFixture {
 protected:
@@ -77,6 +98,21 @@ protected:
             janela->grab().save(QString::fromLocal8Bit(pasta) + "/ModalidadeEspaco-" + caso + u'-' + Tela() + ".png");
     }
 
+    QScrollArea* area() { return janela->findChild<QScrollArea*>(QStringLiteral("Panel_Client_Rolagem")); }
+    QRect telaLivre() { return janela->screen()->availableGeometry(); }
+    // Where the window's frame stands and how far its content is scrolled, once the events have run.
+    Lugar lugar() {
+        QCoreApplication::processEvents();
+        const QScrollArea& a = *area();
+        return {janela->frameGeometry(), {a.horizontalScrollBar()->value(), a.verticalScrollBar()->value()}};
+    }
+    // The clerk drags the window's frame to `quadro`, as a window manager resizes and moves the window.
+    void arrasta(const QRect& quadro) {
+        janela->resize(quadro.size() - (janela->frameGeometry().size() - janela->size()));
+        janela->move(quadro.topLeft());
+        QCoreApplication::processEvents();
+    }
+
     // The bar-code or typed-line choice shown on the page, if any.
     ui::RadioGroup* layoutMostrado() {
         for (ui::RadioGroup* g : janela->findChildren<ui::RadioGroup*>())
@@ -115,14 +151,17 @@ protected:
         });
         return falhas;
     }
-    // The kind of that caption (some lists end theirs in a tab) picked, then the typed line chosen where its sheet
+    // The list's item of that caption: some lists end theirs in a tab.
+    static QString item(const QComboBox* lista, const QString& legenda) {
+        for (int i = 0; i < lista->count(); ++i)
+            if (lista->itemText(i).trimmed() == legenda.trimmed()) return lista->itemText(i);
+        return legenda;
+    }
+    // The kind of that caption picked, then the typed line chosen where its sheet
     // offers the choice.
     void escolhe(QComboBox* lista, const QString& legenda, const QString& caso,
                  const std::function<void(const QString&)>& confere) {
-        QString item = legenda;
-        for (int i = 0; i < lista->count(); ++i)
-            if (lista->itemText(i).trimmed() == legenda.trimmed()) item = lista->itemText(i);
-        escolheNaLista(lista, item);
+        escolheNaLista(lista, item(lista, legenda));
         confere(caso + u' ' + legenda.trimmed());
         if (ui::RadioGroup* layout = layoutMostrado()) {
             clicaOpcao(layout, QStringLiteral("Linha Digitável"));
@@ -165,6 +204,104 @@ TEST_F(Espaco, EachKindPickedInTurnGetsTheRoomItsPageNeeds) {
             }
         });
         EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+    }
+}
+
+// The clerk makes a new row's window larger than its page and moves it; kinds whose sheets need no more room keep
+// its size, its place and its scroll.
+TEST_F(Espaco, AWindowDraggedLargerKeepsItsSizeAndPlaceAsKindsArePicked) {
+    const std::pair<Pagina, std::vector<const char*>> casos[] = {
+        {kSantander, {"Crédito em Conta Corrente", "Crédito em Conta Poupança", "Tributo - DARF Normal",
+                      "Tributo - GARE SP ICMS"}},
+        {kSicoob, {"DOC", "TED - Mesma Titularidade", "Crédito em Conta Poupança"}}};
+    for (const auto& [p, legendas] : casos) {
+        const QStringList falhas = novaLinha(p, [&, &legendas = legendas](QComboBox* lista, const auto& confere) {
+            const QSize maior = janela->frameGeometry().size() + QSize(120, 60);
+            arrasta(QRect(telaLivre().topLeft() + QPoint(40, 30), maior));
+            const Lugar arrastado = lugar();
+            ASSERT_EQ(arrastado.quadro.size(), maior) << "the window manager gave the window that size";
+            for (const char* legenda : legendas) {
+                escolheNaLista(lista, QString::fromUtf8(legenda));
+                EXPECT_EQ(lugar(), arrastado) << p.lista << ": " << legenda;
+                confere(QStringLiteral("arrastada ") + QString::fromUtf8(legenda));
+            }
+        });
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+    }
+}
+
+// A stored Banco do Brasil FGTS row opened with "Modifica": the clerk makes the window larger and unticks the box.
+TEST_F(Espaco, AWindowDraggedLargerKeepsItsSizeAndPlaceAsTheFgtsBoxChanges) {
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 1");
+    linha(kLinhaFgts, kTitulo, "codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, pagamento_fgts",
+          "1, '11', 'Pagamento de Contas e Tributos com Código de Barras', 1");
+    abre(kTitulo);
+    altera(kLinhaFgts, [&] {
+        ui::DBCheckBox* fgts = janela->ckPagFGTSBB;
+        const QSize maior = janela->frameGeometry().size() + QSize(100, 40);
+        arrasta(QRect(telaLivre().topLeft() + QPoint(30, 20), maior));
+        const Lugar arrastado = lugar();
+        ASSERT_EQ(arrastado.quadro.size(), maior) << "the window manager gave the window that size";
+        // The box is on the tax sheet, which the clerk opens by its tab.
+        QTabWidget* folhas = abas(janela->ckPagFGTSBB);
+        const int tributo = folhas->indexOf(c("TabTributoBB"));
+        ASSERT_TRUE(folhas->isTabVisible(tributo)) << "the stored FGTS row shows its tax sheet's tab";
+        ASSERT_TRUE(AoAlcance(*folhas->tabBar()));
+        QTest::mouseClick(folhas->tabBar(), Qt::LeftButton, {}, folhas->tabBar()->tabRect(tributo).center());
+        ASSERT_TRUE(AoAlcance(*fgts) && fgts->isChecked()) << "the stored row shows its FGTS box ticked";
+        const Lugar rolado = lugar();
+        QTest::mouseClick(fgts, Qt::LeftButton, {}, QPoint(8, fgts->height() / 2));
+        EXPECT_EQ(texto("PAGAMENTO_FGTS"), "0");
+        EXPECT_EQ(lugar(), rolado);
+        EXPECT_EQ(rolado.quadro, arrastado.quadro);
+        const QStringList fora = foraDeAlcance();
+        EXPECT_TRUE(fora.isEmpty()) << fora.join('\n').toStdString();
+        QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+    });
+}
+
+// Where the screen is too small for the page, the clerk scrolls the content until the kind list sits at the top of
+// the view and picks another kind of that page: the view stays as scrolled.
+TEST_F(Espaco, AScrolledViewKeepsItsScrollAsAKindIsPicked) {
+    const QStringList falhas = novaLinha(kBradesco, [&](QComboBox* lista, const auto& confere) {
+        escolhe(lista, QStringLiteral("Pix Transferência"), QStringLiteral("rolada"), confere);
+        QScrollBar* barra = area()->verticalScrollBar();
+        if (!barra->isVisible()) GTEST_SKIP() << "the PIX page fits this screen: nothing scrolls";
+        barra->setValue(barra->maximum());
+        ui::MostraInteiro(*area(), *lista);
+        const Lugar rolado = lugar();
+        ASSERT_GT(rolado.rolagem.y(), 0) << "the list lies below the top of the content";
+        escolheNaLista(lista, item(lista, QStringLiteral("Pix QR-CODE")));
+        EXPECT_EQ(lugar(), rolado);
+        EXPECT_TRUE(Inteiro(*lista)) << "the list the clerk used stays in view";
+        confere(QStringLiteral("rolada Pix QR-CODE"));
+    });
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+}
+
+// The clerk makes a new Santander row's window smaller than the page and puts it near the screen's top or bottom, then
+// picks a kind whose sheet needs more room: the window grows to the room the page needs; it stays where it was
+// unless its larger frame would leave the screen, and is then moved in just as far as that.
+TEST_F(Espaco, AWindowSmallerThanThePageNeedsGrowsToItOnAKindPick) {
+    const QSize pequena(420, 260);
+    for (const bool naBorda : {false, true}) {
+        const QStringList falhas = novaLinha(kSantander, [&](QComboBox* lista, const auto& confere) {
+            const QRect tela = telaLivre();
+            const QPoint onde(tela.left() + 20, naBorda ? tela.bottom() - pequena.height() - 10 : tela.top() + 20);
+            arrasta(QRect(onde, pequena));
+            ASSERT_EQ(EmTexto(lugar().quadro), EmTexto(QRect(onde, pequena))) << "the window manager took the drag";
+            const QString legenda = QStringLiteral("Liquidação de Títulos do Próprio Banco");
+            escolheNaLista(lista, legenda);
+            const QRect quadro = lugar().quadro;
+            EXPECT_EQ(janela->size().width(), janela->sizeHint().width()) << "the page's need, no more";
+            EXPECT_EQ(janela->size().height(), janela->sizeHint().height()) << "the page's need, no more";
+            // Moved up as far as the grown frame must, or left where the clerk put it.
+            const QPoint esperado(onde.x(), naBorda ? tela.bottom() - quadro.height() + 1 : onde.y());
+            EXPECT_EQ(EmTexto(quadro), EmTexto(QRect(esperado, quadro.size())));
+            confere(QStringLiteral("encolhida ") + legenda);
+        });
+        EXPECT_TRUE(falhas.isEmpty()) << (naBorda ? "at the corner: " : "at the top left: ")
+                                      << falhas.join('\n').toStdString();
     }
 }
 

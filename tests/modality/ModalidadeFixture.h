@@ -163,15 +163,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(itens->window()));
         const QModelIndex item = itens->model()->index(i, lista->modelColumn());
         itens->scrollTo(item);
-        // The open list takes no release as a pick until a double-click time has passed, counted by a timer
-        // that a loaded machine may serve late: a click it let pass leaves the list open, and the clerk clicks
-        // again.
+        // The open list takes no release as a pick until a double-click time has passed, counted by a timer. On
+        // a loaded machine the wait may end without serving the events after that time, so they are served once
+        // more: the timer has run when the clerk clicks.
         QTest::qWait(QApplication::doubleClickInterval() + 50);
-        for (int vez = 0; vez < 5; ++vez) {
-            QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(item).center());
-            if (QTest::qWaitFor([itens] { return !itens->window()->isVisible(); }, 1000)) break;
-        }
-        EXPECT_FALSE(itens->window()->isVisible());
+        QCoreApplication::processEvents();
+        QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(item).center());
+        EXPECT_FALSE(itens->window()->isVisible()) << "the list closes on the pick";
         EXPECT_EQ(lista->currentText(), legenda);
     }
 

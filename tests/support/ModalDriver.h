@@ -2,8 +2,10 @@
 // Runs a modal window for real (exec) without blocking the test: the drive
 // step runs from a queued call inside the window's own event loop, once the
 // window is shown and active; a window the step leaves open is then hidden,
-// which ends exec. A window still modal long after (a nested modal window
-// nobody drives) is hidden as well and the test fails, so no test hangs.
+// which ends exec. A drive step takes as long as its events take to be
+// served; but a window left waiting (a nested modal window or loop nobody
+// drives, holding up the step) is hidden after a while and the test fails,
+// so no test hangs.
 //
 //   const ModalRun run = RunModal(janela, [&] { janela.B_Sair->click(); });
 //   EXPECT_FALSE(run.leftOpen);
@@ -15,9 +17,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 namespace kavri::test {
 
@@ -26,10 +31,19 @@ struct ModalRun {
     bool leftOpen = false;           // the drive step left the window shown
 };
 
-inline ModalRun RunModal(QDialog& window, const std::function<void()>& drive) {
+// The event-loop levels at which drive steps are at work now, the innermost last.
+inline std::vector<int>& NiveisGuiados() {
+    static thread_local std::vector<int> niveis;
+    return niveis;
+}
+
+// `espera`: how long a window may be left waiting before it is hidden, in milliseconds.
+inline ModalRun RunModal(QDialog& window, const std::function<void()>& drive, int espera = 10000) {
     ModalRun run;
     const QPointer<QDialog> shown(&window);
     QTimer::singleShot(0, &window, [&run, &drive, shown] {
+        NiveisGuiados().push_back(QThread::currentThread()->loopLevel());
+        const auto fim = qScopeGuard([] { NiveisGuiados().pop_back(); });
         if (!QTest::qWaitForWindowActive(shown)) ADD_FAILURE() << "the modal window never became active";
         drive();
         if (shown && shown->isVisible()) {
@@ -37,14 +51,18 @@ inline ModalRun RunModal(QDialog& window, const std::function<void()>& drive) {
             shown->hide();
         }
     });
+    // A step at work in its own loop, however slowly a loaded machine serves its events, keeps its window; a loop
+    // entered under it that nobody drives is what leaves a window waiting.
     QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
+    QObject::connect(&watchdog, &QTimer::timeout, [&watchdog] {
+        const std::vector<int>& niveis = NiveisGuiados();
+        if (!niveis.empty() && niveis.back() == QThread::currentThread()->loopLevel()) return;
+        watchdog.stop();
         ADD_FAILURE() << "a modal window was left waiting";
         for (int depth = 0; depth < 16; ++depth)
             if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
     });
-    watchdog.start(10000);
+    watchdog.start(espera);
     run.result = window.exec();
     return run;
 }

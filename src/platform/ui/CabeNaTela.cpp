@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 namespace kavri::ui {
 namespace {
@@ -44,6 +45,53 @@ int Dentro(int desejado, int tamanho, int inicio, int extensao) {
     return std::max(inicio, std::min(desejado, inicio + extensao - tamanho));
 }
 
+// What `janela` needs now and the room its screen gives it.
+struct Espaco {
+    QRect area;     // the screen's available area
+    QSize moldura;  // the window manager's frame
+    QSize cabe;     // the largest window whose frame the area holds
+    QSize pedido;   // the window's size hint, grown to what the caller needs and to the scroll bar a cut side brings
+};
+
+std::optional<Espaco> Mede(QWidget* janela, QSize necessario) {
+    const QScreen* tela = janela->screen();
+    if (!tela) return std::nullopt;
+    // Every widget of the window (a child window has its own) asked what it needs now: a hint cached above a
+    // control shown or hidden while its sheet was hidden is never told of the change. Their layouts are redone
+    // before the window's own is asked.
+    const auto pergunta = [janela] {
+        for (QWidget* w : janela->findChildren<QWidget*>())
+            if (w->window() == janela) w->updateGeometry();
+    };
+    pergunta();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* layout = janela->layout()) layout->activate();
+    // Redoing a layout may change a hint that the layout above had already taken again, and the requests that
+    // change posts wait for the event loop: asked once more, every layout takes its widgets' hints as they stand.
+    pergunta();
+    Espaco e{tela->availableGeometry(), Moldura(janela), {}, janela->sizeHint().expandedTo(necessario)};
+    e.cabe = e.area.size() - e.moldura;
+    // Where one side is cut, the scroll bar it brings takes room from the other, which is given it when it fits.
+    const int barra = janela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, janela);
+    if (e.pedido.height() > e.cabe.height()) e.pedido.rwidth() += barra;
+    if (e.pedido.width() > e.cabe.width()) e.pedido.rheight() += barra;
+    return e;
+}
+
+// The window's own scroll areas, a child window's left out.
+QList<AreaRolavel*> Rolagens(QWidget* janela) {
+    QList<AreaRolavel*> r;
+    for (QWidget* w : janela->findChildren<QWidget*>())
+        if (auto* rolagem = dynamic_cast<AreaRolavel*>(w); rolagem && rolagem->window() == janela) r << rolagem;
+    return r;
+}
+
+// The focused control, where it lies in `rolagem`'s content, scrolled into view.
+void MostraFoco(AreaRolavel& rolagem) {
+    if (QWidget* foco = rolagem.window()->focusWidget(); foco && rolagem.widget()->isAncestorOf(foco))
+        MostraInteiro(rolagem, *foco);
+}
+
 }  // namespace
 
 void MostraInteiro(QScrollArea& area, const QWidget& controle) {
@@ -72,38 +120,35 @@ QScrollArea* RolaConteudo(QWidget* conteudo) {
 }
 
 void CabeNaTela(QWidget* janela, QSize necessario) {
-    const QScreen* tela = janela->screen();
-    if (!tela) return;
-    // Every widget of the window (a child window has its own) asked what it needs now: a hint cached above a
-    // control shown or hidden while its sheet was hidden is never told of the change. Their layouts are redone
-    // before the window's own is asked.
-    const QList<QWidget*> widgets = janela->findChildren<QWidget*>();
-    for (QWidget* w : widgets)
-        if (w->window() == janela) w->updateGeometry();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (QLayout* layout = janela->layout()) layout->activate();
-    const QRect area = tela->availableGeometry();
-    const QSize moldura = Moldura(janela);
+    const std::optional<Espaco> espaco = Mede(janela, necessario);
+    if (!espaco) return;
     const QPoint centro = janela->frameGeometry().center();
-    const QSize cabe = area.size() - moldura;
-    QSize tamanho = janela->sizeHint().expandedTo(necessario);
-    // Where one side is cut, the scroll bar it brings takes room from the other, which is given it when it fits.
-    const int barra = janela->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, janela);
-    if (tamanho.height() > cabe.height()) tamanho.rwidth() += barra;
-    if (tamanho.width() > cabe.width()) tamanho.rheight() += barra;
-    janela->resize(tamanho.boundedTo(cabe));
-    const QSize quadro = janela->size() + moldura;
-    janela->move(Dentro(centro.x() - quadro.width() / 2, quadro.width(), area.x(), area.width()),
-                 Dentro(centro.y() - quadro.height() / 2, quadro.height(), area.y(), area.height()));
+    janela->resize(espaco->pedido.boundedTo(espaco->cabe));
+    const QSize quadro = janela->size() + espaco->moldura;
+    janela->move(Dentro(centro.x() - quadro.width() / 2, quadro.width(), espaco->area.x(), espaco->area.width()),
+                 Dentro(centro.y() - quadro.height() / 2, quadro.height(), espaco->area.y(), espaco->area.height()));
     // A window shown again starts from its top left, not where the last use scrolled it, with its focus in view.
-    for (QWidget* w : widgets) {
-        auto* rolagem = dynamic_cast<AreaRolavel*>(w);
-        if (!rolagem || rolagem->window() != janela) continue;
+    for (AreaRolavel* rolagem : Rolagens(janela)) {
         rolagem->horizontalScrollBar()->setValue(0);
         rolagem->verticalScrollBar()->setValue(0);
-        if (QWidget* foco = janela->focusWidget(); foco && rolagem->widget()->isAncestorOf(foco))
-            MostraInteiro(*rolagem, *foco);
+        MostraFoco(*rolagem);
     }
+}
+
+void CresceNaTela(QWidget* janela) {
+    const std::optional<Espaco> espaco = Mede(janela, {});
+    if (!espaco) return;
+    const QSize antes = janela->size();
+    const QSize tamanho = antes.expandedTo(espaco->pedido.boundedTo(espaco->cabe));
+    if (tamanho != antes) {
+        janela->resize(tamanho);
+        // Grown past the area's edge, the frame is moved in just as far as it must.
+        const QRect quadro(janela->frameGeometry().topLeft(), tamanho + espaco->moldura);
+        if (!espaco->area.contains(quadro))
+            janela->move(Dentro(quadro.x(), quadro.width(), espaco->area.x(), espaco->area.width()),
+                         Dentro(quadro.y(), quadro.height(), espaco->area.y(), espaco->area.height()));
+    }
+    for (AreaRolavel* rolagem : Rolagens(janela)) MostraFoco(*rolagem);
 }
 
 }  // namespace kavri::ui

@@ -4,7 +4,8 @@
 // area when the window is built (RolaConteudo); each time the window is shown,
 // once its controls are laid out for the row, it takes the size it needs, no
 // larger than the area less its frame, and its frame is placed inside the
-// area (CabeNaTela).
+// area (CabeNaTela). A window changed while shown grows to what its new
+// content needs and keeps any room the user gave it (CresceNaTela).
 #include <QSize>
 
 class QScrollArea;
@@ -25,5 +26,10 @@ void MostraInteiro(QScrollArea& area, const QWidget& controle);
 // by its screen's available area less the window's frame, and moves it so
 // that its frame lies inside that area, keeping its centre where it fits.
 void CabeNaTela(QWidget* janela, QSize necessario = {});
+
+// Grows the shown top-level `janela` to its size hint where it is smaller, within the same bound, never
+// shrinking it: it stays where it is unless its grown frame would leave the area, and is then moved just inside.
+// Its content keeps its scroll, save to bring the focused control into view.
+void CresceNaTela(QWidget* janela);
 
 }  // namespace kavri::ui

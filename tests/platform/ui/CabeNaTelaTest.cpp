@@ -1,13 +1,17 @@
 // A window fitted to its screen: a content larger than the screen goes into
 // a scroll area and the window's frame stays inside the available area
 // wherever it was, its far corner reached by scrolling; a smaller window
-// keeps the size it asks for; Tab never stops at the scroll area.
+// keeps the size it asks for; Tab never stops at the scroll area. A shown
+// window whose content comes to need more room grows to it, where it stands
+// unless its frame would leave the area, never losing room the user gave it
+// nor the scroll of its content, save to keep the focused control in view.
 #include <gtest/gtest.h>
 
 #include <QDialog>
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -89,6 +93,80 @@ TEST(CabeNaTela, TabGoesFromControlToControlScrollingToEach) {
     QTest::keyClick(j.primeiro, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), j.ultimo) << "the scroll area takes no focus of its own";
     EXPECT_TRUE(kavri::test::Inteiro(*j.ultimo)) << "the focused edit is scrolled into view";
+}
+
+// A small window shown, then framed by the user (as a window manager resizes and moves it) and its content made to
+// need more room.
+class CresceNaTelaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        j.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+    }
+    void arrasta(const QRect& quadro) {
+        j.resize(quadro.size() - (j.frameGeometry().size() - j.size()));
+        j.move(quadro.topLeft());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(j.frameGeometry(), quadro) << "the window manager took the frame";
+    }
+    void pede(QSize conteudo) {
+        j.corpo->setMinimumSize(conteudo);
+        CresceNaTela(&j);
+        QCoreApplication::processEvents();
+    }
+    QPoint rolagem() {
+        const auto* area = j.findChild<QScrollArea*>();
+        return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+    }
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Janela j{{200, 150}};
+};
+
+TEST_F(CresceNaTelaTest, AWindowTheUserMadeLargerKeepsItsSizeAndPlace) {
+    const QRect quadro(area.topLeft() + QPoint(30, 20), j.frameGeometry().size() + QSize(200, 100));
+    arrasta(quadro);
+    pede({300, 200});
+    EXPECT_EQ(j.frameGeometry(), quadro);
+}
+
+TEST_F(CresceNaTelaTest, ASmallerWindowGrowsToItsContentWhereItStands) {
+    const QPoint onde = area.topLeft() + QPoint(10, 10);
+    arrasta({onde, j.frameGeometry().size()});
+    pede({400, 300});
+    EXPECT_EQ(j.size(), j.sizeHint());
+    EXPECT_EQ(j.frameGeometry().topLeft(), onde);
+}
+
+// Near the bottom edge: the grown frame is moved up to the edge and keeps its left side.
+TEST_F(CresceNaTelaTest, AFrameThatWouldGrowPastTheAreaIsMovedJustInside) {
+    const QSize quadro = j.frameGeometry().size();
+    arrasta({QPoint(area.left() + 10, area.bottom() - quadro.height() - 4), quadro});
+    pede({400, 300});
+    EXPECT_EQ(j.size(), j.sizeHint());
+    EXPECT_EQ(j.frameGeometry().left(), area.left() + 10);
+    EXPECT_EQ(j.frameGeometry().bottom(), area.bottom());
+}
+
+// Content larger than the screen: the window takes the area and no more; a scrolled view stays as scrolled while
+// the focus is out of the content, and a focused control the growth pushes out of view is scrolled back into it.
+TEST_F(CresceNaTelaTest, ContentLargerThanTheScreenKeepsItsScrollSaveToShowTheFocus) {
+    pede(area.size() * 2);
+    EXPECT_TRUE(JanelaNaTela(j));
+    auto* rolada = j.findChild<QScrollArea*>();
+    rolada->horizontalScrollBar()->setValue(rolada->horizontalScrollBar()->maximum() / 2);
+    rolada->verticalScrollBar()->setValue(rolada->verticalScrollBar()->maximum() / 2);
+    j.barra->setFocus();
+    const QPoint antes = rolagem();
+    ASSERT_GT(antes.y(), 0);
+    pede(area.size() * 2 + QSize(0, 200));
+    EXPECT_EQ(rolagem(), antes) << "the focus lies outside the content";
+    EXPECT_TRUE(JanelaNaTela(j));
+
+    j.ultimo->setFocus();
+    ASSERT_TRUE(kavri::test::Inteiro(*j.ultimo));
+    pede(area.size() * 2 + QSize(0, 500));
+    EXPECT_TRUE(kavri::test::Inteiro(*j.ultimo)) << "the focused edit the growth pushed down is brought back";
 }
 
 }  // namespace
