@@ -480,7 +480,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action) {
     // A new title discarded leaves nothing to check: the row current afterwards is another title.
     bool novoDescartado = false;
     if (MainTable && !consulta_ && SavedObjectsCount() == 0 && MainTable->CachedUpdates() &&
-        (MainTable->UpdatesPending() || RegistroAlterado(MainTable))) {
+        AlteracoesPendentes()) {
         switch (ui::dialogs().message(ui::MessageKind::Question, kPergunta, ui::MessageButtons::YesNoCancel)) {
         case ui::Answer::Yes: Grava(); break;
         case ui::Answer::No:
@@ -513,7 +513,7 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPrazoAoFechar() {
     q.Open();
     std::int64_t minimo = q.IsEmpty() ? 0 : q.FieldByName("DIAS_MINIMO_VENCIMENTO").AsInteger();
     const std::int64_t dias = q.IsEmpty() ? 0 : q.FieldByName("DIAS").AsInteger();
-    if (!MainTable->UpdatesPending() && !RegistroAlterado(MainTable)) return true;
+    if (!AlteracoesPendentes()) return true;
     db::Query e(kDataBase);
     e.SQL().SetText(kSqlPrazoEmpenho);
     e.ParamByName("chave").SetValue(Chave());

@@ -186,7 +186,9 @@ protected:
 
     // What the rows of the title show from its supplier where they hold none of their own, by the stored column's
     // name: the supplier's register, else its entity's first active account, as the host has them.
-    std::map<std::string, std::string> doFornecedor(double titulo) {
+    // Read once a title: the register does not change under a test.
+    const std::map<std::string, std::string>& doFornecedor(double titulo) {
+        if (const auto lido = fornecedores_.find(titulo); lido != fornecedores_.end()) return lido->second;
         const std::string texto = hostValue(
             "SELECT concat_ws(chr(31), coalesce(f.codigo_banco::text, c.codigo_banco::text, '<null>'),"
             " coalesce(f.codigo_agencia::text, c.agencia, '<null>'), coalesce(f.digito_agencia, c.digito_agencia, '<null>'),"
@@ -201,7 +203,7 @@ protected:
         const char* colunas[] = {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "digito_agencia_fornecedor",
                                  "conta_corrente_fornecedor", "digito_conta_fornecedor", "tipo_pessoa_favorecido",
                                  "tipo_chave", "chave_pix"};
-        std::map<std::string, std::string> r;
+        std::map<std::string, std::string>& r = fornecedores_[titulo];
         for (int i = 0; i < int(std::size(colunas)); ++i) r[colunas[i]] = valores.value(i).toStdString();
         return r;
     }
@@ -209,9 +211,8 @@ protected:
     // The payee bank's default bar-code type, as the host's table of types gives it; "<null>" where it has none.
     std::string tipoPadraoDe(const std::string& banco) {
         if (banco == "<null>" || banco.empty()) return "<null>";
-        const std::string tipo = hostValue("SELECT coalesce(min(id_tipo_codbar)::text, '<null>') FROM kavri_fin.tipo_codbar"
-                                           " WHERE codigo_banco = " + banco + " AND codigo_barra_padrao = 1");
-        return tipo;
+        return hostValue("SELECT coalesce(min(id_tipo_codbar)::text, '<null>') FROM kavri_fin.tipo_codbar"
+                         " WHERE codigo_banco = " + banco + " AND codigo_barra_padrao = 1");
     }
 
     // What "Grava" stores of a stored row nobody changed, from what the row held (`antes`), what its supplier gives a
@@ -309,6 +310,9 @@ protected:
         if (run.leftOpen) return {};
         return committedValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade");
     }
+
+private:
+    std::map<double, std::map<std::string, std::string>> fornecedores_;
 };
 
 }  // namespace kavri::test

@@ -197,6 +197,10 @@ TEST_F(Gravada, AStoredRowWithoutAnAccountShowsTheAccountItsKindsRuleLeavesAndSt
         std::map<std::string, std::string> aberta;
         muda(id, [&] {
             aberta = nasEdits();
+            if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+                janela->grab().save(QString::fromLocal8Bit(pasta) + QStringLiteral("/ModalidadeGravada%1-%2.png")
+                                                                         .arg(c.banco)
+                                                                         .arg(QString::fromLatin1(c.codigo)));
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
         EXPECT_EQ(perguntas(), 0);
@@ -218,10 +222,9 @@ TEST_F(Gravada, AStoredRowWithoutAnAccountShowsTheAccountItsKindsRuleLeavesAndSt
             QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
         });
         ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
-        const auto depois = gravada(std::to_string(id));
-        for (const auto& coluna : {"codigo_banco_fornecedor", "codigo_agencia_fornecedor", "digito_agencia_fornecedor",
-                                   "conta_corrente_fornecedor", "digito_conta_fornecedor", "tipo_chave", "chave_pix"})
-            EXPECT_EQ(depois.at(coluna), esperada.at(coluna)) << coluna;
+        const auto depois = armazenada(std::to_string(id));
+        for (const char* coluna : kConta) EXPECT_EQ(depois.at(coluna), esperada.at(coluna)) << coluna;
+        for (const char* coluna : {"tipo_chave", "chave_pix"}) EXPECT_EQ(depois.at(coluna), esperada.at(coluna)) << coluna;
         int comparadas = 0;
         const QStringList diferentes = diferentesDasEdits(depois, edits, comparadas);
         EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join(", ").toStdString();

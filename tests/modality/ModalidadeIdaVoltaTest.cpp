@@ -25,15 +25,14 @@ TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
             const std::string onde = std::string(p.lista) + " \"" + legenda.toStdString() + "\"";
             ++tipos;
             ASSERT_FALSE(id.empty()) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
-            const auto antes = gravada(id);
+            const auto antes = armazenada(id);
             const auto esperada = gravadaSemMudar(antes, p.leiaute);
-            const auto naJanela = gravadaSemMudar(armazenada(id), p.leiaute);
 
             origem->AbreTitulo(kTitulo);
             dialogs_.clear();
             QStringList mudadas, perdidas;
             altera(std::stoi(id), [&] {
-                mudadas = alteradas(naJanela);
+                mudadas = alteradas(esperada);
                 perdidas = escolhasPerdidas();
                 QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
             });
@@ -48,7 +47,7 @@ TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
                 edits = nasEdits();
                 QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
             });
-            const auto depois = gravada(id);
+            const auto depois = armazenada(id);
             for (const auto& [coluna, valor] : esperada) {
                 ++colunasComparadas;
                 const auto it = depois.find(coluna);
@@ -85,16 +84,15 @@ TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
         const double titulo = linha.section(':', 1, 1).toDouble();
         origem = std::make_unique<OrigemTeste>(titulo);
         janela = std::make_unique<TF_Titulo_Pagar_Detalhe_Modalidade>(*origem);
-        const auto antes = gravada(id);
+        const auto antes = armazenada(id);
         const std::string leiaute = hostValue("SELECT coalesce(max(leiaute_pagfor), '') FROM kavri_fin.banco WHERE codigo_banco = " +
                                               (antes.at("codigo_banco_modalidade") == "<null>" ? std::string("0")
                                                                                                : antes.at("codigo_banco_modalidade")));
         const auto esperada = gravadaSemMudar(antes, leiaute);
-        const auto naJanela = gravadaSemMudar(armazenada(id), leiaute);
         dialogs_.clear();
         QStringList mudadas;
         altera(std::stoi(id), [&] {
-            mudadas = alteradas(naJanela);
+            mudadas = alteradas(esperada);
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
         EXPECT_EQ(perguntas(), 0) << "row " << id;
@@ -108,7 +106,7 @@ TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
             edits = nasEdits();
             QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
         });
-        const auto depois = gravada(id);
+        const auto depois = armazenada(id);
         for (const auto& [coluna, valor] : esperada)
             EXPECT_EQ(depois.at(coluna), valor) << "row " << id << " " << coluna;
         int comparadas = 0;
@@ -117,7 +115,7 @@ TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
         origem->AbreTitulo(titulo);
         dialogs_.clear();
         altera(std::stoi(id), [&] {
-            mudadas = alteradas(naJanela);
+            mudadas = alteradas(esperada);
             QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
         });
         EXPECT_EQ(perguntas(), 0) << "row " << id << " saved";
