@@ -44,12 +44,19 @@ protected:
         QCoreApplication::processEvents();
         return true;
     }
-    // The clerk opens the tax sheet by its tab.
-    void abreTributo() {
+    // After a tick: the row is an FGTS payment of a company, and the tax sheet's tab is shown; the clerk opens
+    // that sheet by its tab. The FGTS identification edit, where he reaches it, or null.
+    QLineEdit* marcada(const char* caso) {
+        EXPECT_TRUE(caixa()->isChecked());
+        EXPECT_EQ(texto("PAGAMENTO_FGTS"), "1");
+        EXPECT_EQ(texto("TIPO_CONTRIBUINTE"), "2");
+        guarda(caso);
         const int i = folhas()->indexOf(c("TabTributoBB"));
-        ASSERT_TRUE(AoAlcance(*folhas()->tabBar()));
+        if (!folhas()->isTabVisible(i) || !AoAlcance(*folhas()->tabBar())) return nullptr;
         QTest::mouseClick(folhas()->tabBar(), Qt::LeftButton, {}, folhas()->tabBar()->tabRect(i).center());
-        ASSERT_EQ(ativa("TabTributoBB"), QStringLiteral("TabTributoBB"));
+        EXPECT_EQ(ativa("TabTributoBB"), QStringLiteral("TabTributoBB"));
+        auto* id = qobject_cast<QLineEdit*>(c("dbeIdFgtsBB"));
+        return AoAlcance(*id) ? id : nullptr;
     }
 };
 
@@ -64,14 +71,8 @@ TEST_F(FgtsBrasil, ANewBarCodeRowIsTickedAsAnFgtsPaymentSavedAndTickedAgainAfter
         EXPECT_FALSE(abaTributo()) << "no tax sheet before the tick";
         guarda("nova-desmarcada");
         ASSERT_TRUE(clicaCaixa()) << "the box lies on the sheet the kind opens";
-        EXPECT_TRUE(caixa()->isChecked());
-        EXPECT_EQ(texto("PAGAMENTO_FGTS"), "1");
-        EXPECT_EQ(texto("TIPO_CONTRIBUINTE"), "2");
-        ASSERT_TRUE(abaTributo()) << "the tick brings the tax sheet";
-        guarda("nova-marcada");
-        abreTributo();
-        auto* id = qobject_cast<QLineEdit*>(c("dbeIdFgtsBB"));
-        ASSERT_TRUE(id && AoAlcance(*id)) << "the FGTS panel shows its identification";
+        QLineEdit* id = marcada("nova-marcada");
+        ASSERT_TRUE(id) << "the tick brings the tax sheet with the FGTS panel";
         QTest::mouseClick(id, Qt::LeftButton);
         QTest::keyClicks(id, kIdFgts);
         QTest::keyClick(id, Qt::Key_Tab);
@@ -99,13 +100,8 @@ TEST_F(FgtsBrasil, ANewBarCodeRowIsTickedAsAnFgtsPaymentSavedAndTickedAgainAfter
         EXPECT_EQ(ativa("TabDupBancariaBB"), QStringLiteral("TabDupBancariaBB"));
         guarda("gravada-desmarcada");
         ASSERT_TRUE(clicaCaixa()) << "the unticked box is still there to tick";
-        EXPECT_EQ(texto("PAGAMENTO_FGTS"), "1");
-        EXPECT_EQ(texto("TIPO_CONTRIBUINTE"), "2");
-        ASSERT_TRUE(abaTributo()) << "ticked again, the tax sheet is back";
-        guarda("gravada-marcada");
-        abreTributo();
-        auto* id = qobject_cast<QLineEdit*>(c("dbeIdFgtsBB"));
-        EXPECT_TRUE(AoAlcance(*id)) << "with the FGTS panel";
+        const QLineEdit* id = marcada("gravada-marcada");
+        ASSERT_TRUE(id) << "ticked again, the tax sheet with the FGTS panel is back";
         EXPECT_EQ(id->text(), kIdFgts);
         QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
     });
