@@ -19,7 +19,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabBrasil() {
                    NOMEADO(cadBanco));
     CodigoBarras(boleto, NOMEADO(rgTipoLayoutBB), NOMEADO(edtCodBarBB));
 
-    Aba(pgFormaLancBB, QStringLiteral("TabTributoBB"), QStringLiteral("Tributo"));
+    // Rows from the top: the tax panels go in above the sheet's stretch.
+    Folha(Aba(pgFormaLancBB, QStringLiteral("TabTributoBB"), QStringLiteral("Tributo")), DS_Titulo_Modalidade);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTabSantander() {

@@ -11,6 +11,7 @@
 #include "ModalidadeTela.h"
 #include "ModalidadeTipos.h"
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "ui/CabeNaTela.h"
 #include "ui/EventGuard.h"
 #include "ui/TabPages.h"
 
@@ -132,6 +133,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipoAntigo(ui::DBComboBox* lista
     if (codigo.isEmpty() || !Editando()) return;
     Campo("MODALIDADE_PAGAMENTO").SetAsString(codigo.toStdString());
     AplicaTela(pagina);
+    // The sheets the kind laid out get the room they need, as on the pages the screen configuration lays out.
+    if (isVisible()) ui::CresceNaTela(this);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change() { EscolheTipoAntigo(DBComboBox1, tela::BradescoAntigoLista()); }

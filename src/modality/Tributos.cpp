@@ -133,9 +133,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTributos() {
     CkBPgtoFGTSSicoob = Fgts(folha("TbSContasTributosComCodigoBarrasSicoob"), "CkBPgtoFGTSSicoob", DS_Titulo_Modalidade);
     cxDBCheckBox1 = Fgts(folha("tabSofisaContasTributosComCodigoBarras"), "cxDBCheckBox1", DS_Titulo_Modalidade);
     cxDBCheckBox2 = Fgts(folha("tabBanrisulContasTributosComCodigoBarras"), "cxDBCheckBox2", DS_Titulo_Modalidade);
-    // Unticked it keeps the toolkit's false, which the number column takes as 0.
+    // On the slip sheet, beside the bar code: kind "11" opens that sheet whether the box is ticked or not, and
+    // ticking it brings the tax sheet with the FGTS panel. Unticked the Real box keeps the toolkit's false, which
+    // the number column takes as 0.
     ckPagFGTSReal = Fgts(edtCodBarReal->parentWidget(), "ckPagFGTSReal", DS_Titulo_Modalidade);
-    ckPagFGTSBB = Fgts(folha("TabTributoBB"), "ckPagFGTSBB", DS_Titulo_Modalidade);
+    ckPagFGTSBB = Fgts(edtCodBarBB->parentWidget(), "ckPagFGTSBB", DS_Titulo_Modalidade);
     for (ui::DBCheckBox* c : {CkBPgtoFGTSSicoob, cxDBCheckBox1, cxDBCheckBox2, ckPagFGTSReal, ckPagFGTSBB})
         ui::connectGuarded(c, &QAbstractButton::clicked, this, [this] { CkBPgtoFGTSSicoobPropertiesChange(); });
 }

@@ -1,13 +1,15 @@
 // The payment-modality window gives each page the room it needs, on a
 // laptop's screen and on a larger one (the suite runs once per size): on a
 // new row the clerk types the paying bank, then picks a kind (right after the
-// bank, or every kind of the list in turn) and, where the kind's sheet has
-// one, chooses the typed line; after every change the window's frame lies
+// bank, or every kind of every page's list in turn, opening each sheet the
+// kind shows and ticking its FGTS box) and, where the kind's sheet has one,
+// chooses the typed line; after every change the window's frame lies
 // inside the screen, no scroll bar shows where the screen has room for a
 // larger window, and every control shown is whole (reached by scrolling where
-// the screen is too small). Room the clerk gave the window by dragging its
-// frame stays through later picks, where it is and as scrolled; a window
-// smaller than a pick's page grows, moved only as far as the screen asks.
+// the screen is too small) and takes a click at its centre. Room the clerk
+// gave the window by dragging its frame stays through later picks, where it
+// is and as scrolled; a window smaller than a pick's page grows, moved only as
+// far as the screen asks.
 // Grabs go where KAVRI_PNG_DIR points.
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -89,9 +91,17 @@ protected:
                                   qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
             if (!controle || !w->isVisible() || qobject_cast<QTabBar*>(w->parentWidget()) || w->window() != janela.get())
                 continue;
-            if (rola ? !AoAlcance(*w) : !Inteiro(*w)) fora << nome(*w);
+            if (rola ? !AoAlcance(*w) : !Inteiro(*w))
+                fora << nome(*w);
+            else if (!CliqueNoCentroChega(*w))
+                fora << nome(*w) + QStringLiteral(" under another control at its centre");
         }
         return fora;
+    }
+    // A click at the centre of `w` lands on it (or on a part of it), not on a control laid over it.
+    bool CliqueNoCentroChega(QWidget& w) {
+        const QWidget* alvo = janela->childAt(w.mapTo(janela.get(), w.rect().center()));
+        return alvo && (alvo == &w || w.isAncestorOf(alvo));
     }
     void guarda(const QString& caso) {
         if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
@@ -169,6 +179,43 @@ protected:
             clicaOpcao(layout, layout->Items().value(0));
         }
     }
+    // Each other sheet whose tab the page shows, opened by its tab, then the one the kind opened again.
+    void abreAsFolhas(const QString& caso, const std::function<void(const QString&)>& confere) {
+        QTabWidget* folhas = nullptr;
+        for (QTabWidget* t : janela->PageControl1->currentWidget()->findChildren<QTabWidget*>())
+            if (t->isVisible()) folhas = t;
+        if (!folhas) return;
+        const int aberta = folhas->currentIndex();
+        for (int i = 0; i < folhas->count(); ++i) {
+            if (i == aberta || !folhas->isTabVisible(i)) continue;
+            ASSERT_TRUE(AoAlcance(*folhas->tabBar())) << caso.toStdString();
+            QTest::mouseClick(folhas->tabBar(), Qt::LeftButton, {}, folhas->tabBar()->tabRect(i).center());
+            ASSERT_EQ(folhas->currentIndex(), i) << caso.toStdString() << ": the tab opens its sheet";
+            confere(caso + u' ' + folhas->widget(i)->objectName());
+        }
+        QTest::mouseClick(folhas->tabBar(), Qt::LeftButton, {}, folhas->tabBar()->tabRect(aberta).center());
+    }
+    // The FGTS box the kind's sheet shows, if any.
+    ui::DBCheckBox* fgtsMostrado() {
+        for (ui::DBCheckBox* b : janela->findChildren<ui::DBCheckBox*>())
+            if (b->isVisible() && b->DataLink()->DataField() == QLatin1String("PAGAMENTO_FGTS")) return b;
+        return nullptr;
+    }
+    // The kind picked as `escolhe` picks it, then every sheet the page shows opened; where the sheet has an FGTS
+    // box, ticked and its sheets opened again, then unticked.
+    void escolheEAbre(QComboBox* lista, const QString& legenda, const QString& caso,
+                      const std::function<void(const QString&)>& confere) {
+        escolhe(lista, legenda, caso, confere);
+        abreAsFolhas(caso + u' ' + legenda.trimmed(), confere);
+        if (ui::DBCheckBox* fgts = fgtsMostrado()) {
+            for (const char* estado : {" FGTS", " sem FGTS"}) {
+                ASSERT_TRUE(AoAlcance(*fgts)) << caso.toStdString();
+                QTest::mouseClick(fgts, Qt::LeftButton, {}, QPoint(8, fgts->height() / 2));
+                confere(caso + QString::fromLatin1(estado));
+                abreAsFolhas(caso + QString::fromLatin1(estado), confere);
+            }
+        }
+    }
 };
 
 const Pagina kSantander{33, "CNAB 240", "dbFormaLancamentoSantander"};
@@ -176,6 +223,20 @@ const Pagina kSicoob{756, "CNAB 240", "DBLkC_ModalidadeSicoob"};
 const Pagina kBradesco{237, "CNAB 240", "DBCBFormaLancamentoBradesco"};
 const Pagina kBrasil{1, "CNAB 240", "dbFormaLancamento"};
 const Pagina kItau{341, "CNAB 240", "dbFormaLancamentoItau"};
+// Every page the window shows for a paying bank.
+const Pagina kPaginas[] = {kBrasil,
+                           kSantander,
+                           {41, "CNAB 240", "cmbBanrisulModalidade"},
+                           {237, "PAGFOR", "DBComboBox1"},
+                           kBradesco,
+                           kItau,
+                           {356, "CNAB 240", "dbFormaLancamentoReal"},
+                           {399, "CNAB 240", "DBComboBox2"},
+                           {409, "CNAB 240", "dbFormaLancamentoUnb"},
+                           {422, "CNAB 240", "cmbSafraModalidade"},
+                           {637, "CNAB 240", "cmbSofisaModalidade"},
+                           {745, "CNAB 240", "dbFormaLancamentoCtb"},
+                           kSicoob};
 
 // A kind picked on a new row right after its bank, and on a slip sheet the typed line chosen.
 TEST_F(Espaco, TheKindPickedAfterTheBankGetsTheRoomItsPageNeeds) {
@@ -193,19 +254,31 @@ TEST_F(Espaco, TheKindPickedAfterTheBankGetsTheRoomItsPageNeeds) {
     }
 }
 
-// Every kind of these pages picked one after the other on one new row, each taking the room its page needs.
-TEST_F(Espaco, EachKindPickedInTurnGetsTheRoomItsPageNeeds) {
-    for (const Pagina& p : {kSantander, kSicoob, kBradesco, kBrasil, kItau}) {
-        const QStringList falhas = novaLinha(p, [&](QComboBox* lista, const auto& confere) {
-            for (int i = 0; i < lista->count(); ++i) {
-                const QString legenda = lista->itemText(i);
-                if (legenda.trimmed().isEmpty() || legenda == lista->currentText()) continue;
-                escolhe(lista, legenda, QString::fromLatin1(p.lista) + u'-' + QString::number(i), confere);
-            }
-        });
-        EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
-    }
+// Every kind of a page picked one after the other on one new row, each taking the room its page needs, with every
+// sheet the kind shows opened by its tab and, where its sheet has one, the FGTS box ticked and unticked.
+class EspacoPorPagina : public Espaco, public ::testing::WithParamInterface<Pagina> {};
+
+TEST_P(EspacoPorPagina, EachKindPickedInTurnGetsTheRoomItsPageNeeds) {
+    const Pagina& p = GetParam();
+    int tipos = 0;
+    const QStringList falhas = novaLinha(p, [&](QComboBox* lista, const auto& confere) {
+        abreAsFolhas(QString::fromLatin1(p.lista), confere);
+        for (int i = 0; i < lista->count(); ++i) {
+            const QString legenda = lista->itemText(i);
+            if (legenda.trimmed().isEmpty()) continue;
+            ++tipos;
+            if (legenda == lista->currentText()) continue;
+            escolheEAbre(lista, legenda, QString::fromLatin1(p.lista) + u'-' + QString::number(i), confere);
+        }
+    });
+    EXPECT_GT(tipos, 1) << "the page offers its kinds";
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Paginas, EspacoPorPagina, ::testing::ValuesIn(kPaginas),
+                         [](const ::testing::TestParamInfo<Pagina>& i) {
+                             return std::string(i.param.lista) + '_' + std::to_string(i.param.banco);
+                         });
 
 // The clerk makes a new row's window larger than its page and moves it; kinds whose sheets need no more room keep
 // its size, its place and its scroll.
@@ -242,12 +315,9 @@ TEST_F(Espaco, AWindowDraggedLargerKeepsItsSizeAndPlaceAsTheFgtsBoxChanges) {
         arrasta(QRect(telaLivre().topLeft() + QPoint(30, 20), maior));
         const Lugar arrastado = lugar();
         ASSERT_EQ(arrastado.quadro.size(), maior) << "the window manager gave the window that size";
-        // The box is on the tax sheet, which the clerk opens by its tab.
-        QTabWidget* folhas = abas(janela->ckPagFGTSBB);
-        const int tributo = folhas->indexOf(c("TabTributoBB"));
-        ASSERT_TRUE(folhas->isTabVisible(tributo)) << "the stored FGTS row shows its tax sheet's tab";
-        ASSERT_TRUE(AoAlcance(*folhas->tabBar()));
-        QTest::mouseClick(folhas->tabBar(), Qt::LeftButton, {}, folhas->tabBar()->tabRect(tributo).center());
+        // The box is on the slip sheet, which the kind opens.
+        ASSERT_EQ(ativa("TabDupBancariaBB"), QStringLiteral("TabDupBancariaBB"));
+        ASSERT_TRUE(aba("TabTributoBB")) << "the stored FGTS row shows its tax sheet's tab";
         ASSERT_TRUE(AoAlcance(*fgts) && fgts->isChecked()) << "the stored row shows its FGTS box ticked";
         const Lugar rolado = lugar();
         QTest::mouseClick(fgts, Qt::LeftButton, {}, QPoint(8, fgts->height() / 2));
