@@ -1,5 +1,5 @@
 // A modality row the clerk made reopens as it was stored: every kind of every
-// bank page made by keys and mouse, saved, reopened (nothing changed, no
+// bank page (one case a page) made by keys and mouse, saved, reopened (nothing changed, no
 // question on "Sair") and saved again unchanged but for the payee columns it
 // had none of, which take the supplier's, and what the show's rules write,
 // each as the visible edits showed it; and a choice the clerk made in a
@@ -13,13 +13,16 @@
 namespace kavri::test {
 namespace {
 
-TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
-    int tipos = 0, paginas = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0, colunasNasEdits = 0,
+// One case a bank page.
+class IdaVoltaDaPagina : public IdaVolta, public ::testing::WithParamInterface<PaginaDeTipos> {};
+
+TEST_P(IdaVoltaDaPagina, EveryKindOfThePageReopensAsStoredAndSavesUnchanged) {
+    int tipos = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0, colunasNasEdits = 0,
         diferentesNasEdits = 0;
-    for (const PaginaDeTipos& p : kPaginas) {
+    const PaginaDeTipos& p = GetParam();
+    {
         const QStringList legendas = legendasDa(p);
         ASSERT_FALSE(legendas.isEmpty()) << p.lista;
-        ++paginas;
         for (QString legenda : legendas) {
             const std::string id = faz(p, legenda);
             const std::string onde = std::string(p.lista) + " \"" + legenda.toStdString() + "\"";
@@ -62,15 +65,17 @@ TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
             EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
         }
     }
-    EXPECT_EQ(paginas, 13);
     EXPECT_EQ(perguntasFeitas, 0);
     EXPECT_EQ(colunasMudadas, 0);
     EXPECT_GT(colunasNasEdits, 0);
-    std::cout << "round trip: " << tipos << " kinds over " << paginas << " pages, " << colunasComparadas
+    std::cout << "round trip: " << p.lista << ": " << tipos << " kinds, " << colunasComparadas
               << " columns compared with the answer, " << colunasMudadas << " differ; " << colunasNasEdits
               << " compared with the visible edits, " << diferentesNasEdits << " differ; " << perguntasFeitas
               << " questions asked\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaDaPagina, ::testing::ValuesIn(kPaginas),
+                         [](const ::testing::TestParamInfo<PaginaDeTipos>& p) { return NomeDaPagina(p.param); });
 
 // Every demo row opens and closes without a question, and saving it unchanged stores what it held.
 TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
