@@ -41,6 +41,22 @@ inline std::string NomeDaPagina(const PaginaDeTipos& p) {
     return "Banco" + std::to_string(p.banco) + "_" + leiaute;
 }
 
+// A page's kinds are gone through in two cases, those at even and those at odd places of its list, so that no case
+// runs long on the longest lists.
+struct ParteDaPagina {
+    PaginaDeTipos pagina;
+    int parte;  // 0 even places, 1 odd
+};
+inline std::vector<ParteDaPagina> PartesDasPaginas() {
+    std::vector<ParteDaPagina> r;
+    for (const PaginaDeTipos& p : kPaginas)
+        for (int parte : {0, 1}) r.push_back({p, parte});
+    return r;
+}
+inline std::string NomeDaParte(const ParteDaPagina& p) {
+    return NomeDaPagina(p.pagina) + (p.parte == 0 ? "_Pares" : "_Impares");
+}
+
 inline constexpr int kTitulo = 900;
 
 // A published Banco do Brasil slip's bar code.

@@ -1,11 +1,11 @@
-// A stored row the clerk changes: on every bank page, one case each, a row
-// stored with its own payee account and one stored as the DDA tick stores it
-// (no account of its own) are each changed through the window to every other
-// kind of the page's list, a slip code typed where the kind takes one, saved
-// with "Grava", and read back: the payee account, the kind, its purpose, the
-// payee bank's bar-code type and the pieces its layout cuts from the code are
-// stored as the pick rules give them; the other columns as the window showed
-// them before "Grava".
+// A stored row the clerk changes: on every bank page, a case each half of its
+// kinds, a row stored with its own payee account and one stored as the DDA
+// tick stores it (no account of its own) are each changed through the window
+// to every other kind of the page's list, a slip code typed where the kind
+// takes one, saved with "Grava", and read back: the payee account, the kind,
+// its purpose, the payee bank's bar-code type and the pieces its layout cuts
+// from the code are stored as the pick rules give them; the other columns as
+// the window showed them before "Grava".
 #include <iostream>
 
 #include "IdaVoltaFixture.h"
@@ -34,7 +34,7 @@ constexpr std::pair<const char*, const char*> kBoletos[] = {
 enum class Guardada { ContaPropria, MarcaDda };
 
 struct Caso {
-    PaginaDeTipos pagina;
+    ParteDaPagina parte;
     Guardada guardada;
 };
 
@@ -138,7 +138,7 @@ protected:
 };
 
 TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsThePickRulesGiveIt) {
-    const PaginaDeTipos& p = GetParam().pagina;
+    const PaginaDeTipos& p = GetParam().parte.pagina;
     const Guardada g = GetParam().guardada;
     const char* como = g == Guardada::ContaPropria ? "own account" : "DDA tick";
     const int colunasDaTabela = std::stoi(hostValue(
@@ -159,9 +159,11 @@ TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsT
         });
         hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " + id);
     }
-    const bool listado = legendas.contains(mostrado);
-    for (const QString& legenda : legendas) {
-        if (listado && legenda == mostrado) continue;
+    int esperadas = 0;
+    for (qsizetype i = GetParam().parte.parte; i < legendas.size(); i += 2) {
+        const QString& legenda = legendas[i];
+        if (legenda == mostrado) continue;
+        ++esperadas;
         const std::string onde = std::string(p.lista) + " " + como + " -> \"" + legenda.toStdString() + "\"";
         SCOPED_TRACE(onde);
         const std::string id = guarda(p, g);
@@ -239,7 +241,7 @@ TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsT
             ADD_FAILURE() << onde << ": " << coluna << " shown " << mostrada->second << ", stored " << valor;
         }
     }
-    EXPECT_EQ(linhasMudadas, int(legendas.size()) - (listado ? 1 : 0));
+    EXPECT_EQ(linhasMudadas, esperadas);
     EXPECT_EQ(diferentesDaResposta, 0);
     EXPECT_EQ(diferentesDaJanela, 0);
     EXPECT_EQ(diferentesNasEdits, 0);
@@ -252,14 +254,14 @@ TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsT
 
 std::vector<Caso> Casos() {
     std::vector<Caso> r;
-    for (const PaginaDeTipos& p : kPaginas)
+    for (const ParteDaPagina& p : PartesDasPaginas())
         for (Guardada g : {Guardada::ContaPropria, Guardada::MarcaDda}) r.push_back({p, g});
     return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaGravada, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& c) {
-                             return NomeDaPagina(c.param.pagina) +
+                             return NomeDaParte(c.param.parte) +
                                     (c.param.guardada == Guardada::ContaPropria ? "_ContaPropria" : "_MarcaDda");
                          });
 
