@@ -1,11 +1,13 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QPalette>
+#include <algorithm>
 #include <string_view>
 
 #include "ModalidadeFolha.h"
 #include "ModalidadeTela.h"
 #include "ModalidadeTextos.h"
+#include "ModalidadeTipos.h"
 #include "framework/Manipuladores.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
@@ -47,6 +49,16 @@ const QStringList kColunasFavorecido{
     QStringLiteral("DIGITO_AGENCIA_FORNECEDOR"), QStringLiteral("DIGITO_CONTA_FORNECEDOR"),
     QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"),   QStringLiteral("CONTA_CORRENTE_FORNECEDOR"),
     QStringLiteral("CNPJ_CPF_FAVORECIDO")};
+
+// What the show of a PIX row empties: the payee account, and the other kind of PIX's data.
+std::vector<const char*> EsvaziadasDoPix(const std::string& tipo) {
+    if (tipo != "45" && tipo != "47") return {};
+    std::vector<const char*> r{"CODIGO_BANCO_FORNECEDOR",   "BANCO_CREDITO",           "CODIGO_AGENCIA_FORNECEDOR",
+                               "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"};
+    if (tipo == "45") r.push_back("PIX_QRCODE");
+    else r.insert(r.end(), {"TIPO_CHAVE", "CHAVE_PIX"});
+    return r;
+}
 
 void FontePlana(QWidget* w) {
     QFont f = w->font();
@@ -141,6 +153,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
+    ConectaEmprestadas();
     ConectaBancos();
     ConectaPix();
     ConectaRegras();
@@ -223,15 +236,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
     ConfiguraTelaModalidade();
     if (Inserindo()) ContaDoFornecedor();
     // A PIX row carries no payee account, and each kind of PIX drops the other kind's data.
-    if (modalidade == "45" || (modalidade == "47" && !Inserindo())) {
-        LimpaContaFavorecido();
-        if (modalidade == "45") {
-            LimpaColuna("PIX_QRCODE");
-        } else {
-            LimpaColuna("TIPO_CHAVE");
-            LimpaColuna("CHAVE_PIX");
-        }
-    }
+    if (modalidade == "45" || (modalidade == "47" && !Inserindo()))
+        for (const char* coluna : EsvaziadasDoPix(modalidade)) LimpaColuna(coluna);
+    EsvaziaEmprestadasDoTipo();
     const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
     const bool semFavorecido = favorecido.IsNull() || favorecido.AsFloat() == 0;
     B_AtualizaCadForn->setEnabled(semFavorecido);
@@ -240,6 +247,52 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
     if (!semFavorecido && favorecido.AsFloat() > 0) BloqueiaFavorecido();
     NovoCodBanco = Campo("CODIGO_BANCO_FORNECEDOR").AsValue();
     ui::CabeNaTela(this);
+}
+
+// A stored row's column that holds nothing of its own shows from the supplier what the kind's pick leaves of it: a
+// kind whose pick clears the account shows it cleared, as it is stored and shown again. The Banco do Brasil page's
+// show runs its pick's steps whole.
+void TF_Titulo_Pagar_Detalhe_Modalidade::EsvaziaEmprestadasDoTipo() {
+    const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
+    if (Inserindo() || banco == 1) return;
+    const char* pagina = tela::PaginaDoBanco(banco, leiaute_pagfor == QLatin1String("CNAB 240"));
+    const std::string codigo = Campo("MODALIDADE_PAGAMENTO").AsString();
+    for (const tipos::Lista& l : tipos::Listas()) {
+        if (!pagina || std::string_view(l.pagina) != pagina) continue;
+        for (const tipos::Tipo& t : l.tipos) {
+            if (codigo != t.codigo) continue;
+            for (const tipos::Passo& p : t.passos)
+                if (!p.naInclusao && (!p.valor || !*p.valor) && vazias_.contains(QLatin1String(p.coluna)))
+                    LimpaColuna(p.coluna, p.valor != nullptr);
+        }
+    }
+}
+
+// The clerk's pick of a kind runs this first, before the kind's own steps: what the show emptied by the stored kind's
+// rule in a column the row holds nothing of comes back as the row was read (the supplier's), unless the clerk gave it
+// a value or the kind picked empties it at its own show.
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaEmprestadas() {
+    std::vector<QComboBox*> listas{DBComboBox1, DBComboBox2, cmbBanrisulModalidade, cmbSafraModalidade,
+                                   cmbSofisaModalidade, DBLkC_ModalidadeSicoob};
+    for (const tipos::Lista& l : tipos::Listas()) listas.push_back(findChild<QComboBox*>(QString::fromLatin1(l.nome)));
+    for (QComboBox* lista : listas)
+        ui::connectGuarded(lista, &QComboBox::activated, this, [this, lista] {
+            // The fixed lists hold the code of each caption; the host's lists have written theirs by now.
+            const QString codigo = lista->currentData().toString();
+            if (Editando())
+                DevolveEmprestadas(codigo.isEmpty() ? Campo("MODALIDADE_PAGAMENTO").AsString() : codigo.toStdString());
+        });
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DevolveEmprestadas(const std::string& tipo) {
+    const std::vector<const char*> doPix = EsvaziadasDoPix(tipo);
+    for (const auto& [coluna, mostrada] : mostradas_) {
+        if (!ToText(mostrada).empty()) continue;
+        const QByteArray nome = coluna.toLatin1();
+        if (std::any_of(doPix.begin(), doPix.end(), [&nome](const char* c) { return nome == c; })) continue;
+        db::Field& f = Campo(nome.constData());
+        if (f.AsString().empty() && !db::IsNull(f.OldValue())) f.SetValue(f.OldValue());
+    }
 }
 
 // A new row's empty payee account from the supplier's register, each column on its own: one that fails leaves

@@ -353,6 +353,11 @@ private:
     void LeColunasVazias();
     // What the show of a stored row left in those columns, where it is not what the row was read with.
     void LembraMostradas();
+    // The stored kind's pick steps that clear the payee columns, on the columns the row holds nothing of.
+    void EsvaziaEmprestadasDoTipo();
+    void ConectaEmprestadas();
+    // Before a pick of `tipo`: the columns the show emptied of what the row was read with get it back.
+    void DevolveEmprestadas(const std::string& tipo);
     // The show of a stored row is running: its rules lay the row out and keep what it stores.
     bool ExibindoGravada() const;
     bool exibindo_ = false;

@@ -34,6 +34,29 @@ inline constexpr PaginaDeTipos kPaginas[] = {
     {637, "CNAB 240", "cmbSofisaModalidade"},        {745, "CNAB 240", "dbFormaLancamentoCtb"},
     {756, "CNAB 240", "DBLkC_ModalidadeSicoob"}};
 
+// The page's name in a case's name: its bank and layout.
+inline std::string NomeDaPagina(const PaginaDeTipos& p) {
+    std::string leiaute = p.leiaute;
+    std::erase(leiaute, ' ');
+    return "Banco" + std::to_string(p.banco) + "_" + leiaute;
+}
+
+// A page's kinds are gone through in two cases, those at even and those at odd places of its list, so that no case
+// runs long on the longest lists.
+struct ParteDaPagina {
+    PaginaDeTipos pagina;
+    int parte;  // 0 even places, 1 odd
+};
+inline std::vector<ParteDaPagina> PartesDasPaginas() {
+    std::vector<ParteDaPagina> r;
+    for (const PaginaDeTipos& p : kPaginas)
+        for (int parte : {0, 1}) r.push_back({p, parte});
+    return r;
+}
+inline std::string NomeDaParte(const ParteDaPagina& p) {
+    return NomeDaPagina(p.pagina) + (p.parte == 0 ? "_Pares" : "_Impares");
+}
+
 inline constexpr int kTitulo = 900;
 
 // A published Banco do Brasil slip's bar code.
@@ -70,6 +93,23 @@ inline std::map<std::string, std::string> regraDaMostra(int banco, const std::st
     return r;
 }
 
+// The payee columns a pick of the kind clears or empties on the pages but Banco do Brasil's, whose show runs the
+// pick's steps whole: the show of a stored row clears them too where the row holds none of its own, so what was
+// stored without them is shown and stored again without them.
+inline std::vector<std::string> LimpasDoTipo(int banco, const std::string& leiaute, const std::string& codigo) {
+    const std::vector<std::string> agenciaEConta{"codigo_agencia_fornecedor", "digito_agencia_fornecedor",
+                                                 "conta_corrente_fornecedor", "digito_conta_fornecedor"};
+    switch (banco) {
+        case 33: return codigo == "10" ? agenciaEConta : std::vector<std::string>{};
+        case 237: return leiaute == "CNAB 240" && codigo == "02" ? agenciaEConta : std::vector<std::string>{};
+        case 341: return codigo == "02" || codigo == "10" ? agenciaEConta : std::vector<std::string>{};
+        case 356:
+            if (codigo == "02" || codigo == "10") return {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
+            return {};
+        default: return {};
+    }
+}
+
 // Whether the show of a stored row of the page's kind runs its slip payee bank's exit, which gives a row without a
 // bar-code type the bank's default: the slip kinds of the newer pages, the older Bradesco page's other banks' slips
 // and the HSBC page's slips.
@@ -88,6 +128,61 @@ inline bool MostraOTipoDoBanco(int banco, const std::string& leiaute, const std:
         case 399: return em({"30", "31"});
         default: return false;
     }
+}
+
+// The payee account a pick of the kind `codigo` on the page leaves, from the one the row showed: the paying bank's
+// exit as the clerk leaves the window's first field puts `bancoPadrao` back, then come the kind's row steps of the
+// fixed lists, the older HSBC page's default bank, the PIX kinds' clearing; a column cleared or emptied is stored
+// null.
+inline std::map<std::string, std::string> ContaDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
+                                                        std::map<std::string, std::string> conta,
+                                                        const std::string& bancoPadrao) {
+    const auto limpa = [&conta](std::initializer_list<const char*> colunas, const char* valor) {
+        for (const char* c : colunas) conta[c] = valor;
+    };
+    const auto agenciaEConta = {"codigo_agencia_fornecedor", "digito_agencia_fornecedor", "conta_corrente_fornecedor",
+                                "digito_conta_fornecedor"};
+    const auto soConta = {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
+    const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
+    std::string& banco = conta["codigo_banco_fornecedor"];
+    banco = bancoPadrao;
+    if ((codigo == "45" || codigo == "47") && (p.banco == 341 || (p.banco == 237 && cnab240))) {
+        banco = "<null>";
+        limpa(agenciaEConta, "<null>");
+    }
+    switch (p.banco) {
+        case 1:
+            if (codigo == "01") banco = "1";
+            if (codigo == "02") limpa(soConta, "<null>");
+            if (codigo == "10") {
+                banco = "<null>";
+                limpa(agenciaEConta, "<null>");
+            }
+            break;
+        case 33:
+            if (codigo == "01" && banco != "33") banco = "33";
+            if (codigo == "10") limpa(agenciaEConta, "<null>");
+            break;
+        case 237:
+            if (cnab240 && codigo == "02") limpa(agenciaEConta, "<null>");
+            break;
+        case 341:
+            if (codigo == "02" || codigo == "10") limpa(agenciaEConta, "<null>");
+            break;
+        case 356:
+            if (codigo == "01" || codigo == "10") banco = "356";
+            if (codigo == "02" || codigo == "10") limpa(soConta, "<null>");
+            break;
+        case 399:
+            if (banco == "<null>" && codigo != "03" && codigo != "31") banco = "399";
+            if (codigo == "31" && banco == "399") banco = "<null>";
+            break;
+        case 409:
+            if (codigo == "02" || codigo == "03" || codigo == "04") banco = "409";
+            break;
+        default: break;
+    }
+    return conta;
 }
 
 // Whether a stored value reads as the text an edit shows: the same text, or nothing in an empty masked edit, or the
@@ -224,6 +319,8 @@ protected:
             if (r.at(coluna) == "<null>") r[coluna] = valor;
         const int banco = antes.at("codigo_banco_modalidade") == "<null>" ? 0 : std::stoi(antes.at("codigo_banco_modalidade"));
         const std::string codigo = antes.at("modalidade_pagamento");
+        for (const std::string& coluna : LimpasDoTipo(banco, leiaute, codigo))
+            if (antes.at(coluna) == "<null>") r[coluna] = "<null>";
         for (const auto& [coluna, valor] : regraDaMostra(banco, codigo)) r[coluna] = valor;
         if (r.at("id_tipo_codbar") == "<null>" && MostraOTipoDoBanco(banco, leiaute, codigo))
             r["id_tipo_codbar"] = tipoPadraoDe(r.at("codigo_banco_fornecedor"));

@@ -231,6 +231,103 @@ TEST_F(Gravada, AStoredRowWithoutAnAccountShowsTheAccountItsKindsRuleLeavesAndSt
     }
 }
 
+// A stored row without an account of its own, of a kind whose rule empties the account (a PIX kind at the show) or
+// not, changed by the clerk's pick to a kind that keeps the account or clears part of it.
+struct CasoTroca {
+    PaginaDeTipos pagina;
+    const char* legenda;  // the stored kind, as the page's list holds it
+    const char* codigo;
+    const char* mais;     // the columns a save of the stored kind needs, as "cols|values" for the insert
+    const char* escolhida;
+};
+
+TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnReopening) {
+    const PaginaDeTipos bradesco{237, "CNAB 240", "DBCBFormaLancamentoBradesco"};
+    const PaginaDeTipos itau{341, "CNAB 240", "dbFormaLancamentoItau"};
+    const PaginaDeTipos sofisa{637, "CNAB 240", "cmbSofisaModalidade"};
+    const PaginaDeTipos santander{33, "CNAB 240", "dbFormaLancamentoSantander"};
+    const char* pixBradesco = "tipo_conta, finalidade_doc|'01', '01'";
+    const CasoTroca casos[] = {
+        {bradesco, "Pix Transferência", "45", pixBradesco, "Crédito em Conta Corrente\t"},
+        {bradesco, "Pix Transferência", "45", pixBradesco, "DOC/TED\t"},
+        {bradesco, "Pix Transferência", "45", pixBradesco, "Cheque Pagamento / Administrativo\t"},
+        {bradesco, "Pix QR-CODE", "47", "tipo_conta, finalidade_doc, pix_qrcode|'01', '01', 'QR'",
+         "Crédito em Conta Corrente\t"},
+        {bradesco, "Crédito em Conta Corrente\t", "01", "", "Cheque Pagamento / Administrativo\t"},
+        {itau, "PIX TRANSFERÊNCIA", "45", "finalidade_doc|'20'", "CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
+        {itau, "PIX QR-CODE", "47", "finalidade_doc, pix_qrcode|'20', 'QR'", "TED - OUTRO TITULAR"},
+        {itau, "CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", "", "CHEQUE PAGAMENTO/ADMINISTRATIVO"},
+        {sofisa, "PIX Transferência", "45", "", "Crédito em Conta Corrente"},
+        {sofisa, "PIX QR-Code", "47", "pix_qrcode|'QR'", "DOC"},
+        {santander, "Crédito em Conta Corrente", "01", "", "Ordem de Pagamento/Recibo"}};
+    const auto& fornecedor = doFornecedor(kTitulo);
+    for (const CasoTroca& c : casos) {
+        const std::string onde = std::string(c.pagina.lista) + " \"" + c.legenda + "\" -> \"" + c.escolhida + "\"";
+        SCOPED_TRACE(onde);
+        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(c.pagina.leiaute) +
+                 "' WHERE codigo_banco = " + std::to_string(c.pagina.banco));
+        const QStringList mais = QString::fromUtf8(c.mais).split('|');
+        const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade" +
+                                  (mais.size() > 1 ? ", " + mais[0].toStdString() : std::string()),
+                              "'" + std::string(c.legenda) + "', '" + c.codigo + "', " +
+                                  std::to_string(c.pagina.banco) +
+                                  (mais.size() > 1 ? ", " + mais[1].toStdString() : std::string()));
+        // The row pays to the supplier's account, as every row without one of its own; the kind picked keeps it or
+        // clears what its pick clears.
+        std::map<std::string, std::string> doRegistro;
+        for (const char* coluna : kConta) doRegistro[coluna] = fornecedor.at(coluna);
+        std::string codigo;
+        std::map<std::string, std::string> conta;
+        // Changed by the clerk and saved: the payee edits read after the pick.
+        std::map<std::string, std::string> escolhida, reaberta, intocada;
+        const auto contaNasEdits = [this] {
+            std::map<std::string, std::string> r;
+            const auto edits = nasEdits();
+            for (const char* coluna : kConta)
+                if (const auto e = edits.find(coluna); e != edits.end()) r[coluna] = e->second;
+            return r;
+        };
+        ModalRun run = muda(id, [&] {
+            escolhe(c.pagina.lista, QString::fromUtf8(c.escolhida));
+            codigo = texto("MODALIDADE_PAGAMENTO");
+            escolhida = contaNasEdits();
+            if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+                janela->grab().save(QString::fromLocal8Bit(pasta) +
+                                    QStringLiteral("/pix-troca-%1-%2-%3.png")
+                                        .arg(c.pagina.banco)
+                                        .arg(QString::fromLatin1(c.codigo), QString::fromStdString(codigo)));
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+        conta = ContaDepoisDaEscolha(c.pagina, codigo, doRegistro, doRegistro.at("codigo_banco_fornecedor"));
+        // A credit kind shows the whole account; a kind that clears a part still shows the payee bank.
+        EXPECT_GE(escolhida.size(), 1u);
+        for (const auto& [coluna, texto] : escolhida)
+            EXPECT_TRUE(ComoNaEdit(conta.at(coluna), texto))
+                << "after the pick " << coluna << " shown \"" << texto << "\", " << conta.at(coluna) << " expected";
+        const auto gravada = armazenada(std::to_string(id));
+        for (const auto& [coluna, valor] : conta) EXPECT_EQ(gravada.at(coluna), valor) << "saved " << coluna;
+
+        // Reopened: the same edits show the same; "Sair" asks nothing.
+        muda(id, [&] {
+            reaberta = contaNasEdits();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(perguntas(), 0);
+        EXPECT_EQ(reaberta, escolhida);
+
+        // Reopened and saved untouched: stored as before.
+        run = muda(id, [&] {
+            intocada = contaNasEdits();
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+        EXPECT_EQ(intocada, escolhida);
+        const auto deNovo = armazenada(std::to_string(id));
+        for (const char* coluna : kConta) EXPECT_EQ(deNovo.at(coluna), gravada.at(coluna)) << "saved again " << coluna;
+    }
+}
+
 // A newer page's slip row stored with a payee bank and no bar-code type of its own.
 struct CasoTipo {
     int banco;

@@ -1,10 +1,11 @@
-// A stored row the clerk changes reopens the way round: on every bank page a
-// row stored with its own payee account and one stored as the DDA tick stores
-// it (no account of its own) are each changed through the window to every
-// other kind of the page's list, a slip code typed where the kind takes one,
-// saved with "Grava", and read back: every column is stored as the window
-// showed it before "Grava", and a slip kind holds its bar-code type and the
-// pieces its layout cuts from the code.
+// A stored row the clerk changes: on every bank page, a case each half of its
+// kinds, a row stored with its own payee account and one stored as the DDA
+// tick stores it (no account of its own) are each changed through the window
+// to every other kind of the page's list, a slip code typed where the kind
+// takes one, saved with "Grava", and read back: the payee account, the kind,
+// its purpose, the payee bank's bar-code type and the pieces its layout cuts
+// from the code are stored as the pick rules give them; the other columns as
+// the window showed them before "Grava".
 #include <iostream>
 
 #include "IdaVoltaFixture.h"
@@ -28,213 +29,241 @@ constexpr std::pair<const char*, const char*> kBoletos[] = {
     {"dbtCodBancoFornCtb", "edtCodBarCtb"},
     {"DBEdtCodBancoFornSicoob", "EdtCodBarraSicoob"}};
 
-// The payee account a pick of the kind `codigo` on the page leaves, from the one the row showed: the paying bank's
-// exit as the clerk leaves the window's first field puts `bancoPadrao` back, then come the kind's row steps of the
-// fixed lists, the older HSBC page's default bank, the PIX kinds' clearing; a column cleared or emptied is stored
-// null.
-std::map<std::string, std::string> ContaDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
-                                                        std::map<std::string, std::string> conta,
-                                                        const std::string& bancoPadrao) {
-    const auto limpa = [&conta](std::initializer_list<const char*> colunas, const char* valor) {
-        for (const char* c : colunas) conta[c] = valor;
-    };
-    const auto agenciaEConta = {"codigo_agencia_fornecedor", "digito_agencia_fornecedor", "conta_corrente_fornecedor",
-                                "digito_conta_fornecedor"};
-    const auto soConta = {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
-    const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
-    std::string& banco = conta["codigo_banco_fornecedor"];
-    banco = bancoPadrao;
-    if ((codigo == "45" || codigo == "47") && (p.banco == 341 || (p.banco == 237 && cnab240))) {
-        banco = "<null>";
-        limpa(agenciaEConta, "<null>");
-    }
-    switch (p.banco) {
-        case 1:
-            if (codigo == "01") banco = "1";
-            if (codigo == "02") limpa(soConta, "<null>");
-            if (codigo == "10") {
-                banco = "<null>";
-                limpa(agenciaEConta, "<null>");
-            }
-            break;
-        case 33:
-            if (codigo == "01" && banco != "33") banco = "33";
-            if (codigo == "10") limpa(agenciaEConta, "<null>");
-            break;
-        case 237:
-            if (cnab240 && codigo == "02") limpa(agenciaEConta, "<null>");
-            break;
-        case 341:
-            if (codigo == "02" || codigo == "10") limpa(agenciaEConta, "<null>");
-            break;
-        case 356:
-            if (codigo == "01" || codigo == "10") banco = "356";
-            if (codigo == "02" || codigo == "10") limpa(soConta, "<null>");
-            break;
-        case 399:
-            if (banco == "<null>" && codigo != "03" && codigo != "31") banco = "399";
-            if (codigo == "31" && banco == "399") banco = "<null>";
-            break;
-        case 409:
-            if (codigo == "02" || codigo == "03" || codigo == "04") banco = "409";
-            break;
-        default: break;
-    }
-    return conta;
-}
+// How a stored row of the page was written by the host: a credit row with the account the clerk gave it, and the
+// DDA tick's slip row of another bank, without an account of its own.
+enum class Guardada { ContaPropria, MarcaDda };
 
-// How a stored row of the page was written by the host.
-struct Guardada {
-    const char* como;
-    std::string colunas, valores;
+struct Caso {
+    ParteDaPagina parte;
+    Guardada guardada;
 };
 
-class IdaVoltaGravada : public IdaVolta {
+// Where FINALIDADE_DOC comes from on a Banco do Brasil or Banco Real row of kind "11": the FGTS payment decides, and
+// a row stored without one is not an FGTS payment.
+std::string FinalidadeDoFgts(const std::map<std::string, std::string>& mostrada) {
+    const std::string fgts = mostrada.at("pagamento_fgts");
+    return fgts == "1" ? mostrada.at("finalidade_doc") : "98";
+}
+
+// FINALIDADE_DOC after the clerk's pick of `codigo` on a stored row, from what the row showed: the kinds' row steps
+// that write it whether or not the row is new, the screen configuration's "98" of the slip-with-code kinds, the PIX
+// sheets' service types and the older HSBC page's purposes. The newer pages write theirs on a new row only.
+std::string FinalidadeDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
+                                      const std::map<std::string, std::string>& mostrada) {
+    const auto em = [&codigo](std::initializer_list<const char*> codigos) {
+        for (const char* c : codigos)
+            if (codigo == c) return true;
+        return false;
+    };
+    const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
+    switch (p.banco) {
+        case 1:
+            if (codigo == "04") return "30";
+            if (codigo == "11") return FinalidadeDoFgts(mostrada);
+            break;
+        case 33:
+            if (codigo == "11") return "98";
+            break;
+        case 237:
+            if (cnab240 && em({"45", "47"})) return "01";
+            break;
+        case 341:
+            if (em({"45", "47"})) return "20";
+            break;
+        case 356:
+            if (codigo == "11") return FinalidadeDoFgts(mostrada);
+            if (em({"26", "27"})) return "22";
+            if (em({"30", "31"})) return "98";
+            break;
+        case 399:
+            if (codigo == "34") return "95";
+            if (em({"30", "31"})) return "1";
+            break;
+        case 409:
+            if (codigo == "03") return "<null>";
+            if (codigo == "31") return "9";
+            if (em({"05", "06", "07"})) return "6";
+            break;
+        case 637:
+            if (em({"45", "47"})) return "01";
+            break;
+        case 745: return "<null>";
+        default: break;
+    }
+    return mostrada.at("finalidade_doc");
+}
+
+class IdaVoltaGravada : public IdaVolta, public ::testing::WithParamInterface<Caso> {
 protected:
     // The row stored as the host writes it; its key.
-    std::string guarda(const Guardada& g) {
+    std::string guarda(const PaginaDeTipos& p, Guardada g) {
+        const std::string banco = std::to_string(p.banco);
+        const std::string colunas =
+            g == Guardada::ContaPropria
+                ? "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor,"
+                  " codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor,"
+                  " digito_conta_fornecedor, tipo_pessoa_favorecido, codigo_indice"
+                : "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, id_importacao_dda";
+        const std::string valores =
+            g == Guardada::ContaPropria
+                ? std::string("'Crédito em Conta Corrente', '") + (p.banco == 422 ? "CC" : "01") + "', " + banco +
+                      ", 237, '1111', '1', '999999', '9', 'J', 1"
+                : "'PAGAMENTO DDA', '31', " + banco + ", (SELECT min(id_importacao_dda) FROM kavri_fin.importacao_dda)";
         hostExec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
-                 " valor, " + g.colunas + ") VALUES (nextval('kavri_fin.sq_titulo_pagar_modalidade'), " +
-                 std::to_string(kTitulo) + ", 100, " + g.valores + ")");
+                 " valor, " + colunas + ") VALUES (nextval('kavri_fin.sq_titulo_pagar_modalidade'), " +
+                 std::to_string(kTitulo) + ", 100, " + valores + ")");
         return hostValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade");
     }
 
-    // The layout's columns of the bar-code type, for the bar code.
-    QStringList pecas(const std::string& tipo) {
-        return QString::fromStdString(
-                   hostValue("SELECT string_agg(DISTINCT lower(nome_campo), ',') FROM kavri_fin.v_config_boleto"
-                             " WHERE id_tipo_codbar = " + tipo + " AND tipo = 0"))
-            .split(',', Qt::SkipEmptyParts);
+    // The pieces the layout of the bar-code type cuts from the typed code, by column, as the host's layout places
+    // them.
+    std::map<std::string, std::string> pecas(const std::string& tipo) {
+        const QString texto = QString::fromStdString(
+            hostValue("SELECT string_agg(lower(nome_campo) || ':' || posicao || ':' || tamanho, ',' ORDER BY ordem)"
+                      "  FROM kavri_fin.v_config_boleto WHERE id_tipo_codbar = " + tipo + " AND tipo = 0"));
+        std::map<std::string, std::string> r;
+        for (const QString& peca : texto.split(',', Qt::SkipEmptyParts)) {
+            const QStringList p3 = peca.split(':');
+            r[p3[0].toStdString()] = kCodigoBoleto.mid(p3[1].toInt() - 1, p3[2].toInt()).toStdString();
+        }
+        return r;
+    }
+
+    // The kind the host's list of the page stores for the caption; empty for a fixed list.
+    std::string codigoDaTabela(const PaginaDeTipos& p, const QString& legenda) {
+        if (std::string(p.lista).rfind("cmb", 0) != 0 && std::string(p.lista) != "DBLkC_ModalidadeSicoob") return {};
+        return hostValue("SELECT modalidade_pagamento FROM kavri_fin.modalidade_pagto_banco WHERE codigo_banco = " +
+                         std::to_string(p.banco) + " AND descricao_modalidade = '" + legenda.toStdString() + "'");
     }
 };
 
-TEST_F(IdaVoltaGravada, EveryStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsTheWindowShowedIt) {
+TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsThePickRulesGiveIt) {
+    const PaginaDeTipos& p = GetParam().parte.pagina;
+    const Guardada g = GetParam().guardada;
+    const char* como = g == Guardada::ContaPropria ? "own account" : "DDA tick";
     const int colunasDaTabela = std::stoi(hostValue(
         "SELECT count(*) FROM information_schema.columns WHERE table_schema = 'kavri_fin'"
         " AND table_name = 'titulo_pagar_modalidade'"));
-    int paginas = 0, tipos = 0, linhasMudadas = 0, colunasComparadas = 0, colunasDiferentes = 0, boletos = 0,
-        colunasDaResposta = 0, diferentesDaResposta = 0, colunasNasEdits = 0, diferentesNasEdits = 0;
-    for (const PaginaDeTipos& p : kPaginas) {
-        const QStringList legendas = legendasDa(p);
-        ASSERT_FALSE(legendas.isEmpty()) << p.lista;
-        ++paginas;
-        tipos += int(legendas.size());
-        const std::string banco = std::to_string(p.banco);
-        const bool safra = p.banco == 422;
-        // A credit row with the account the clerk gave it, and the DDA tick's slip row of another bank.
-        const Guardada guardadas[] = {
-            {"own account",
-             "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor,"
-             " codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor,"
-             " tipo_pessoa_favorecido, codigo_indice",
-             std::string("'Crédito em Conta Corrente', '") + (safra ? "CC" : "01") + "', " + banco +
-                 ", 237, '1111', '1', '999999', '9', 'J', 1"},
-            {"DDA tick", "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, id_importacao_dda",
-             "'PAGAMENTO DDA', '31', " + banco + ", (SELECT min(id_importacao_dda) FROM kavri_fin.importacao_dda)"}};
-        int mudadasDaPagina = 0, esperadasDaPagina = 0;
-        for (const Guardada& g : guardadas) {
-            // The stored kind shows in the list when the list has it; the clerk picks each of the others.
-            QString mostrado;
-            {
-                const std::string id = guarda(g);
-                abre(kTitulo);
-                altera(std::stoi(id), [&] {
-                    mostrado = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista))->currentText();
-                    QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
-                });
-                hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " + id);
-            }
-            const bool listado = legendas.contains(mostrado);
-            esperadasDaPagina += int(legendas.size()) - (listado ? 1 : 0);
-            for (const QString& legenda : legendas) {
-                if (listado && legenda == mostrado) continue;
-                const std::string onde = std::string(p.lista) + " " + g.como + " -> \"" + legenda.toStdString() + "\"";
-                SCOPED_TRACE(onde);
-                const std::string id = guarda(g);
-                const auto guardada = armazenada(id);
-                const auto mostradaAntes = gravadaSemMudar(guardada, p.leiaute);
-                abre(kTitulo);
-                dialogs_.clear();
-                std::map<std::string, std::string> antes, edits;
-                bool codigoDigitado = false;
-                const ModalRun run = altera(std::stoi(id), [&] {
-                    escolheNaLista(janela->findChild<QComboBox*>(QString::fromLatin1(p.lista)), legenda);
-                    // A slip sheet: the clerk goes through the payee bank as it is, then types the code.
-                    for (const auto& [nomeBanco, nomeCodigo] : kBoletos) {
-                        auto* codigo = janela->findChild<QLineEdit*>(QString::fromLatin1(nomeCodigo));
-                        if (!codigo || !codigo->isVisible()) continue;
-                        auto* bancoFavorecido = janela->findChild<QLineEdit*>(QString::fromLatin1(nomeBanco));
-                        if (bancoFavorecido->isVisible() && bancoFavorecido->isEnabled()) {
-                            QTest::mouseClick(bancoFavorecido, Qt::LeftButton);
-                            QTest::keyClick(bancoFavorecido, Qt::Key_Tab);
-                        }
-                        QTest::mouseClick(codigo, Qt::LeftButton);
-                        QTest::keyClicks(codigo, kCodigoBoleto);
-                        QTest::keyClick(codigo, Qt::Key_Return);
-                        codigoDigitado = true;
-                    }
-                    antes = mostrada();
-                    edits = nasEdits();
-                    QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
-                });
-                ASSERT_FALSE(run.leftOpen) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
-                ++linhasMudadas;
-                ++mudadasDaPagina;
-                const auto depois = armazenada(id);
-                // The payee account: the row's own or the supplier's, as the show's rules and the pick leave it;
-                // a Bradesco slip of another bank recomputes the digits of a Bradesco account on its save.
-                std::map<std::string, std::string> conta;
-                for (const char* c : kConta) conta[c] = mostradaAntes.at(c);
-                // The payee-bank default: the stored row's own bank, else the supplier's.
-                const std::string bancoPadrao = guardada.at("codigo_banco_fornecedor") != "<null>"
-                                                    ? guardada.at("codigo_banco_fornecedor")
-                                                    : doFornecedor(kTitulo).at("codigo_banco_fornecedor");
-                conta = ContaDepoisDaEscolha(p, depois.at("modalidade_pagamento"), conta, bancoPadrao);
-                const bool digitosRefeitos = depois.at("modalidade_pagamento") == "31" && conta.at("codigo_banco_fornecedor") == "237";
-                for (const auto& [coluna, valor] : conta) {
-                    if (digitosRefeitos && QString::fromLatin1(coluna.c_str()).startsWith("digito")) continue;
-                    ++colunasDaResposta;
-                    if (depois.at(coluna) == valor) continue;
-                    ++diferentesDaResposta;
-                    ADD_FAILURE() << onde << ": " << coluna << " " << valor << " expected, stored " << depois.at(coluna);
-                }
-                const QStringList vistas = diferentesDasEdits(depois, edits, colunasNasEdits);
-                diferentesNasEdits += int(vistas.size());
-                EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
-                EXPECT_EQ(int(depois.size()), colunasDaTabela);
-                for (const auto& [coluna, valor] : depois) {
-                    const auto mostrada = antes.find(coluna);
-                    if (mostrada == antes.end()) continue;
-                    ++colunasComparadas;
-                    if (mostrada->second == valor) continue;
-                    ++colunasDiferentes;
-                    ADD_FAILURE() << onde << ": " << coluna << " shown " << mostrada->second << ", stored " << valor;
-                }
-                if (!codigoDigitado) continue;
-                // A slip kind: the payee bank's type and every piece its layout cuts from the code.
-                ++boletos;
-                const std::string tipo = depois.at("id_tipo_codbar");
-                ASSERT_NE(tipo, "<null>") << onde;
-                for (const QString& peca : pecas(tipo))
-                    EXPECT_NE(depois.at(peca.toStdString()), "<null>") << onde << ": " << peca.toStdString();
-            }
-        }
-        EXPECT_EQ(mudadasDaPagina, esperadasDaPagina) << p.lista;
-        std::cout << "stored rows: " << p.lista << " lists " << legendas.size() << " kinds, " << mudadasDaPagina
-                  << " stored rows changed\n";
+    int linhasMudadas = 0, boletos = 0, colunasDaResposta = 0, diferentesDaResposta = 0, colunasDaJanela = 0,
+        diferentesDaJanela = 0, colunasNasEdits = 0, diferentesNasEdits = 0;
+    const QStringList legendas = legendasDa(p);
+    ASSERT_FALSE(legendas.isEmpty()) << p.lista;
+    // The stored kind shows in the list when the list has it; the clerk picks each of the others.
+    QString mostrado;
+    {
+        const std::string id = guarda(p, g);
+        abre(kTitulo);
+        altera(std::stoi(id), [&] {
+            mostrado = janela->findChild<QComboBox*>(QString::fromLatin1(p.lista))->currentText();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        hostExec("DELETE FROM kavri_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = " + id);
     }
-    EXPECT_EQ(paginas, int(std::size(kPaginas)));
-    EXPECT_GT(boletos, 0);
-    EXPECT_EQ(colunasDiferentes, 0);
+    int esperadas = 0;
+    for (qsizetype i = GetParam().parte.parte; i < legendas.size(); i += 2) {
+        const QString& legenda = legendas[i];
+        if (legenda == mostrado) continue;
+        ++esperadas;
+        const std::string onde = std::string(p.lista) + " " + como + " -> \"" + legenda.toStdString() + "\"";
+        SCOPED_TRACE(onde);
+        const std::string id = guarda(p, g);
+        const auto guardada = armazenada(id);
+        const auto mostradaAntes = gravadaSemMudar(guardada, p.leiaute);
+        abre(kTitulo);
+        dialogs_.clear();
+        std::map<std::string, std::string> antes, edits;
+        bool codigoDigitado = false;
+        const ModalRun run = altera(std::stoi(id), [&] {
+            escolheNaLista(janela->findChild<QComboBox*>(QString::fromLatin1(p.lista)), legenda);
+            // A slip sheet: the clerk goes through the payee bank as it is, then types the code.
+            for (const auto& [nomeBanco, nomeCodigo] : kBoletos) {
+                auto* codigo = janela->findChild<QLineEdit*>(QString::fromLatin1(nomeCodigo));
+                if (!codigo || !codigo->isVisible()) continue;
+                auto* bancoFavorecido = janela->findChild<QLineEdit*>(QString::fromLatin1(nomeBanco));
+                if (bancoFavorecido->isVisible() && bancoFavorecido->isEnabled()) {
+                    QTest::mouseClick(bancoFavorecido, Qt::LeftButton);
+                    QTest::keyClick(bancoFavorecido, Qt::Key_Tab);
+                }
+                QTest::mouseClick(codigo, Qt::LeftButton);
+                QTest::keyClicks(codigo, kCodigoBoleto);
+                QTest::keyClick(codigo, Qt::Key_Return);
+                codigoDigitado = true;
+            }
+            antes = mostrada();
+            edits = nasEdits();
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
+        ++linhasMudadas;
+        const auto depois = armazenada(id);
+        const std::string codigo = depois.at("modalidade_pagamento");
+
+        // The answer, from what the host stored, the supplier's register and the pick rules.
+        std::map<std::string, std::string> resposta;
+        for (const char* c : kConta) resposta[c] = mostradaAntes.at(c);
+        // The payee-bank default: the stored row's own bank, else the supplier's.
+        const std::string bancoPadrao = guardada.at("codigo_banco_fornecedor") != "<null>"
+                                            ? guardada.at("codigo_banco_fornecedor")
+                                            : doFornecedor(kTitulo).at("codigo_banco_fornecedor");
+        resposta = ContaDepoisDaEscolha(p, codigo, resposta, bancoPadrao);
+        // A Bradesco slip of another bank recomputes the digits of a Bradesco account on its save.
+        if (codigo == "31" && resposta.at("codigo_banco_fornecedor") == "237")
+            for (const char* c : {"digito_agencia_fornecedor", "digito_conta_fornecedor"}) resposta.erase(c);
+        resposta["descricao_modalidade"] = legenda.toStdString();
+        if (const std::string daTabela = codigoDaTabela(p, legenda); !daTabela.empty())
+            resposta["modalidade_pagamento"] = daTabela;
+        resposta["finalidade_doc"] = FinalidadeDepoisDaEscolha(p, codigo, mostradaAntes);
+        // A slip kind with its code: the payee bank's default type, every piece its layout cuts from the code.
+        resposta["id_tipo_codbar"] = mostradaAntes.at("id_tipo_codbar");
+        if (codigoDigitado) {
+            ++boletos;
+            resposta["id_tipo_codbar"] = tipoPadraoDe(resposta.at("codigo_banco_fornecedor"));
+            EXPECT_NE(resposta.at("id_tipo_codbar"), "<null>") << "the payee bank has no default type";
+            for (const auto& [coluna, valor] : pecas(resposta.at("id_tipo_codbar"))) resposta[coluna] = valor;
+        }
+        for (const auto& [coluna, valor] : resposta) {
+            ++colunasDaResposta;
+            if (depois.at(coluna) == valor) continue;
+            ++diferentesDaResposta;
+            ADD_FAILURE() << onde << ": " << coluna << " " << valor << " expected, stored " << depois.at(coluna);
+        }
+        const QStringList vistas = diferentesDasEdits(depois, edits, colunasNasEdits);
+        diferentesNasEdits += int(vistas.size());
+        EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
+        EXPECT_EQ(int(depois.size()), colunasDaTabela);
+        // The columns no pick rule writes: as the window held them.
+        for (const auto& [coluna, valor] : depois) {
+            const auto mostrada = antes.find(coluna);
+            if (mostrada == antes.end() || resposta.count(coluna)) continue;
+            ++colunasDaJanela;
+            if (mostrada->second == valor) continue;
+            ++diferentesDaJanela;
+            ADD_FAILURE() << onde << ": " << coluna << " shown " << mostrada->second << ", stored " << valor;
+        }
+    }
+    EXPECT_EQ(linhasMudadas, esperadas);
     EXPECT_EQ(diferentesDaResposta, 0);
+    EXPECT_EQ(diferentesDaJanela, 0);
     EXPECT_EQ(diferentesNasEdits, 0);
-    std::cout << "stored rows: " << paginas << " pages, " << tipos << " kinds, " << linhasMudadas
-              << " stored rows changed, " << boletos << " of them to a slip kind with its code, " << colunasComparadas
-              << " columns compared with the row the window held, " << colunasDiferentes << " differ; "
-              << colunasDaResposta << " payee columns compared with the answer, " << diferentesDaResposta
-              << " differ; " << colunasNasEdits << " compared with the visible edits, " << diferentesNasEdits
-              << " differ\n";
+    std::cout << "stored rows: " << p.lista << " " << como << ": " << legendas.size() << " kinds, " << linhasMudadas
+              << " stored rows changed, " << boletos << " of them to a slip kind with its code; " << colunasDaResposta
+              << " columns compared with the answer, " << diferentesDaResposta << " differ; " << colunasDaJanela
+              << " compared with the row the window held, " << diferentesDaJanela << " differ; " << colunasNasEdits
+              << " compared with the visible edits, " << diferentesNasEdits << " differ\n";
 }
+
+std::vector<Caso> Casos() {
+    std::vector<Caso> r;
+    for (const ParteDaPagina& p : PartesDasPaginas())
+        for (Guardada g : {Guardada::ContaPropria, Guardada::MarcaDda}) r.push_back({p, g});
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaGravada, ::testing::ValuesIn(Casos()),
+                         [](const ::testing::TestParamInfo<Caso>& c) {
+                             return NomeDaParte(c.param.parte) +
+                                    (c.param.guardada == Guardada::ContaPropria ? "_ContaPropria" : "_MarcaDda");
+                         });
 
 }  // namespace
 }  // namespace kavri::test

@@ -1,5 +1,5 @@
 // A modality row the clerk made reopens as it was stored: every kind of every
-// bank page made by keys and mouse, saved, reopened (nothing changed, no
+// bank page (one case a page) made by keys and mouse, saved, reopened (nothing changed, no
 // question on "Sair") and saved again unchanged but for the payee columns it
 // had none of, which take the supplier's, and what the show's rules write,
 // each as the visible edits showed it; and a choice the clerk made in a
@@ -13,73 +13,81 @@
 namespace kavri::test {
 namespace {
 
-TEST_F(IdaVolta, EveryKindOfEveryPageReopensAsStoredAndSavesUnchanged) {
-    int tipos = 0, paginas = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0, colunasNasEdits = 0,
+// One case a half of a bank page's kinds.
+class IdaVoltaDaPagina : public IdaVolta, public ::testing::WithParamInterface<ParteDaPagina> {};
+
+TEST_P(IdaVoltaDaPagina, EveryKindOfThePageReopensAsStoredAndSavesUnchanged) {
+    int tipos = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0, colunasNasEdits = 0,
         diferentesNasEdits = 0;
-    for (const PaginaDeTipos& p : kPaginas) {
-        const QStringList legendas = legendasDa(p);
-        ASSERT_FALSE(legendas.isEmpty()) << p.lista;
-        ++paginas;
-        for (QString legenda : legendas) {
-            const std::string id = faz(p, legenda);
-            const std::string onde = std::string(p.lista) + " \"" + legenda.toStdString() + "\"";
-            ++tipos;
-            ASSERT_FALSE(id.empty()) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
-            const auto antes = armazenada(id);
-            const auto esperada = gravadaSemMudar(antes, p.leiaute);
+    const PaginaDeTipos& p = GetParam().pagina;
+    const QStringList legendas = legendasDa(p);
+    ASSERT_FALSE(legendas.isEmpty()) << p.lista;
+    for (qsizetype i = GetParam().parte; i < legendas.size(); i += 2) {
+        QString legenda = legendas[i];
+        const std::string id = faz(p, legenda);
+        const std::string onde = std::string(p.lista) + " \"" + legenda.toStdString() + "\"";
+        ++tipos;
+        ASSERT_FALSE(id.empty()) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
+        const auto antes = armazenada(id);
+        const auto esperada = gravadaSemMudar(antes, p.leiaute);
 
-            origem->AbreTitulo(kTitulo);
-            dialogs_.clear();
-            QStringList mudadas, perdidas;
-            altera(std::stoi(id), [&] {
-                mudadas = alteradas(esperada);
-                perdidas = escolhasPerdidas();
-                QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
-            });
-            EXPECT_TRUE(mudadas.isEmpty()) << onde << ": " << mudadas.join(", ").toStdString();
-            EXPECT_TRUE(perdidas.isEmpty()) << onde << ": " << perdidas.join(", ").toStdString();
-            perguntasFeitas += perguntas();
-            EXPECT_EQ(perguntas(), 0) << onde;
+        origem->AbreTitulo(kTitulo);
+        dialogs_.clear();
+        QStringList mudadas, perdidas;
+        altera(std::stoi(id), [&] {
+            mudadas = alteradas(esperada);
+            perdidas = escolhasPerdidas();
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_TRUE(mudadas.isEmpty()) << onde << ": " << mudadas.join(", ").toStdString();
+        EXPECT_TRUE(perdidas.isEmpty()) << onde << ": " << perdidas.join(", ").toStdString();
+        perguntasFeitas += perguntas();
+        EXPECT_EQ(perguntas(), 0) << onde;
 
-            origem->AbreTitulo(kTitulo);
-            std::map<std::string, std::string> edits;
-            altera(std::stoi(id), [&] {
-                edits = nasEdits();
-                QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
-            });
-            const auto depois = armazenada(id);
-            for (const auto& [coluna, valor] : esperada) {
-                ++colunasComparadas;
-                const auto it = depois.find(coluna);
-                const std::string agora = it == depois.end() ? "<ausente>" : it->second;
-                if (agora == valor) continue;
-                ++colunasMudadas;
-                ADD_FAILURE() << onde << ": " << coluna << " " << antes.at(coluna) << " -> " << agora << ", " << valor
-                              << " expected";
-            }
-            const QStringList vistas = diferentesDasEdits(depois, edits, colunasNasEdits);
-            diferentesNasEdits += int(vistas.size());
-            EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
+        origem->AbreTitulo(kTitulo);
+        std::map<std::string, std::string> edits;
+        altera(std::stoi(id), [&] {
+            edits = nasEdits();
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        const auto depois = armazenada(id);
+        for (const auto& [coluna, valor] : esperada) {
+            ++colunasComparadas;
+            const auto it = depois.find(coluna);
+            const std::string agora = it == depois.end() ? "<ausente>" : it->second;
+            if (agora == valor) continue;
+            ++colunasMudadas;
+            ADD_FAILURE() << onde << ": " << coluna << " " << antes.at(coluna) << " -> " << agora << ", " << valor
+                          << " expected";
         }
+        const QStringList vistas = diferentesDasEdits(depois, edits, colunasNasEdits);
+        diferentesNasEdits += int(vistas.size());
+        EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
     }
-    EXPECT_EQ(paginas, 13);
     EXPECT_EQ(perguntasFeitas, 0);
     EXPECT_EQ(colunasMudadas, 0);
     EXPECT_GT(colunasNasEdits, 0);
-    std::cout << "round trip: " << tipos << " kinds over " << paginas << " pages, " << colunasComparadas
+    std::cout << "round trip: " << p.lista << ": " << tipos << " kinds, " << colunasComparadas
               << " columns compared with the answer, " << colunasMudadas << " differ; " << colunasNasEdits
               << " compared with the visible edits, " << diferentesNasEdits << " differ; " << perguntasFeitas
               << " questions asked\n";
 }
 
+INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaDaPagina, ::testing::ValuesIn(PartesDasPaginas()),
+                         [](const ::testing::TestParamInfo<ParteDaPagina>& p) { return NomeDaParte(p.param); });
+
+// The 25 demo rows, five cases of five in the order of their keys.
+class IdaVoltaDasLinhas : public IdaVolta, public ::testing::WithParamInterface<int> {};
+constexpr int kLinhasPorCaso = 5;
+
 // Every demo row opens and closes without a question, and saving it unchanged stores what it held.
-TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
+TEST_P(IdaVoltaDasLinhas, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
     const QStringList linhas = QString::fromStdString(
         committedValue("SELECT string_agg(id_titulo_pagar_modalidade || ':' || sequencial_titulo_pagar, ','"
                        " ORDER BY id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade"))
                                    .split(',');
-    EXPECT_EQ(linhas.size(), 25);
-    for (const QString& linha : linhas) {
+    ASSERT_EQ(linhas.size(), 25);
+    for (const QString& linha : linhas.mid(GetParam() * kLinhasPorCaso, kLinhasPorCaso)) {
         const std::string id = linha.section(':', 0, 0).toStdString();
         const double titulo = linha.section(':', 1, 1).toDouble();
         origem = std::make_unique<OrigemTeste>(titulo);
@@ -122,6 +130,12 @@ TEST_F(IdaVolta, EveryDemoRowReopensWithoutTheQuestionAndSavesAsStored) {
         EXPECT_TRUE(mudadas.isEmpty()) << "row " << id << " saved: " << mudadas.join(", ").toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Linhas, IdaVoltaDasLinhas, ::testing::Range(0, 25 / kLinhasPorCaso),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                             return "Linhas" + std::to_string(i.param * kLinhasPorCaso + 1) + "a" +
+                                    std::to_string((i.param + 1) * kLinhasPorCaso);
+                         });
 
 // The payment date of each utility and tax sheet takes the digits of a date under the date mask.
 TEST_F(IdaVolta, ThePaymentDateOfEveryUtilityPageTakesDigits) {
