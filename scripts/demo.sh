@@ -58,9 +58,7 @@ kavri_pg_start
 psql=("$kavri_pg_bin/psql" -q -X -v ON_ERROR_STOP=1 -U kavri_host -d kavri_demo)
 "$kavri_pg_bin/createdb" -T "$KAVRI_TEMPLATE_DB" kavri_demo
 "${psql[@]}" -f "$top/standin/demo/demo.sql" >/dev/null
-"${psql[@]}" -v tipo_banco="$tipo_banco" -v layout="$layout_dda" >/dev/null <<'SQL'
-UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = :'tipo_banco', layout = :'layout';
-SQL
+"${psql[@]}" -v tipo_banco="$tipo_banco" -v layout="$layout_dda" -f "$top/standin/demo/layout.sql" >/dev/null
 samples="$build/demo/dda"
 rm -rf "$samples"
 "$build/tests/dda/dda_gera_amostras" "$samples" "$("${psql[@]}" -A -t -c "SELECT to_char(current_date, 'YYYYMMDD')")"

@@ -98,6 +98,12 @@ const std::array<const char*, kColunas>& NomesColunas() {
     return nomes;
 }
 
+std::string PosicoesPorExtenso(const Posicoes& p) {
+    std::string texto = "posições " + std::to_string(p.de) + " a " + std::to_string(p.ate);
+    if (p.decimais != 0) texto += " e " + std::to_string(p.decimais) + " a " + std::to_string(p.decimais + 1);
+    return texto;
+}
+
 const Posicoes& LugarDaColuna(LeiauteDda leiaute, Coluna coluna, std::uint8_t fonte) {
     const Lugares& lugares = LugaresDaColuna(leiaute, coluna);
     // A column with no place has none as its place 0.
@@ -146,9 +152,7 @@ std::string CampoDaColuna(LeiauteDda leiaute, std::string_view coluna, const Ori
     std::string texto = kCamposItem[c].nome;
     if (p.de == 0) return texto;
     if (p.linhaH) texto += ", linha " + std::to_string(origem.linhaH);
-    texto += ", posições " + std::to_string(p.de) + " a " + std::to_string(p.ate);
-    if (p.decimais != 0) texto += " e " + std::to_string(p.decimais) + " a " + std::to_string(p.decimais + 1);
-    return texto;
+    return texto + ", " + PosicoesPorExtenso(p);
 }
 
 }  // namespace kavri::dda

@@ -72,6 +72,9 @@ struct Posicoes {
     int decimais = 0;
 };
 
+// The positions as a refusal names them: "posições 107 a 117 e 128 a 129".
+std::string PosicoesPorExtenso(const Posicoes& p);
+
 // Place fonte (counted from 0) of a column in a layout. A column read from
 // one place has it as place 0; one that some records leave empty without
 // reading it has no place as place 0.

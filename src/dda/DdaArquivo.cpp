@@ -101,11 +101,14 @@ public:
     }
     static db::Value Valor(const std::optional<db::Date>& d) { return d ? db::Value(*d) : db::Value{}; }
 
-    [[noreturn]] void Falha(const Posicoes& p) const { Falha(Bruto(p), p); }
+    // The field's bytes: an amount whose decimals stand apart, both parts.
+    [[noreturn]] void Falha(const Posicoes& p) const {
+        if (p.decimais == 0) Falha(Bruto(p), p);
+        Falha(std::string(Bruto(ParteInteira(p))).append(Bruto(Decimais(p))), p);
+    }
     [[noreturn]] void Falha(std::string_view valor, const Posicoes& p) const {
         throw CampoInvalido("'" + Windows1252ParaUtf8(valor) + "' não é um valor válido (linha " +
-                            std::to_string(p.linhaH ? numeroH_ : numero_) + ", posições " + std::to_string(p.de) +
-                            " a " + std::to_string(p.ate) + ")");
+                            std::to_string(p.linhaH ? numeroH_ : numero_) + ", " + PosicoesPorExtenso(p) + ")");
     }
 
 private:
@@ -200,7 +203,8 @@ void AplicaDesconto(ItemDda& item, const Leitor& l, const LugaresDoItem& em, con
         return;
     }
     const auto centavos = PercentualEmCentavos(pagamentoCentavos, valor);
-    if (!centavos) l.Falha(Leitor::ParteInteira(lugar));
+    // Too large a percentage: the whole field, as a refusal of its column names it.
+    if (!centavos) l.Falha(lugar);
     item[Coluna::VALOR_DESCONTO] = Dinheiro(*centavos);
 }
 

@@ -102,7 +102,8 @@ SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', current_date - 
 -- A file of today imported before some of its titles were entered, listed when the window opens: two slips
 -- that "Vincular Títulos" links (CT-2001, FAT-3002), one of 1000,00 whose "Chave" button offers NF-1003 as
 -- corresponding and NF-1004 and NF-1005 as similar, and one linked to NF-1006, open 1960,00 against a slip of
--- 2000,00, whose tick records a surcharge of 40.
+-- 2000,00, whose tick records a surcharge of 40. The slips' currency is stored as an import of the layout in force
+-- (CNAB 240) stores it; standin/demo/layout.sql turns it for the layout the demo picks.
 INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo,
                                     sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,
                                     valor, abatimento, codigo_indice, usuario_criacao)
@@ -120,7 +121,7 @@ INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao
                                            finalidade_doc, tipo_conta, atualizado)
 SELECT nextval('kavri_fin.sq_importacao_dda_item'), currval('kavri_fin.sq_importacao_dda'),
        (SELECT t.sequencial_titulo_pagar FROM kavri_fin.titulo_pagar t WHERE t.numero_titulo = titulo), 2, f, c, n, 237,
-       p, current_date + d, current_date - 5, v, v, '30', '09', 3, 1, 0
+       p, current_date + d, current_date - 5, v, v, '30', '9', 3, 1, 0
   FROM (VALUES (102, '77888999000104', 'TRANSPORTES RÁPIDOS LTDA', 'DOC-000101', 7, 4300.00, NULL),
                (103, '12345678000195', 'ENERGIA DO SUL SA', 'DOC-000102', 33, 1012.10, NULL),
                (101, '44555666000143', 'PAPELARIA CENTRAL SA', 'DOC-000103', 15, 1000.00, NULL),
@@ -306,7 +307,7 @@ SELECT nextval('kavri_fin.sq_importacao_dda_item'),
        (SELECT i.id_importacao_dda FROM kavri_fin.importacao_dda i
          WHERE i.codigo_empresa = t.codigo_empresa AND i.codigo_convenio_banco = 'TITULOS-' || t.codigo_empresa),
        t.sequencial_titulo_pagar, 2, f.codigo_fornecedor, kavri.so_numero(f.cgc), upper(f.razao_social), 237,
-       'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '09', 3, 1, 0
+       'DOC-' || t.numero_titulo, t.data_vencimento, t.data_emissao, t.valor, t.valor, '30', '9', 3, 1, 0
   FROM kavri_fin.titulo_pagar t JOIN kavri_mat.fornecedor f USING (codigo_fornecedor)
  WHERE t.numero_titulo LIKE 'DM-50%';
 -- Title editor panels: settlements in three currencies with a reversal, invoice settlements, an advance, due dates, histories, lookups.

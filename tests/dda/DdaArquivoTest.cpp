@@ -450,6 +450,41 @@ TEST(Cnab240, AFieldOfTheHLineIsNamedOnItsOwnLine) {
     }
 }
 
+// A percentage whose share of the amount to pay leaves every money column is
+// refused at the whole field the discount was read from: its whole digits and
+// its decimals, wherever they stand.
+TEST(Cnab240, ATooLargePercentageIsNamedAtItsWholeField) {
+    struct Caso {
+        const char* nome;
+        char g, h2, h3;
+        const char* mensagem;
+    };
+    // 10,000,000,000.50% of 1,000,000.00 is more than any column holds.
+    const std::int64_t percentual = 1'000'000'000'050;
+    for (const Caso& c :
+         {Caso{"segment G's", '2', '0', '0', "'001000000000050' não é um valor válido (linha 3, posições 214 a 228)"},
+          Caso{"the second", '0', '5', '0', "'1000000000050' não é um valor válido (linha 4, posições 83 a 95)"},
+          Caso{"the third, its decimals apart", '0', '0', '6',
+               "'1000000000050' não é um valor válido (linha 4, posições 107 a 117 e 128 a 129)"}}) {
+        SCOPED_TRACE(c.nome);
+        SegmentoG g;
+        g.codigoBarras = CodigoBarras("237", 1000, 100'000'000, "0000000000000000000000000");
+        g.codigoDesconto = c.g;
+        g.desconto = percentual;
+        SegmentoH h;
+        h.codigo2 = c.h2;
+        h.desconto2 = percentual;
+        h.codigo3 = c.h3;
+        h.desconto3 = percentual;
+        try {
+            Um240(g, &h);
+            ADD_FAILURE() << "read";
+        } catch (const CampoInvalido& f) {
+            EXPECT_STREQ(f.what(), c.mensagem);
+        }
+    }
+}
+
 TEST(Cnab240, LayoutRowsThatLeaveTheBarCode) {
     SegmentoG g;
     auto semValor = LeiautePadrao({237});

@@ -156,8 +156,10 @@ TEST_F(Picker, OpensOnTheKeyWithContendoAndShowsBothListsSortedAndFormatted) {
             EXPECT_TRUE(similares->Model()->data(similares->Model()->index(0, similares->ColumnByField(campo)),
                                                  Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
 
-        // Every second row painted #F4F4F4, the others in the view's base colour.
-        QTest::qWait(0);
+        // Every second row painted #F4F4F4, the others in the view's base colour, once the view's posted
+        // layout is served.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         const QImage imagem = similares->View()->viewport()->grab().toImage();
         const int y0 = similares->View()->rowViewportPosition(0) + 5;
         const int y1 = similares->View()->rowViewportPosition(1) + 5;

@@ -1,12 +1,15 @@
 // The demo database with the sample DDA files written on the day it is
 // seeded, as scripts/demo.sh does: each sample imports through the window as
 // its own layout, is listed in the window's default period and links its own
-// titles, so that importing all three links no title twice.
+// titles, so that importing all three links no title twice; the seeded slips
+// hold their currency as an import of the layout picked stores it.
 #include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -35,6 +38,20 @@ protected:
     }
 
     std::string value(const std::string& sql) { return hostValue(sql); }
+    // The layout the demo picks, as scripts/demo.sh sets it: standin/demo/layout.sql with psql's variables.
+    void pickLayout(const std::string& bankKind, const std::string& layout) {
+        std::ifstream in(sourcePath("standin/demo/layout.sql"));
+        QString sql = QString::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+        ASSERT_FALSE(sql.isEmpty());
+        sql.replace(":'tipo_banco'", QString::fromStdString("'" + bankKind + "'"));
+        sql.replace(":'layout'", QString::fromStdString("'" + layout + "'"));
+        hostExec(sql.toStdString());
+    }
+    // The currencies stored in the slips of the imports from, to id, each once.
+    std::string currencies(const std::string& from, const std::string& to) {
+        return value("SELECT string_agg(DISTINCT coalesce(moeda, '-'), ' ') FROM kavri_fin.importacao_dda_item"
+                     " WHERE id_importacao_dda BETWEEN " + from + " AND " + to);
+    }
     int listed() const { return window_->cxGridDDA->Model()->rowCount(); }
 
     QTemporaryDir samples_;
@@ -48,16 +65,20 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
         const char* layout;
         // The file record's bank and communication code, then each slip's supplier and title in file order.
         const char* imported;
+        // The currency a slip of the layout stores: the samples write "009" at CNAB 500's 274-276, kept as
+        // text, and "09" at CNAB 240's 146-147, stored as a number.
+        const char* currency;
     };
     const Case cases[] = {
-        {"bradesco_cnab500.ret", "BR", "CNAB500", "237 12345678 101:NF-4714 104:NF-4715 102:CT-2003 103:-"},
-        {"bradesco_cnab240.ret", "BR", "CNAB240", "237 1 105:NF-4711 104:NF-4713 103:FAT-3001 102:- -:-"},
-        {"santander_cnab240.ret", "SA", "CNAB240", "33 - 102:CT-2002 103:FAT-3003 105:- -:-"},
+        {"bradesco_cnab500.ret", "BR", "CNAB500", "237 12345678 101:NF-4714 104:NF-4715 102:CT-2003 103:-", "009"},
+        {"bradesco_cnab240.ret", "BR", "CNAB240", "237 1 105:NF-4711 104:NF-4713 103:FAT-3001 102:- -:-", "9"},
+        {"santander_cnab240.ret", "SA", "CNAB240", "33 - 102:CT-2002 103:FAT-3003 105:- -:-", "9"},
     };
+    const std::string seeded = value("SELECT max(id_importacao_dda) FROM kavri_fin.importacao_dda");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        hostExec(std::string("UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = '") + c.bankKind +
-                     "', layout = '" + c.layout + "'");
+        pickLayout(c.bankKind, c.layout);
+        EXPECT_EQ(currencies("0", seeded), c.currency) << "the seeded slips";
         window_ = std::make_unique<TF_IntegracaoDDA>();
         window_->show();
         const int before = listed();
@@ -73,6 +94,7 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
                         " WHERE i.id_importacao_dda = " + id + " AND i.data_arquivo = current_date"
                         " GROUP BY i.codigo_banco, i.codigo_comunicacao"),
                   c.imported);
+        EXPECT_EQ(currencies(id, id), c.currency) << "the imported slips";
         EXPECT_EQ(listed() - before,
                   std::stoi(value("SELECT count(*) FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda = " + id)))
             << "every slip listed in the default period";
