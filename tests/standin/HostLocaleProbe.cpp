@@ -3,6 +3,7 @@
 // default locale and the title of a message box of the library's dialogs
 // service, one per line.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileSystemModel>
 #include <QFileInfo>
 #include <QThread>
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
     QFileSystemModel files;
     files.setRootPath(QFileInfo(file).absolutePath());
     QModelIndex row;
-    for (int i = 0; i < 200 && !(row = files.index(file)).siblingAtColumn(1).data().isValid(); ++i) {
+    // The model reads the file's details on its own thread: wait for them, within the test's own wait for this probe.
+    const QDeadlineTimer limite(15000);
+    while (!limite.hasExpired() && !(row = files.index(file)).siblingAtColumn(1).data().isValid()) {
         app.processEvents();
         QThread::msleep(10);
     }
