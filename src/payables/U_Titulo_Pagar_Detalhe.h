@@ -30,6 +30,8 @@
 #include "ui/DataSource.h"
 #include "ui/RadioGroup.h"
 
+class QVBoxLayout;
+
 namespace kavri {
 
 class TF_Titulo_Pagar;
@@ -427,6 +429,9 @@ private:
     void MontaUsuarios();
     void MontaCusto();
     void MontaAbas();
+    // A grid on its page above the page's buttons and figures: it takes the page's spare height and is the first
+    // to give it up, down to its header and a few rows.
+    static void PoeGradeSobreBotoes(QVBoxLayout* pagina, ui::DBGrid* grade);
     void Conecta();
     void MontaOrigens();
     void MontaConsultasCusto();

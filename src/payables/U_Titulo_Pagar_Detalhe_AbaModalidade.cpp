@@ -74,7 +74,7 @@ void TF_Titulo_Pagar_Detalhe::MontaModalidade() {
         coluna.Width = std::string_view(campo) == "DESCRICAO_MODALIDADE" ? std::max(largura, descricao) : largura;
         DBGrid3->Model()->addColumn(coluna);
     }
-    v->addWidget(DBGrid3);
+    PoeGradeSobreBotoes(v, DBGrid3);
     auto* botoes = new QHBoxLayout;
     SpeedButton1 = botao(TabSheet4, "SpeedButton1", QStringLiteral("Ad&iciona"));
     SpeedButton2 = botao(TabSheet4, "SpeedButton2", QStringLiteral("&Modifica"));

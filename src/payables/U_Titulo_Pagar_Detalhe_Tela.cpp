@@ -4,6 +4,8 @@
 #include <QTabBar>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "U_Titulo_Pagar_Detalhe.h"
@@ -180,10 +182,7 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     edtOrdemExp = ligado<ui::DBEdit>(pnlOrdemVenda, "edtOrdemExp", DS_TituloPagar, "ID_ORDEM_VENDA");
     ordem->addWidget(lblOrdemVenda);
     ordem->addWidget(edtOrdemExp);
-    g->addWidget(pnlFechamentoCambio, 13, 0, 1, 2);
-    g->addWidget(pnlOrdemVenda, 14, 0, 1, 2);
     MontaUsuarios();
-    g->addWidget(pnlUsuarios, 15, 0, 1, 2);
 
     pgcObservacao = novo<QTabWidget>(TabSheet1, "pgcObservacao");
     edmObservacao = ligado<ui::DBMemo>(pgcObservacao, "edmObservacao", DS_TituloPagar, "OBSERVACAO");
@@ -191,7 +190,16 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
         ligado<ui::DBMemo>(pgcObservacao, "edmObservacaoPagEletronico", DS_TituloPagar, "OBSERVACAO_PAGFOR");
     pgcObservacao->addTab(edmObservacao, QStringLiteral("Observação"));
     pgcObservacao->addTab(edmObservacaoPagEletronico, QStringLiteral("Observação Pagamento Eletrônico"));
-    g->addWidget(pgcObservacao, 0, 2, 16, 1);
+    // Beside the fields, in the order the focus takes them: the exchange closing and the sales order, the
+    // observations and the users. The observations give up their height to the panels, so that the page is no
+    // taller than its fields on a laptop's screen.
+    auto* lado = new QVBoxLayout;
+    lado->addWidget(pnlFechamentoCambio);
+    lado->addWidget(pnlOrdemVenda);
+    lado->addWidget(pgcObservacao, 1);
+    lado->addWidget(pnlUsuarios);
+    g->addLayout(lado, 0, 2, 14, 1);
+    g->setRowStretch(13, 1);  // the fields keep together at the top
     // The observations take the spare width, never less than both their captions.
     g->setColumnStretch(2, 1);
     pgcObservacao->setMinimumWidth(pgcObservacao->tabBar()->sizeHint().width() + 8);
@@ -209,14 +217,18 @@ void TF_Titulo_Pagar_Detalhe::MontaUsuarios() {
     } linhas[] = {{"Criação", "USUARIO_CRIACAO", "DATA_CRIACAO"},
                   {"Visto", "USUARIO_VISTO", "DATA_VISTO"},
                   {"Aprovação", "USUARIO_APROVACAO", "DATA_APROVACAO"}};
+    // Under the observations, the users and dates share their width; on a narrow screen the panel asks no more
+    // room than the observations' captions.
+    constexpr int largura = 110;
     int row = 0;
     for (const auto& l : linhas) {
         g->addWidget(new QLabel(QString::fromUtf8(l.rotulo), pnlUsuarios), row, 0);
-        g->addWidget(descricao(pnlUsuarios, l.usuario, DS_TituloPagar, l.usuario, 140), row, 1);
-        g->addWidget(descricao(pnlUsuarios, l.data, DS_TituloPagar, l.data, 140), row, 2);
+        g->addWidget(descricao(pnlUsuarios, l.usuario, DS_TituloPagar, l.usuario, largura), row, 1);
+        g->addWidget(descricao(pnlUsuarios, l.data, DS_TituloPagar, l.data, largura), row, 2);
         ++row;
     }
-    g->setColumnStretch(3, 1);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(2, 1);
 }
 
 void TF_Titulo_Pagar_Detalhe::MontaCusto() {
@@ -234,7 +246,7 @@ void TF_Titulo_Pagar_Detalhe::MontaCusto() {
     DBGrid2->Model()->addColumn(ui::ColumnOf(QStringLiteral("DESCRICAO_EMPENHO"), QStringLiteral("Empenho")));
     DBGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
     DBGrid2->addActions({Adiciona1, Modifica1, Exclui1});
-    v->addWidget(DBGrid2);
+    PoeGradeSobreBotoes(v, DBGrid2);
 
     auto* botoes = new QHBoxLayout;
     b_adiciona = botao(TabSheet2, "b_adiciona", QStringLiteral("A&diciona"));
@@ -307,7 +319,7 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
 
     auto* anexos = new QVBoxLayout(tabAnexos);
     cxGridAnexos = novo<ui::DBGrid>(tabAnexos, "cxGridAnexos");
-    anexos->addWidget(cxGridAnexos);
+    PoeGradeSobreBotoes(anexos, cxGridAnexos);
 
     auto* nota = new QVBoxLayout(TabSheet6);
     p_Total = novo<QFrame>(TabSheet6, "p_Total");
@@ -318,6 +330,14 @@ void TF_Titulo_Pagar_Detalhe::MontaAbas() {
     nota->addWidget(p_Total);
     nota->addWidget(GroupBoxNotaEntrada);
     nota->addWidget(GroupBoxTipoBaixa);
+}
+
+void TF_Titulo_Pagar_Detalhe::PoeGradeSobreBotoes(QVBoxLayout* pagina, ui::DBGrid* grade) {
+    constexpr int linhas = 3;
+    grade->setMinimumHeight(grade->horizontalHeader()->sizeHint().height() +
+                            linhas * grade->verticalHeader()->defaultSectionSize() +
+                            grade->horizontalScrollBar()->sizeHint().height() + 2 * grade->frameWidth());
+    pagina->addWidget(grade, 1);
 }
 
 void TF_Titulo_Pagar_Detalhe::LigaComandosDaGrade(ui::DBGrid* grade, std::initializer_list<ComandoDaGrade> comandos) {
