@@ -98,6 +98,15 @@ SELECT cc.conta::text || ' - ' || coalesce(cc.descricao, '') AS conta
  ORDER BY cc.codigo_conta_contabil
  LIMIT 1)";
 
+// A commitment or a cost object as the cost grid shows it: "(code) description".
+constexpr const char* kSqlEmpenhoMostrado = R"(/*PRG #4046*/
+SELECT '(' || trim(codigo_empenho::text) || ') ' || trim(descricao) FROM kavri_ger.empenho
+ WHERE codigo_empenho = :codigo::numeric)";
+
+constexpr const char* kSqlObjetoMostrado = R"(/*PRG #4046*/
+SELECT '(' || trim(codigo_objeto_custo::text) || ') ' || trim(descricao) FROM kavri_ger.objeto_custo
+ WHERE codigo_objeto_custo = :codigo::numeric)";
+
 constexpr const char* kSqlHistoricoPainel = R"(/*PRG #6101*/
 SELECT valor_n FROM kavri_fis.parametro_contabil WHERE nome = 'p$_visualiza_historico_titulo_pagar')";
 
@@ -141,6 +150,37 @@ QToolButton* busca(QWidget* pai, const char* nome) {
     b->setObjectName(QString::fromLatin1(nome));
     b->setText(QStringLiteral("..."));
     return b;
+}
+
+// Keeps, when the showing ends however it ends, the columns it wrote and what it wrote into them.
+class Escritas {
+public:
+    Escritas(const db::Query& linha, std::map<std::string, db::Value>& escritas) : linha_(linha), escritas_(escritas) {
+        escritas_.clear();
+        for (int i = 0; i < linha.FieldCount(); ++i) antes_.push_back(linha.FieldAt(i).AsValue());
+    }
+    Escritas(const Escritas&) = delete;
+    Escritas& operator=(const Escritas&) = delete;
+    ~Escritas() {
+        for (int i = 0; i < linha_.FieldCount() && std::size_t(i) < antes_.size(); ++i) {
+            const db::Field& f = linha_.FieldAt(i);
+            if (!db::SameValue(f.AsValue(), antes_[std::size_t(i)])) escritas_[f.FieldName()] = f.AsValue();
+        }
+    }
+
+private:
+    const db::Query& linha_;
+    std::map<std::string, db::Value>& escritas_;
+    std::vector<db::Value> antes_;
+};
+
+// The code and description as the grid shows them; NULL when there is no such row.
+db::Value Mostrado(const char* sql, const db::Value& codigo) {
+    db::Query q(kDataBase);
+    q.SQL().SetText(sql);
+    q.ParamByName("codigo").SetValue(codigo);
+    q.Open();
+    return q.IsEmpty() ? db::Value{} : q.FieldAt(0).AsValue();
 }
 
 // One row of the search list's own conditions for the typed code, the list's column "coluna".
@@ -314,13 +354,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit3Exit() {
         DBEdit3->setFocus(Qt::OtherFocusReason);
         MostraEPara(ui::MessageKind::Warning, Unificado() ? kM13 : kM14);
     }
-    db::Query q(kDataBase);
-    q.SQL().SetText(R"(/*PRG #4046*/
-SELECT '(' || trim(codigo_empenho::text) || ') ' || trim(descricao) FROM kavri_ger.empenho
- WHERE codigo_empenho = :codigo_empenho::numeric)");
-    q.ParamByName("codigo_empenho").SetValue(empenho);
-    q.Open();
-    linha.FieldByName("DESCRICAO_EMPENHO").SetValue(q.IsEmpty() ? db::Value{} : q.FieldAt(0).AsValue());
+    linha.FieldByName("DESCRICAO_EMPENHO").SetValue(Mostrado(kSqlEmpenhoMostrado, empenho));
 }
 
 QString TF_Titulo_Pagar_Detalhe_Custo::ContaDoObjeto(const db::Value& objeto, bool exigeVinculo) const {
@@ -356,8 +390,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::DBEdit2Exit() {
         DBEdit2->setFocus(Qt::OtherFocusReason);
         MostraEPara(ui::MessageKind::Warning, Unificado() ? kM15 : kM16);
     }
-    linha.FieldByName("DESCRICAO_OBJETO_CUSTO")
-        .SetValue(BuscaValor("kavri_ger.objeto_custo", "descricao", "codigo_objeto_custo", "", objeto));
+    linha.FieldByName("DESCRICAO_OBJETO_CUSTO").SetValue(Mostrado(kSqlObjetoMostrado, objeto));
     L_Conta_Contabil->setText(ContaDoObjeto(objeto, false));
 }
 
@@ -377,6 +410,7 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
     B_Novo->setEnabled(true);
     plano_contas_unificado = int(db::ToInteger(ValorConfiguracao("plano_contas_unificado")));
     db::Query& linha = Linha();
+    const Escritas escritas(linha, escritasNaExibicao_);
     const bool livre = linha.FieldByName("ORIGEM").AsString() != "A";
     HabilitaEdicaoCampo(DBEdit2, true);
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit3, DBEdit2, b_empenho, b_objeto}) w->setEnabled(livre);
@@ -390,6 +424,14 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
     q.SQL().SetText(kSqlHistoricoPainel);
     q.Open();
     Panelhistorico->setVisible(!q.IsEmpty() && !q.FieldAt(0).IsNull() && q.FieldAt(0).AsInteger() == 1);
+}
+
+// What the showing wrote (the descriptions again, the account's single object) is no change of the clerk's.
+bool TF_Titulo_Pagar_Detalhe_Custo::AlteracoesPendentes() const {
+    return MainTable->UpdatesPending() || RegistroAlterado(MainTable, [this](const db::Field& f) {
+               const auto escrita = escritasNaExibicao_.find(f.FieldName());
+               return escrita != escritasNaExibicao_.end() && db::SameValue(f.AsValue(), escrita->second);
+           });
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick() {

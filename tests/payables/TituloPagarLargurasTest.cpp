@@ -4,24 +4,17 @@
 // the occurrence grid after an occurrence is added (to a stored and to a new
 // title), every cell painted whole.
 // Grabs are saved where KAVRI_PNG_DIR points.
-#include <QApplication>
 #include <QLabel>
-#include <QTabBar>
-#include <QTest>
 
+#include "Servidos.h"
 #include "TextoMostrado.h"
-#include "TituloPagarDetalheFixture.h"
+#include "TituloPagarNaJanela.h"
 #include "payables/OcorrenciasTitulo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 namespace kavri::test {
 namespace {
-
-void guardaImagem(QWidget& w, const char* nome) {
-    if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
-        w.grab().save(QString::fromLocal8Bit(pasta) + u'/' + QLatin1String(nome) + QStringLiteral(".png"));
-}
 
 // The cells of the grid that paint cut short, as "row,column: text shown".
 QStringList celulasCortadas(const QTableView& grade) {
@@ -33,50 +26,18 @@ QStringList celulasCortadas(const QTableView& grade) {
     return out;
 }
 
-class LargurasTitulo : public TituloPagarDetalheFixture {
+class LargurasTitulo : public TituloPagarNaJanela {
 protected:
     void SetUp() override {
-        TituloPagarDetalheFixture::SetUp();
+        TituloPagarNaJanela::SetUp();
+        destinosDeCusto();
         hostExec(R"(
-INSERT INTO kavri_ger.grupo_empenho (codigo_grupo_empenho, tipo) VALUES (1, 'D');
-INSERT INTO kavri_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho) VALUES
-  (3101, 'Material de escritório', 1), (3102, 'Fretes e carretos interestaduais', 1);
-INSERT INTO kavri_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES
-  (10, 'Administração'), (23, 'Logística e distribuição regional');
-INSERT INTO kavri_ger.objeto_custo_funcionario
-  SELECT o, codigo_funcionario FROM kavri_rh.funcionario, unnest(ARRAY[10, 23]) o WHERE username = session_user;
-INSERT INTO kavri_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES
-  (3101, 1, 10), (3102, 1, 23);
 INSERT INTO kavri_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,
                                         campo_modificacao, atualiza_titulo) VALUES
   (16, 'PRORROGAÇÃO DE VENCIMENTO', 1, 'D', NULL, 0);
 )");
         titulo();
         abre();
-    }
-    // The title opened for change from the list: `passos` run on the detail window, `outras` get its editors.
-    void naJanela(const std::function<void()>& passos, const std::function<void(QDialog&)>& outras) {
-        dialogs_.onModal = [this, passos, outras](QDialog& w) {
-            if (&w != &janela())
-                return RunModal(w, [&] {
-                           // The editor opened from a click takes the keys, as on the clerk's desktop.
-                           QApplication::setActiveWindow(&w);
-                           ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-                           outras(w);
-                       })
-                    .result;
-            return RunModal(w, passos).result;
-        };
-        lista().B_Altera->click();
-    }
-    void clicaAba(QWidget* folha) {
-        QTabBar* barra = janela().PageControl1->tabBar();
-        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(janela().PageControl1->indexOf(folha)).center());
-    }
-    static void digita(QLineEdit* campo, const QString& texto) {
-        campo->setFocus();
-        campo->selectAll();
-        QTest::keyClicks(campo, texto);
     }
     // The clerk types occurrence 16 with its date in the open editor and saves it.
     void digitaOcorrencia() {
@@ -121,7 +82,7 @@ TEST_F(LargurasTitulo, TheCostGridAndEditorShowTheirValuesWhole) {
             digita(e.DBEdit2, QString::fromLatin1(l.objeto));
             e.DBMemo1->setFocus();
             ASSERT_FALSE(e.DBText2->text().isEmpty()) << "the commitment's description is filled";
-            QTest::qWait(50);  // the layout follows the texts filled
+            ServePostados(e);  // the layout follows the texts filled
             for (QLabel* descricao : {static_cast<QLabel*>(e.DBText2), static_cast<QLabel*>(e.DBText1)})
                 if (!RotuloInteiro(*descricao))
                     codigosCortados << QStringLiteral("%1 \"%2\" in %3 px")
@@ -204,11 +165,11 @@ TEST_F(LargurasTitulo, LongDescriptionsOfAReopenedTitleShowWholeWhereTheCostGrid
             // The window widened until the grid has the room, then narrowed back.
             const int largura = j.width();
             if (vistas.back().livre < 0) j.resize(largura - vistas.back().livre + 20, j.height());
-            QCoreApplication::processEvents();
+            ServePostados(j);
             le();
             guardaImagem(j, "titulo_custo_longas_larga");
             j.resize(largura, j.height());
-            QCoreApplication::processEvents();
+            ServePostados(j);
             le();
             QTest::mouseClick(j.B_Sair, Qt::LeftButton);
         },

@@ -60,7 +60,21 @@ QString DisplayText(const db::Field& field) { return DisplayText(field.AsValue()
 
 QString EditText(const db::Value& value) { return DisplayText(value); }
 
-QString EditText(const db::Field& field) { return DisplayText(field.AsValue(), toQ(field.EditFormat)); }
+QString EditText(const db::Field& field) { return DisplayText(field.AsValue(), EditPicture(field)); }
+
+QString EditPicture(const db::Field& field) {
+    if (!field.EditFormat.empty()) return toQ(field.EditFormat);
+    const db::FieldType type = field.DataType();
+    if (!db::IsNumber(type) || type == db::FieldType::Integer) return {};
+    // The positive section's decimals: the point and the placeholders after it.
+    const QString shown = toQ(field.DisplayFormat).section(u';', 0, 0);
+    const qsizetype point = shown.indexOf(u'.');
+    if (point < 0) return {};
+    qsizetype end = point + 1;
+    while (end < shown.size() && (shown[end] == u'0' || shown[end] == u'#')) ++end;
+    const QString decimals = shown.mid(point, end - point);
+    return decimals.contains(u'0') ? QStringLiteral("0") + decimals : QString();
+}
 
 std::optional<db::Value> ValueFromText(const QString& text, db::FieldType type) {
     const QString t = text.trimmed();

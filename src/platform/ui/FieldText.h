@@ -15,9 +15,14 @@ namespace kavri::ui {
 // "1234,5", "0,0001"), with the decimal comma and no grouping.
 QString DisplayText(const db::Value& value, const QString& picture = {});
 QString DisplayText(const db::Field& field);
-// The text to edit: as shown with no picture; a field's with its edit format.
+// The text to edit: as shown with no picture; a field's with its edit picture.
 QString EditText(const db::Value& value);
 QString EditText(const db::Field& field);
+// The picture a field's values are edited in: its edit format; without one,
+// an amount (a number with decimals whose display shows a fixed number of
+// them) keeps the display's decimals, with no grouping, so that 830,40 is
+// edited as "830,40", not "830,4", and reads back as typed.
+QString EditPicture(const db::Field& field);
 // A typed text as a value of the type; empty text is NULL; nullopt when the
 // text is not a value of that type. Numbers are read by ParseNumber: an
 // integer takes no decimals.

@@ -4,9 +4,9 @@
 // field's type at once, and refuses in UpdateRecord (the edit's exit step) a
 // text that does not.
 //
-// While the edit has its window's focus it shows the field's edit format
-// (the plain value when there is none); otherwise the display format, as the
-// grid does. An edit mask in the host's syntax (the edit's own, else the
+// While the edit has its window's focus it shows the field's edit picture
+// (its edit format; an amount with its display's decimals; else the plain
+// value); otherwise the display format, as the grid does. An edit mask in the host's syntax (the edit's own, else the
 // field's) becomes the edit's input mask; under ";0" the field gets only
 // what was typed into the mask's places, and an empty mask stores NULL.
 #include <QLineEdit>

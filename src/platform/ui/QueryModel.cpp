@@ -130,7 +130,7 @@ QVariant QueryModel::cellData(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         if (c.Check || c.IconOnly) return {};
         return DisplayText(v, c.DisplayFormat.isEmpty() ? toQ(f->DisplayFormat) : c.DisplayFormat);
-    case Qt::EditRole: return c.Check ? QVariant() : QVariant(DisplayText(v, toQ(f->EditFormat)));
+    case Qt::EditRole: return c.Check ? QVariant() : QVariant(DisplayText(v, EditPicture(*f)));
     case Qt::CheckStateRole:
         if (!c.Check) return {};
         return DisplayText(v) == c.ValueChecked ? Qt::Checked : Qt::Unchecked;

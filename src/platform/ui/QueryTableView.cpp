@@ -99,14 +99,13 @@ void QueryTableView::SetDataSource(DataSource* source) {
             shareFreeWidth();
         }
     });
-    // The columns follow what the rows show: a row inserted or posted widens
-    // them to its own values (one row: a loop of posts stays cheap), a row
-    // removed gives back the room it took.
+    // The columns follow what the rows show: a row inserted, changed (also
+    // while it is being edited, behind its editor) or posted widens them to
+    // its own values (one row: a loop of posts stays cheap), a row removed
+    // gives back the room it took.
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::widenForRow);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::fitColumns);
-    connect(source_, &DataSource::rowChanged, this, [this](int row) {
-        if (source_->State() == db::DataSetState::Browse) widenForRow(row);
-    });
+    connect(source_, &DataSource::rowChanged, this, &QueryTableView::widenForRow);
     connect(source_, &DataSource::reset, this, &QueryTableView::findKeys);
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::showSelection);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::showSelection);
@@ -145,10 +144,20 @@ void QueryTableView::fitColumn(int column) {
     fitting_ = true;
     resizeColumnToContents(column);
     const int need = columnWidth(column);
-    const int width = std::min(need, kMaxFitWidth);
+    const int width = fitWidth(column, need);
     setColumnWidth(column, width);
     fitting_ = false;
     fits_.insert(column, {width, need});
+}
+
+bool QueryTableView::numeric(int column) const {
+    const db::Field* f = model_->field(column);
+    return f && db::IsNumber(f->DataType());
+}
+
+// A number takes what it needs, since cut it would read as another number; any other text stops at the limit.
+int QueryTableView::fitWidth(int column, int need) const {
+    return numeric(column) ? need : std::min(need, kMaxFitWidth);
 }
 
 void QueryTableView::widenForRow(int row) {
@@ -160,7 +169,7 @@ void QueryTableView::widenForRow(int row) {
         auto fit = fits_.find(column);
         if (fit == fits_.end()) fit = fits_.insert(column, {columnWidth(column), columnWidth(column)});
         fit->need = std::max(fit->need, sizeHintForIndex(model_->index(row, column)).width() + grid);
-        if (const int width = std::min(fit->need, kMaxFitWidth); width > fit->width) {
+        if (const int width = fitWidth(column, fit->need); width > fit->width) {
             fit->width = width;
             setColumnWidth(column, width);
         }

@@ -10,8 +10,9 @@
 // When the rows arrive (an open, a reopen), when a row is removed and when
 // a field's format changes, every column that has no width of its own and
 // that the user has not resized takes the width its heading and its contents
-// need (up to kMaxFitWidth); a row inserted or posted widens those columns
-// to what its own values need. Columns cut at kMaxFitWidth share the room
+// need (up to kMaxFitWidth; a column of numbers all it needs, so that no
+// number is drawn cut); a row inserted, changed or posted widens those
+// columns to what its own values need, also while it is being edited. Columns cut at kMaxFitWidth share the room
 // the viewport has left, each up to what it needs, again whenever the
 // viewport's width changes. A cell whose text is drawn cut shows it whole as
 // its tool tip.
@@ -79,6 +80,8 @@ private:
     void fitColumns();
     void fitColumn(int column);
     void widenForRow(int row);
+    bool numeric(int column) const;
+    int fitWidth(int column, int need) const;
     void shareFreeWidth();
     void takeSelection();
     void showSelection();
