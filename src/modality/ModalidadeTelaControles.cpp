@@ -1,6 +1,7 @@
 // The controls that the screen configuration shows, hides and enables beyond
 // the pages' own: the favoured blocks with their identity sub-panels, the tax
-// panels, the service-type groups and the FGTS boxes.
+// panels (the FGTS ones with the identification, the Conectividade Social
+// seal and its digit), the service-type groups and the FGTS boxes.
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <stdexcept>
@@ -60,8 +61,9 @@ QWidget* RotuloAntes(QWidget* w) {
     return i > 0 ? qobject_cast<QLabel*>(linha->itemAt(i - 1)->widget()) : nullptr;
 }
 
+// The rows of a sheet; a sheet without any yet gets them as every sheet does, from its top down.
 QVBoxLayout* Colunas(QWidget* folha) {
-    if (!folha->layout()) new QVBoxLayout(folha);
+    if (!folha->layout()) Folha(folha, nullptr);
     return qobject_cast<QVBoxLayout*>(folha->layout());
 }
 
@@ -94,7 +96,9 @@ constexpr Bloco kBlocos[] = {
     {"edtSofisaFavorecido", "pnlSofisaFavorecido", nullptr, nullptr},
 };
 
-// A panel of a sheet: one edit on `coluna` with its label (named when `rotulo` is).
+// An edit of a panel of a sheet, on `coluna`, with its label (named when `rotulo` is) before it; rows naming the
+// panel of the row before put their edit beside that row's. `tamanho`: the most characters the column takes, where
+// the edit limits them and is as wide as they need.
 struct PainelCampo {
     const char* folha;
     const char* painel;
@@ -102,6 +106,7 @@ struct PainelCampo {
     const char* texto;
     const char* edit;
     const char* coluna;
+    int tamanho = 0;
 };
 
 constexpr PainelCampo kPaineis[] = {
@@ -112,7 +117,9 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoBB", "pnlIeTributoBB", nullptr, "Inscrição Estadual", "dbeIeTributoBB", "INSCRICAO_ESTADUAL"},
     {"TabTributoBB", "pnlDividaAtivaTributoBB", nullptr, "Dívida Ativa", "dbeDividaAtivaBB", "CODIGO_DIVIDA_ATIVA"},
     {"TabTributoBB", "pnlTipoServicoTributoBB", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoBB", "FINALIDADE_DOC"},
-    {"TabTributoBB", "pnlFGTSBB", nullptr, "Identificador FGTS", "dbeIdFgtsBB", "ID_FGTS"},
+    {"TabTributoBB", "pnlFGTSBB", nullptr, "Identificador FGTS", "dbeIdFgtsBB", "ID_FGTS", 20},
+    {"TabTributoBB", "pnlFGTSBB", nullptr, "Lacre Conect. Social", "dbeLacreFgtsBB", "NUMERO_LACRE_CONECT_SOCIAL", 20},
+    {"TabTributoBB", "pnlFGTSBB", nullptr, "Dígito Lacre", "dbeDigitoLacreFgtsBB", "DIGITO_LACRE_CONECT_SOCIAL", 2},
     {"TabTributoReal", "pnlDataExercicio", "lblExercicio", "Exercício", "dbeExercicioReal", "EXERCICIO"},
     {"TabTributoReal", "pnlParcelaTributoReal", nullptr, "N° Parcela", "dbeParcelaTributoReal", "NUMERO_PARCELA_NOTIFICACAO"},
     {"TabTributoReal", "pnlReceitaTributoReal", nullptr, "Receita Bruta", "dbeReceitaTributoReal", "VALOR_RECEITA_BRUTA_ACUMULADA"},
@@ -120,7 +127,9 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoReal", "pnlIeTributoReal", nullptr, "Inscrição Estadual", "dbeIeTributoReal", "INSCRICAO_ESTADUAL"},
     {"TabTributoReal", "pnlDividaAtivaTributoReal", nullptr, "Dívida Ativa", "dbeDividaAtivaReal", "CODIGO_DIVIDA_ATIVA"},
     {"TabTributoReal", "pnlTipoServicoTributoReal", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoReal", "FINALIDADE_DOC"},
-    {"TabTributoReal", "pnlFGTSReal", nullptr, "Identificador FGTS", "dbeIdFgtsReal", "ID_FGTS"},
+    {"TabTributoReal", "pnlFGTSReal", nullptr, "Identificador FGTS", "dbeIdFgtsReal", "ID_FGTS", 20},
+    {"TabTributoReal", "pnlFGTSReal", nullptr, "Lacre Conect. Social", "dbeLacreFgtsReal", "NUMERO_LACRE_CONECT_SOCIAL", 20},
+    {"TabTributoReal", "pnlFGTSReal", nullptr, "Dígito Lacre", "dbeDigitoLacreFgtsReal", "DIGITO_LACRE_CONECT_SOCIAL", 2},
     {"TabTributoReal", "pnlReferenciaTributoReal", "lblReferenciaTributo", "Nº Referência", "dbeReferenciaTributo", "NUMERO_REFERENCIA_TRIBUTO"},
     {"TabIpvaReal", "pnlParcelaIpvaReal", nullptr, "N° Parcela", "dbeParcelaIpvaReal", "NUMERO_PARCELA_NOTIFICACAO"},
     {"TabTributoUnb", "pnlDataExercicioUnb", "lblExercicioUnb", "Exercício", "dbeExercicioUnb", "EXERCICIO"},
@@ -131,7 +140,9 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoUnb", "pnlDividaAtivaTributoUnb", nullptr, "Dívida Ativa", "dbeDividaAtivaUnb", "CODIGO_DIVIDA_ATIVA"},
     {"TabTributoUnb", "pnlTipoServicoTributoUnb", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoUnb", "FINALIDADE_DOC"},
     {"TabTributoUnb", "pnlTipoDocumentoTribUnb", nullptr, "Tipo de Documento", "dbeTipoDocumentoTribUnb", "TIPO_DOCUMENTO"},
-    {"TabTributoUnb", "pnlFGTSUnb", nullptr, "Identificador FGTS", "dbeIdFgtsUnb", "ID_FGTS"},
+    {"TabTributoUnb", "pnlFGTSUnb", nullptr, "Identificador FGTS", "dbeIdFgtsUnb", "ID_FGTS", 20},
+    {"TabTributoUnb", "pnlFGTSUnb", nullptr, "Lacre Conect. Social", "dbeLacreFgtsUnb", "NUMERO_LACRE_CONECT_SOCIAL", 20},
+    {"TabTributoUnb", "pnlFGTSUnb", nullptr, "Dígito Lacre", "dbeDigitoLacreFgtsUnb", "DIGITO_LACRE_CONECT_SOCIAL", 2},
     {"TabTributoUnb", "pnlReferenciaTributoUnb", "lblReferenciaTributoUnb", "Nº Referência", "dbeReferenciaTributoUnb", "NUMERO_REFERENCIA_TRIBUTO"},
     {"TabTributoSantander", "pnlDataExercicioSantander", "lblExercicioSantander", "Exercício", "dbeExercicioSantander", "EXERCICIO"},
     {"TabTributoSantander", "pnlParcelaTributoSantander", nullptr, "N° Parcela", "dbeParcelaTributoSantander", "NUMERO_PARCELA_NOTIFICACAO"},
@@ -141,7 +152,9 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoSantander", "pnlDividaAtivaTributoSantander", nullptr, "Dívida Ativa", "dbeDividaAtivaSantander", "CODIGO_DIVIDA_ATIVA"},
     {"TabTributoSantander", "pnlTipoServicoTributoSantander", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoSantander", "FINALIDADE_DOC"},
     {"TabTributoSantander", "pnlReferenciaTributoSantander", "lblReferenciaTributoSantander", "Nº Referência", "dbeReferenciaTributoSantander", "NUMERO_REFERENCIA_TRIBUTO"},
-    {"TabCreditoCCSantander", "pnlFGTSSantander", nullptr, "Identificador FGTS", "dbeIdFgtsSantander", "ID_FGTS"},
+    {"TabCreditoCCSantander", "pnlFGTSSantander", nullptr, "Identificador FGTS", "dbeIdFgtsSantander", "ID_FGTS", 20},
+    {"TabCreditoCCSantander", "pnlFGTSSantander", nullptr, "Lacre Conect. Social", "dbeLacreFgtsSantander", "NUMERO_LACRE_CONECT_SOCIAL", 20},
+    {"TabCreditoCCSantander", "pnlFGTSSantander", nullptr, "Dígito Lacre", "dbeDigitoLacreFgtsSantander", "DIGITO_LACRE_CONECT_SOCIAL", 2},
     {"TabCreditoCCSantander", "pnlTipoContaSantander", nullptr, "Tipo de Conta", "dbeTipoContaSantander", "TIPO_CONTA"},
     {"TabCreditoCCSantander", "pnlTipoServicoSantander", nullptr, "Tipo de Serviço", "dbeTipoServicoSantander", "FINALIDADE_DOC"},
     {"TabTributoBradesco", "pnlDataExercicioBradesco", "lblExercicioBradesco", "Exercício", "dbeExercicioBradesco", "EXERCICIO"},
@@ -153,6 +166,10 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoBradesco", "pnlHonorarioBradesco", nullptr, "Honorários", "dbeHonorarioBradesco", "VALOR_HONORARIO"},
     {"TabTributoBradesco", "pnlTipoServicoTributoBradesco", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoBradesco", "FINALIDADE_DOC"},
     {"TabTributoBradesco", "pnlNumReferenciaBradesco", nullptr, "Nº Referência", "dbeNumReferenciaBradesco", "NUMERO_REFERENCIA_TRIBUTO"},
+    // The FGTS panels of the Bradesco "CNAB 240" and Itaú tax sheets: no kind shows or hides them.
+    {"TabTributoBradesco", "Panel23", nullptr, "Identificador FGTS", "dbeIdFgtsBradesco", "ID_FGTS", 20},
+    {"TabTributoBradesco", "Panel23", nullptr, "Lacre Conect. Social", "dbeLacreFgtsBradesco", "NUMERO_LACRE_CONECT_SOCIAL", 20},
+    {"TabTributoBradesco", "Panel23", nullptr, "Dígito Lacre", "dbeDigitoLacreFgtsBradesco", "DIGITO_LACRE_CONECT_SOCIAL", 2},
     {"TabTributoItau", "pnlDataExercicioItau", "lblExercicioItau", "Exercício", "dbeExercicioItau", "EXERCICIO"},
     {"TabTributoItau", "pnlParcelaTributoItau", nullptr, "N° Parcela", "dbeParcelaTributoItau", "NUMERO_PARCELA_NOTIFICACAO"},
     {"TabTributoItau", "pnlReceitaTributoItau", nullptr, "Receita Bruta", "dbeReceitaTributoItau", "VALOR_RECEITA_BRUTA_ACUMULADA"},
@@ -162,6 +179,9 @@ constexpr PainelCampo kPaineis[] = {
     {"TabTributoItau", "pnlHonorarioItau", nullptr, "Honorários", "dbeHonorarioItau", "VALOR_HONORARIO"},
     {"TabTributoItau", "pnlTipoServicoTributoItau", nullptr, "Tipo de Serviço", "dbeTipoServicoTributoItau", "FINALIDADE_DOC"},
     {"TabTributoItau", "pnlNumReferenciaItau", nullptr, "Nº Referência", "dbeNumReferenciaItau", "NUMERO_REFERENCIA_TRIBUTO"},
+    {"TabTributoItau", "pnlFGTSItau", nullptr, "Identificador FGTS", "dbeIdFgtsItau", "ID_FGTS", 20},
+    {"TabTributoItau", "pnlFGTSItau", nullptr, "Lacre Conect. Social", "dbeLacreFgtsItau", "NUMERO_LACRE_CONECT_SOCIAL", 20},
+    {"TabTributoItau", "pnlFGTSItau", nullptr, "Dígito Lacre", "dbeDigitoLacreFgtsItau", "DIGITO_LACRE_CONECT_SOCIAL", 2},
 };
 
 // Account edits of the pages' credit sheets under the names the rules give them.
@@ -226,18 +246,25 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTelaModalidade() {
         }
     }
 
+    QFrame* quadro = nullptr;
     for (const PainelCampo& p : kPaineis) {
-        QWidget* folha = Controle(QString::fromLatin1(p.folha));
-        QFrame* painel = Quadro(folha, QString::fromLatin1(p.painel));
-        auto* rotulo = new QLabel(QString::fromUtf8(p.texto), painel);
+        if (!quadro || quadro->objectName() != QLatin1String(p.painel)) {
+            QWidget* folha = Controle(QString::fromLatin1(p.folha));
+            quadro = Quadro(folha, QString::fromLatin1(p.painel));
+            Poe(folha, quadro);
+        }
+        auto* rotulo = new QLabel(QString::fromUtf8(p.texto), quadro);
         if (p.rotulo) rotulo->setObjectName(QString::fromLatin1(p.rotulo));
-        auto* edit = new ui::DBEdit(painel);
+        auto* edit = new ui::DBEdit(quadro);
         edit->setObjectName(QString::fromLatin1(p.edit));
         edit->SetDataSource(DS_Titulo_Modalidade);
         edit->SetDataField(QString::fromLatin1(p.coluna));
-        PoeNoQuadro(painel, rotulo);
-        PoeNoQuadro(painel, edit);
-        Poe(folha, painel);
+        if (p.tamanho) {
+            edit->setMaxLength(p.tamanho);
+            edit->setFixedWidth(LarguraDigitos(edit, p.tamanho));
+        }
+        PoeNoQuadro(quadro, rotulo);
+        PoeNoQuadro(quadro, edit);
     }
 
     // A new panel on its own row of a sheet.
