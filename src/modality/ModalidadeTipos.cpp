@@ -143,7 +143,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipo(const tipos::Lista& l, int 
         QWidget* credito = Controle(QStringLiteral("TabCreditoCCItau"));
         ui::MostraAba(pgFormaLancItau, credito, posicao != 21 && posicao != 22);
     }
-    if (l.banco == 356 && (!escolhido || (posicao >= 5 && posicao <= 14)))
+    // The Banco Real kinds without a payee empty it in their own steps; no kind picked empties it as well.
+    if (l.banco == 356 && !escolhido)
         for (const char* c : {"RAZAO_SOCIAL_FAVORECIDO", "TIPO_PESSOA_FAVORECIDO"}) Campo(c).SetAsString("");
     if (l.banco == 33 && !tipos::PermiteObservacaoSantander(escolhido ? posicao : -1) &&
         !CampoTitulo("OBSERVACAO_PAGFOR").AsString().empty())

@@ -141,8 +141,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox1Change() { EscolheTipoAntigo
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBComboBox2Change() { EscolheTipoAntigo(DBComboBox2, tela::HSBCLista()); }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraPaginasAntigas() {
-    if (ui::AbaVisivel(PageControl1, TabBradesco)) MostraTipoAntigo(tela::BradescoAntigoLista());
-    else if (ui::AbaVisivel(PageControl1, TabHSBC)) MostraTipoAntigo(tela::HSBCLista());
+    const tela::Pagina* pagina = ui::AbaVisivel(PageControl1, TabBradesco) ? &tela::BradescoAntigoLista()
+                                 : ui::AbaVisivel(PageControl1, TabHSBC)   ? &tela::HSBCLista()
+                                                                           : nullptr;
+    if (!pagina) return;
+    EsvaziaEmprestadasAntigas(*pagina);
+    MostraTipoAntigo(*pagina);
 }
 
 }  // namespace kavri

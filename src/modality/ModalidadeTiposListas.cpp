@@ -22,6 +22,8 @@ const std::vector<Passo> kSemAgenciaConta{{"CODIGO_AGENCIA_FORNECEDOR", nullptr}
 const std::vector<Passo> kFinalidade98{{"FINALIDADE_DOC", "98", true}};
 const std::vector<Passo> kFinalidade22{{"FINALIDADE_DOC", "22", true}};
 const std::vector<Passo> kReal22Sempre{{"FINALIDADE_DOC", "22"}};
+// The Banco Real kinds whose pick empties the payee's name and person type.
+const std::vector<Passo> kRealSemFavorecido{{"RAZAO_SOCIAL_FAVORECIDO", ""}, {"TIPO_PESSOA_FAVORECIDO", ""}};
 const std::vector<Passo> kSemFilial{{"CODIGO_FILIAL", nullptr}};
 const std::vector<Passo> kTributoUnb{{"TIPO_CONTRIBUINTE", "1"}, {"FINALIDADE_DOC", "6"}};
 std::vector<Passo> operator+(std::vector<Passo> a, const std::vector<Passo>& b) {
@@ -142,18 +144,20 @@ std::vector<Lista> Monta() {
            SemContribuinte({{"CODIGO_BANCO_FORNECEDOR", "356"}, {"CONTA_CORRENTE_FORNECEDOR", ""},
                             {"DIGITO_CONTA_FORNECEDOR", ""}})},
           {"Pagamento de Contas e Tributos com Código de Barras", "11", {}, Extra::RealFgts},
-          {"Tributo - DARF Normal", "16", kFinalidade22},
-          {"Tributo - GPS (Guia da Previdência Social)", "17", kFinalidade22},
+          {"Tributo - DARF Normal", "16", kFinalidade22 + kRealSemFavorecido},
+          {"Tributo - GPS (Guia da Previdência Social)", "17", kFinalidade22 + kRealSemFavorecido},
           {"Tributo - DARF Simples", "18",
            kFinalidade22 + std::vector<Passo>{{"CODIGO_RECEITA_TRIBUTO", "6106", true},
-                                              {"VALOR_RECEITA_BRUTA_ACUMULADA", "0", true}}},
-          {"Pagamento com Autenticação", "20", {}},
-          {"Tributo - GARE SP ICMS", "22", kFinalidade22},
-          {"Tributo - GARE SP DR", "23", kFinalidade22},
-          {"Tributo - GARE SP ITCMD", "24", kFinalidade22},
-          {"Tributo - IPVA SP", "25", kFinalidade22},
-          {"Tributo - Licenciamento SP", "26", kReal22Sempre},
-          {"Tributo - DPVAT SP", "27", kReal22Sempre + std::vector<Passo>{{"NUMERO_PARCELA_NOTIFICACAO", "5"}}},
+                                              {"VALOR_RECEITA_BRUTA_ACUMULADA", "0", true}} +
+               kRealSemFavorecido},
+          {"Pagamento com Autenticação", "20", kRealSemFavorecido},
+          {"Tributo - GARE SP ICMS", "22", kFinalidade22 + kRealSemFavorecido},
+          {"Tributo - GARE SP DR", "23", kFinalidade22 + kRealSemFavorecido},
+          {"Tributo - GARE SP ITCMD", "24", kFinalidade22 + kRealSemFavorecido},
+          {"Tributo - IPVA SP", "25", kFinalidade22 + kRealSemFavorecido},
+          {"Tributo - Licenciamento SP", "26", kReal22Sempre + kRealSemFavorecido},
+          {"Tributo - DPVAT SP", "27",
+           kReal22Sempre + std::vector<Passo>{{"NUMERO_PARCELA_NOTIFICACAO", "5"}} + kRealSemFavorecido},
           {"Liquidação de Títulos do Próprio Banco", "30", {{"FINALIDADE_DOC", "98"}}},
           {"Pagamento de Títulos de Outros Bancos", "31", SemContribuinte({{"FINALIDADE_DOC", "98"}})},
           {"TED - Outra Titularidade", "41", SemContribuinte()},

@@ -251,7 +251,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
 
 // A stored row's column that holds nothing of its own shows from the supplier what the kind's pick leaves of it: a
 // kind whose pick clears the account shows it cleared, as it is stored and shown again. The Banco do Brasil page's
-// show runs its pick's steps whole.
+// show runs its pick's steps whole; the two oldest pages' show clears by their page's table.
 void TF_Titulo_Pagar_Detalhe_Modalidade::EsvaziaEmprestadasDoTipo() {
     const std::int64_t banco = Campo("CODIGO_BANCO_MODALIDADE").AsInteger();
     if (Inserindo() || banco == 1) return;
@@ -268,9 +268,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EsvaziaEmprestadasDoTipo() {
     }
 }
 
+// The same on the two oldest pages, by the table their kinds' picks and the show share, on its conditions; before the
+// page's show steps, so a payee bank cleared is not looked up there.
+void TF_Titulo_Pagar_Detalhe_Modalidade::EsvaziaEmprestadasAntigas(const tela::Pagina& pagina) {
+    if (Inserindo()) return;
+    const QString codigo = QString::fromStdString(Campo("MODALIDADE_PAGAMENTO").AsString());
+    for (const tela::Linha& linha : pagina.linhas) {
+        if (!linha.tipos.contains(codigo)) continue;
+        for (const tela::Efeito& e : linha.efeitos)
+            if (e.acao == tela::Acao::Limpa && e.quando != tela::Quando::Mostra && Vale(e.se) && vazias_.contains(e.alvo))
+                Campo(e.alvo.toLatin1().constData()).Clear();
+    }
+}
+
 // The clerk's pick of a kind runs this first, before the kind's own steps: what the show emptied by the stored kind's
 // rule in a column the row holds nothing of comes back as the row was read (the supplier's), unless the clerk gave it
-// a value or the kind picked empties it at its own show.
+// a value or the kind picked empties it at its own show. A stored row picked to a PIX kind loses there what the show
+// of that kind empties, as the Bradesco and Itaú pages' picks clear it, so what is shown is what is stored and shown
+// again.
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaEmprestadas() {
     std::vector<QComboBox*> listas{DBComboBox1, DBComboBox2, cmbBanrisulModalidade, cmbSafraModalidade,
                                    cmbSofisaModalidade, DBLkC_ModalidadeSicoob};
@@ -293,6 +308,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DevolveEmprestadas(const std::string& t
         db::Field& f = Campo(nome.constData());
         if (f.AsString().empty() && !db::IsNull(f.OldValue())) f.SetValue(f.OldValue());
     }
+    if (!Inserindo())
+        for (const char* coluna : doPix) LimpaColuna(coluna);
 }
 
 // A new row's empty payee account from the supplier's register, each column on its own: one that fails leaves

@@ -355,6 +355,7 @@ private:
     void LembraMostradas();
     // The stored kind's pick steps that clear the payee columns, on the columns the row holds nothing of.
     void EsvaziaEmprestadasDoTipo();
+    void EsvaziaEmprestadasAntigas(const tela::Pagina& pagina);
     void ConectaEmprestadas();
     // Before a pick of `tipo`: the columns the show emptied of what the row was read with get it back.
     void DevolveEmprestadas(const std::string& tipo);

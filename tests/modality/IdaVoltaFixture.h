@@ -93,6 +93,13 @@ inline std::map<std::string, std::string> regraDaMostra(int banco, const std::st
     return r;
 }
 
+// The Banco Real kinds whose pick empties the payee's name and person type: those of the list's places 5 to 14.
+inline bool SemFavorecidoNoReal(const std::string& codigo) {
+    for (const char* c : {"16", "17", "18", "20", "22", "23", "24", "25", "26", "27"})
+        if (codigo == c) return true;
+    return false;
+}
+
 // The payee columns a pick of the kind clears or empties on the pages but Banco do Brasil's, whose show runs the
 // pick's steps whole: the show of a stored row clears them too where the row holds none of its own, so what was
 // stored without them is shown and stored again without them.
@@ -105,6 +112,7 @@ inline std::vector<std::string> LimpasDoTipo(int banco, const std::string& leiau
         case 341: return codigo == "02" || codigo == "10" ? agenciaEConta : std::vector<std::string>{};
         case 356:
             if (codigo == "02" || codigo == "10") return {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
+            if (SemFavorecidoNoReal(codigo)) return {"razao_social_favorecido", "tipo_pessoa_favorecido"};
             return {};
         default: return {};
     }
@@ -130,10 +138,10 @@ inline bool MostraOTipoDoBanco(int banco, const std::string& leiaute, const std:
     }
 }
 
-// The payee account a pick of the kind `codigo` on the page leaves, from the one the row showed: the paying bank's
-// exit as the clerk leaves the window's first field puts `bancoPadrao` back, then come the kind's row steps of the
-// fixed lists, the older HSBC page's default bank, the PIX kinds' clearing; a column cleared or emptied is stored
-// null.
+// The payee account a pick of the kind `codigo` on the page leaves on a stored row, from the one the row showed, and
+// the payee's person type where `conta` holds it: the paying bank's exit as the clerk leaves the window's first
+// field puts `bancoPadrao` back, then come the kind's row steps of the fixed lists, the older HSBC page's default
+// bank, the PIX kinds' clearing on every page (as their show clears it); a column cleared or emptied is stored null.
 inline std::map<std::string, std::string> ContaDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
                                                         std::map<std::string, std::string> conta,
                                                         const std::string& bancoPadrao) {
@@ -146,10 +154,12 @@ inline std::map<std::string, std::string> ContaDepoisDaEscolha(const PaginaDeTip
     const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
     std::string& banco = conta["codigo_banco_fornecedor"];
     banco = bancoPadrao;
-    if ((codigo == "45" || codigo == "47") && (p.banco == 341 || (p.banco == 237 && cnab240))) {
+    if (codigo == "45" || codigo == "47") {
         banco = "<null>";
         limpa(agenciaEConta, "<null>");
     }
+    if (p.banco == 356 && SemFavorecidoNoReal(codigo) && conta.count("tipo_pessoa_favorecido"))
+        conta["tipo_pessoa_favorecido"] = "<null>";
     switch (p.banco) {
         case 1:
             if (codigo == "01") banco = "1";

@@ -3,6 +3,7 @@
 // shows is the one saved, the page follows the payee bank the paying bank's
 // exit restores, and the exercise takes every format its caption asks for.
 #include <QLabel>
+#include <algorithm>
 
 #include "IdaVoltaFixture.h"
 #include "ui/EventGuard.h"
@@ -231,14 +232,17 @@ TEST_F(Gravada, AStoredRowWithoutAnAccountShowsTheAccountItsKindsRuleLeavesAndSt
     }
 }
 
-// A stored row without an account of its own, of a kind whose rule empties the account (a PIX kind at the show) or
-// not, changed by the clerk's pick to a kind that keeps the account or clears part of it.
+// A stored row with or without an account of its own, of a kind whose rule empties the account (a PIX kind at the
+// show) or not, changed by the clerk's pick to a kind that keeps the account, clears part of it or all of it (a PIX
+// kind), clears an HSBC payee bank, or empties the payee's person type.
 struct CasoTroca {
     PaginaDeTipos pagina;
     const char* legenda;  // the stored kind, as the page's list holds it
     const char* codigo;
-    const char* mais;     // the columns a save of the stored kind needs, as "cols|values" for the insert
+    const char* mais;     // the columns the stored row holds besides, as "cols|values" for the insert
     const char* escolhida;
+    bool contaVista = true;  // the sheet of the kind picked shows the payee account
+    const char* bancoDoFornecedor = nullptr;  // the bank the supplier's register gives for the case, when not its own
 };
 
 TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnReopening) {
@@ -246,7 +250,12 @@ TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnR
     const PaginaDeTipos itau{341, "CNAB 240", "dbFormaLancamentoItau"};
     const PaginaDeTipos sofisa{637, "CNAB 240", "cmbSofisaModalidade"};
     const PaginaDeTipos santander{33, "CNAB 240", "dbFormaLancamentoSantander"};
+    const PaginaDeTipos banrisul{41, "CNAB 240", "cmbBanrisulModalidade"};
+    const PaginaDeTipos real{356, "CNAB 240", "dbFormaLancamentoReal"};
+    const PaginaDeTipos hsbc{399, "CNAB 240", "DBComboBox2"};
     const char* pixBradesco = "tipo_conta, finalidade_doc|'01', '01'";
+    const char* contaPropria = "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,"
+                               " conta_corrente_fornecedor, digito_conta_fornecedor|237, '1111', '1', '999999', '9'";
     const CasoTroca casos[] = {
         {bradesco, "Pix Transferência", "45", pixBradesco, "Crédito em Conta Corrente\t"},
         {bradesco, "Pix Transferência", "45", pixBradesco, "DOC/TED\t"},
@@ -259,8 +268,22 @@ TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnR
         {itau, "CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", "", "CHEQUE PAGAMENTO/ADMINISTRATIVO"},
         {sofisa, "PIX Transferência", "45", "", "Crédito em Conta Corrente"},
         {sofisa, "PIX QR-Code", "47", "pix_qrcode|'QR'", "DOC"},
-        {santander, "Crédito em Conta Corrente", "01", "", "Ordem de Pagamento/Recibo"}};
+        {santander, "Crédito em Conta Corrente", "01", "", "Ordem de Pagamento/Recibo"},
+        {sofisa, "Crédito em Conta Corrente", "01", contaPropria, "PIX Transferência", false},
+        {sofisa, "Crédito em Conta Corrente", "01", contaPropria, "PIX QR-Code", false},
+        {banrisul, "Crédito em Conta Corrente", "01", contaPropria, "Transferências via PIX"},
+        {real, "Crédito em Conta Corrente", "01", "", "Pagamento com Autenticação"},
+        {real, "Crédito em Conta Corrente", "01", "", "Tributo - DARF Normal", false},
+        {hsbc, "Crédito Conta Corrente", "01", "", "Liquidação de Títulos em Carteira em outros Bancos", true, "399"}};
     const auto& fornecedor = doFornecedor(kTitulo);
+    // The payee account, and the payee's person type where a group shows it.
+    std::vector<std::string> colunas(std::begin(kConta), std::end(kConta));
+    colunas.push_back("tipo_pessoa_favorecido");
+    const auto bancoDoFornecedor = [this](const std::string& banco) {
+        hostExec("UPDATE kavri_mat.fornecedor SET codigo_banco = " + banco + " WHERE codigo_fornecedor ="
+                 " (SELECT codigo_fornecedor FROM kavri_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
+                 std::to_string(kTitulo) + ")");
+    };
     for (const CasoTroca& c : casos) {
         const std::string onde = std::string(c.pagina.lista) + " \"" + c.legenda + "\" -> \"" + c.escolhida + "\"";
         SCOPED_TRACE(onde);
@@ -272,18 +295,29 @@ TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnR
                               "'" + std::string(c.legenda) + "', '" + c.codigo + "', " +
                                   std::to_string(c.pagina.banco) +
                                   (mais.size() > 1 ? ", " + mais[1].toStdString() : std::string()));
-        // The row pays to the supplier's account, as every row without one of its own; the kind picked keeps it or
-        // clears what its pick clears.
+        // The row pays to its own account, or to the supplier's where it holds none, as every row without one; the
+        // kind picked keeps it or clears what its pick clears.
+        const auto guardada = armazenada(std::to_string(id));
         std::map<std::string, std::string> doRegistro;
-        for (const char* coluna : kConta) doRegistro[coluna] = fornecedor.at(coluna);
+        for (const std::string& coluna : colunas)
+            doRegistro[coluna] = guardada.at(coluna) != "<null>" ? guardada.at(coluna) : fornecedor.at(coluna);
+        if (c.bancoDoFornecedor) {
+            bancoDoFornecedor(c.bancoDoFornecedor);
+            if (guardada.at("codigo_banco_fornecedor") == "<null>") doRegistro["codigo_banco_fornecedor"] = c.bancoDoFornecedor;
+        }
         std::string codigo;
         std::map<std::string, std::string> conta;
-        // Changed by the clerk and saved: the payee edits read after the pick.
+        // Changed by the clerk and saved: the payee edits and person-type groups read after the pick.
         std::map<std::string, std::string> escolhida, reaberta, intocada;
-        const auto contaNasEdits = [this] {
+        const auto contaNasEdits = [this, &colunas] {
             std::map<std::string, std::string> r;
-            const auto edits = nasEdits();
-            for (const char* coluna : kConta)
+            auto edits = nasEdits();
+            for (ui::DBRadioGroup* g : janela->findChildren<ui::DBRadioGroup*>())
+                if (g->isVisible() && g->DataLink()->DataField() == QLatin1String("TIPO_PESSOA_FAVORECIDO")) {
+                    const QStringList valores = g->Values.isEmpty() ? g->Items() : g->Values;
+                    edits.emplace("tipo_pessoa_favorecido", valores.value(g->ItemIndex()).toStdString());
+                }
+            for (const std::string& coluna : colunas)
                 if (const auto e = edits.find(coluna); e != edits.end()) r[coluna] = e->second;
             return r;
         };
@@ -300,8 +334,12 @@ TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnR
         });
         ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
         conta = ContaDepoisDaEscolha(c.pagina, codigo, doRegistro, doRegistro.at("codigo_banco_fornecedor"));
-        // A credit kind shows the whole account; a kind that clears a part still shows the payee bank.
-        EXPECT_GE(escolhida.size(), 1u);
+        // A credit kind shows the whole account; a kind that clears a part still shows the payee bank; a PIX or tax
+        // sheet shows none of it.
+        const auto vistas = std::count_if(std::begin(kConta), std::end(kConta),
+                                          [&escolhida](const char* coluna) { return escolhida.count(coluna) > 0; });
+        if (c.contaVista) EXPECT_GE(vistas, 1);
+        else EXPECT_EQ(vistas, 0);
         for (const auto& [coluna, texto] : escolhida)
             EXPECT_TRUE(ComoNaEdit(conta.at(coluna), texto))
                 << "after the pick " << coluna << " shown \"" << texto << "\", " << conta.at(coluna) << " expected";
@@ -324,7 +362,9 @@ TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnR
         ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
         EXPECT_EQ(intocada, escolhida);
         const auto deNovo = armazenada(std::to_string(id));
-        for (const char* coluna : kConta) EXPECT_EQ(deNovo.at(coluna), gravada.at(coluna)) << "saved again " << coluna;
+        for (const std::string& coluna : colunas)
+            EXPECT_EQ(deNovo.at(coluna), gravada.at(coluna)) << "saved again " << coluna;
+        if (c.bancoDoFornecedor) bancoDoFornecedor(fornecedor.at("codigo_banco_fornecedor"));
     }
 }
 
