@@ -245,36 +245,41 @@ struct CasoTroca {
     const char* bancoDoFornecedor = nullptr;  // the bank the supplier's register gives for the case, when not its own
 };
 
-TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnReopening) {
-    const PaginaDeTipos bradesco{237, "CNAB 240", "DBCBFormaLancamentoBradesco"};
-    const PaginaDeTipos itau{341, "CNAB 240", "dbFormaLancamentoItau"};
-    const PaginaDeTipos sofisa{637, "CNAB 240", "cmbSofisaModalidade"};
-    const PaginaDeTipos santander{33, "CNAB 240", "dbFormaLancamentoSantander"};
-    const PaginaDeTipos banrisul{41, "CNAB 240", "cmbBanrisulModalidade"};
-    const PaginaDeTipos real{356, "CNAB 240", "dbFormaLancamentoReal"};
-    const PaginaDeTipos hsbc{399, "CNAB 240", "DBComboBox2"};
-    const char* pixBradesco = "tipo_conta, finalidade_doc|'01', '01'";
-    const char* contaPropria = "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,"
-                               " conta_corrente_fornecedor, digito_conta_fornecedor|237, '1111', '1', '999999', '9'";
-    const CasoTroca casos[] = {
-        {bradesco, "Pix Transferência", "45", pixBradesco, "Crédito em Conta Corrente\t"},
-        {bradesco, "Pix Transferência", "45", pixBradesco, "DOC/TED\t"},
-        {bradesco, "Pix Transferência", "45", pixBradesco, "Cheque Pagamento / Administrativo\t"},
-        {bradesco, "Pix QR-CODE", "47", "tipo_conta, finalidade_doc, pix_qrcode|'01', '01', 'QR'",
-         "Crédito em Conta Corrente\t"},
-        {bradesco, "Crédito em Conta Corrente\t", "01", "", "Cheque Pagamento / Administrativo\t"},
-        {itau, "PIX TRANSFERÊNCIA", "45", "finalidade_doc|'20'", "CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
-        {itau, "PIX QR-CODE", "47", "finalidade_doc, pix_qrcode|'20', 'QR'", "TED - OUTRO TITULAR"},
-        {itau, "CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", "", "CHEQUE PAGAMENTO/ADMINISTRATIVO"},
-        {sofisa, "PIX Transferência", "45", "", "Crédito em Conta Corrente"},
-        {sofisa, "PIX QR-Code", "47", "pix_qrcode|'QR'", "DOC"},
-        {santander, "Crédito em Conta Corrente", "01", "", "Ordem de Pagamento/Recibo"},
-        {sofisa, "Crédito em Conta Corrente", "01", contaPropria, "PIX Transferência", false},
-        {sofisa, "Crédito em Conta Corrente", "01", contaPropria, "PIX QR-Code", false},
-        {banrisul, "Crédito em Conta Corrente", "01", contaPropria, "Transferências via PIX"},
-        {real, "Crédito em Conta Corrente", "01", "", "Pagamento com Autenticação"},
-        {real, "Crédito em Conta Corrente", "01", "", "Tributo - DARF Normal", false},
-        {hsbc, "Crédito Conta Corrente", "01", "", "Liquidação de Títulos em Carteira em outros Bancos", true, "399"}};
+constexpr PaginaDeTipos bradesco{237, "CNAB 240", "DBCBFormaLancamentoBradesco"};
+constexpr PaginaDeTipos itau{341, "CNAB 240", "dbFormaLancamentoItau"};
+constexpr PaginaDeTipos sofisa{637, "CNAB 240", "cmbSofisaModalidade"};
+constexpr PaginaDeTipos santander{33, "CNAB 240", "dbFormaLancamentoSantander"};
+constexpr PaginaDeTipos banrisul{41, "CNAB 240", "cmbBanrisulModalidade"};
+constexpr PaginaDeTipos real{356, "CNAB 240", "dbFormaLancamentoReal"};
+constexpr PaginaDeTipos hsbc{399, "CNAB 240", "DBComboBox2"};
+constexpr const char* pixBradesco = "tipo_conta, finalidade_doc|'01', '01'";
+constexpr const char* contaPropria = "codigo_banco_fornecedor, codigo_agencia_fornecedor, digito_agencia_fornecedor,"
+                                     " conta_corrente_fornecedor, digito_conta_fornecedor|237, '1111', '1', '999999', '9'";
+const CasoTroca kTrocas[] = {
+    {bradesco, "Pix Transferência", "45", pixBradesco, "Crédito em Conta Corrente\t"},
+    {bradesco, "Pix Transferência", "45", pixBradesco, "DOC/TED\t"},
+    {bradesco, "Pix Transferência", "45", pixBradesco, "Cheque Pagamento / Administrativo\t"},
+    {bradesco, "Pix QR-CODE", "47", "tipo_conta, finalidade_doc, pix_qrcode|'01', '01', 'QR'",
+     "Crédito em Conta Corrente\t"},
+    {bradesco, "Crédito em Conta Corrente\t", "01", "", "Cheque Pagamento / Administrativo\t"},
+    {itau, "PIX TRANSFERÊNCIA", "45", "finalidade_doc|'20'", "CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
+    {itau, "PIX QR-CODE", "47", "finalidade_doc, pix_qrcode|'20', 'QR'", "TED - OUTRO TITULAR"},
+    {itau, "CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", "", "CHEQUE PAGAMENTO/ADMINISTRATIVO"},
+    {sofisa, "PIX Transferência", "45", "", "Crédito em Conta Corrente"},
+    {sofisa, "PIX QR-Code", "47", "pix_qrcode|'QR'", "DOC"},
+    {santander, "Crédito em Conta Corrente", "01", "", "Ordem de Pagamento/Recibo"},
+    {sofisa, "Crédito em Conta Corrente", "01", contaPropria, "PIX Transferência", false},
+    {sofisa, "Crédito em Conta Corrente", "01", contaPropria, "PIX QR-Code", false},
+    {banrisul, "Crédito em Conta Corrente", "01", contaPropria, "Transferências via PIX"},
+    {real, "Crédito em Conta Corrente", "01", "", "Pagamento com Autenticação"},
+    {real, "Crédito em Conta Corrente", "01", "", "Tributo - DARF Normal", false},
+    {hsbc, "Crédito Conta Corrente", "01", "", "Liquidação de Títulos em Carteira em outros Bancos", true, "399"}};
+
+// One case a change, each in its own process: the whole table in one would run long on a loaded machine.
+class Troca : public Gravada, public ::testing::WithParamInterface<CasoTroca> {};
+
+TEST_P(Troca, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnReopening) {
+    const CasoTroca& c = GetParam();
     const auto& fornecedor = doFornecedor(kTitulo);
     // The payee account, and the payee's person type where a group shows it.
     std::vector<std::string> colunas(std::begin(kConta), std::end(kConta));
@@ -284,89 +289,93 @@ TEST_F(Gravada, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnR
                  " (SELECT codigo_fornecedor FROM kavri_fin.titulo_pagar WHERE sequencial_titulo_pagar = " +
                  std::to_string(kTitulo) + ")");
     };
-    for (const CasoTroca& c : casos) {
-        const std::string onde = std::string(c.pagina.lista) + " \"" + c.legenda + "\" -> \"" + c.escolhida + "\"";
-        SCOPED_TRACE(onde);
-        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(c.pagina.leiaute) +
-                 "' WHERE codigo_banco = " + std::to_string(c.pagina.banco));
-        const QStringList mais = QString::fromUtf8(c.mais).split('|');
-        const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade" +
-                                  (mais.size() > 1 ? ", " + mais[0].toStdString() : std::string()),
-                              "'" + std::string(c.legenda) + "', '" + c.codigo + "', " +
-                                  std::to_string(c.pagina.banco) +
-                                  (mais.size() > 1 ? ", " + mais[1].toStdString() : std::string()));
-        // The row pays to its own account, or to the supplier's where it holds none, as every row without one; the
-        // kind picked keeps it or clears what its pick clears.
-        const auto guardada = armazenada(std::to_string(id));
-        std::map<std::string, std::string> doRegistro;
-        for (const std::string& coluna : colunas)
-            doRegistro[coluna] = guardada.at(coluna) != "<null>" ? guardada.at(coluna) : fornecedor.at(coluna);
-        if (c.bancoDoFornecedor) {
-            bancoDoFornecedor(c.bancoDoFornecedor);
-            if (guardada.at("codigo_banco_fornecedor") == "<null>") doRegistro["codigo_banco_fornecedor"] = c.bancoDoFornecedor;
-        }
-        std::string codigo;
-        std::map<std::string, std::string> conta;
-        // Changed by the clerk and saved: the payee edits and person-type groups read after the pick.
-        std::map<std::string, std::string> escolhida, reaberta, intocada;
-        const auto contaNasEdits = [this, &colunas] {
-            std::map<std::string, std::string> r;
-            auto edits = nasEdits();
-            for (ui::DBRadioGroup* g : janela->findChildren<ui::DBRadioGroup*>())
-                if (g->isVisible() && g->DataLink()->DataField() == QLatin1String("TIPO_PESSOA_FAVORECIDO")) {
-                    const QStringList valores = g->Values.isEmpty() ? g->Items() : g->Values;
-                    edits.emplace("tipo_pessoa_favorecido", valores.value(g->ItemIndex()).toStdString());
-                }
-            for (const std::string& coluna : colunas)
-                if (const auto e = edits.find(coluna); e != edits.end()) r[coluna] = e->second;
-            return r;
-        };
-        ModalRun run = muda(id, [&] {
-            escolhe(c.pagina.lista, QString::fromUtf8(c.escolhida));
-            codigo = texto("MODALIDADE_PAGAMENTO");
-            escolhida = contaNasEdits();
-            if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
-                janela->grab().save(QString::fromLocal8Bit(pasta) +
-                                    QStringLiteral("/pix-troca-%1-%2-%3.png")
-                                        .arg(c.pagina.banco)
-                                        .arg(QString::fromLatin1(c.codigo), QString::fromStdString(codigo)));
-            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
-        });
-        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
-        conta = ContaDepoisDaEscolha(c.pagina, codigo, doRegistro, doRegistro.at("codigo_banco_fornecedor"));
-        // A credit kind shows the whole account; a kind that clears a part still shows the payee bank; a PIX or tax
-        // sheet shows none of it.
-        const auto vistas = std::count_if(std::begin(kConta), std::end(kConta),
-                                          [&escolhida](const char* coluna) { return escolhida.count(coluna) > 0; });
-        if (c.contaVista) EXPECT_GE(vistas, 1);
-        else EXPECT_EQ(vistas, 0);
-        for (const auto& [coluna, texto] : escolhida)
-            EXPECT_TRUE(ComoNaEdit(conta.at(coluna), texto))
-                << "after the pick " << coluna << " shown \"" << texto << "\", " << conta.at(coluna) << " expected";
-        const auto gravada = armazenada(std::to_string(id));
-        for (const auto& [coluna, valor] : conta) EXPECT_EQ(gravada.at(coluna), valor) << "saved " << coluna;
-
-        // Reopened: the same edits show the same; "Sair" asks nothing.
-        muda(id, [&] {
-            reaberta = contaNasEdits();
-            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
-        });
-        EXPECT_EQ(perguntas(), 0);
-        EXPECT_EQ(reaberta, escolhida);
-
-        // Reopened and saved untouched: stored as before.
-        run = muda(id, [&] {
-            intocada = contaNasEdits();
-            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
-        });
-        ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
-        EXPECT_EQ(intocada, escolhida);
-        const auto deNovo = armazenada(std::to_string(id));
-        for (const std::string& coluna : colunas)
-            EXPECT_EQ(deNovo.at(coluna), gravada.at(coluna)) << "saved again " << coluna;
-        if (c.bancoDoFornecedor) bancoDoFornecedor(fornecedor.at("codigo_banco_fornecedor"));
+    const std::string onde = std::string(c.pagina.lista) + " \"" + c.legenda + "\" -> \"" + c.escolhida + "\"";
+    SCOPED_TRACE(onde);
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(c.pagina.leiaute) +
+             "' WHERE codigo_banco = " + std::to_string(c.pagina.banco));
+    const QStringList mais = QString::fromUtf8(c.mais).split('|');
+    const int id = guarda("descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade" +
+                              (mais.size() > 1 ? ", " + mais[0].toStdString() : std::string()),
+                          "'" + std::string(c.legenda) + "', '" + c.codigo + "', " +
+                              std::to_string(c.pagina.banco) +
+                              (mais.size() > 1 ? ", " + mais[1].toStdString() : std::string()));
+    // The row pays to its own account, or to the supplier's where it holds none, as every row without one; the
+    // kind picked keeps it or clears what its pick clears.
+    const auto guardada = armazenada(std::to_string(id));
+    std::map<std::string, std::string> doRegistro;
+    for (const std::string& coluna : colunas)
+        doRegistro[coluna] = guardada.at(coluna) != "<null>" ? guardada.at(coluna) : fornecedor.at(coluna);
+    if (c.bancoDoFornecedor) {
+        bancoDoFornecedor(c.bancoDoFornecedor);
+        if (guardada.at("codigo_banco_fornecedor") == "<null>") doRegistro["codigo_banco_fornecedor"] = c.bancoDoFornecedor;
     }
+    std::string codigo;
+    std::map<std::string, std::string> conta;
+    // Changed by the clerk and saved: the payee edits and person-type groups read after the pick.
+    std::map<std::string, std::string> escolhida, reaberta, intocada;
+    const auto contaNasEdits = [this, &colunas] {
+        std::map<std::string, std::string> r;
+        auto edits = nasEdits();
+        for (ui::DBRadioGroup* g : janela->findChildren<ui::DBRadioGroup*>())
+            if (g->isVisible() && g->DataLink()->DataField() == QLatin1String("TIPO_PESSOA_FAVORECIDO")) {
+                const QStringList valores = g->Values.isEmpty() ? g->Items() : g->Values;
+                edits.emplace("tipo_pessoa_favorecido", valores.value(g->ItemIndex()).toStdString());
+            }
+        for (const std::string& coluna : colunas)
+            if (const auto e = edits.find(coluna); e != edits.end()) r[coluna] = e->second;
+        return r;
+    };
+    ModalRun run = muda(id, [&] {
+        escolhe(c.pagina.lista, QString::fromUtf8(c.escolhida));
+        codigo = texto("MODALIDADE_PAGAMENTO");
+        escolhida = contaNasEdits();
+        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
+            janela->grab().save(QString::fromLocal8Bit(pasta) +
+                                QStringLiteral("/pix-troca-%1-%2-%3.png")
+                                    .arg(c.pagina.banco)
+                                    .arg(QString::fromLatin1(c.codigo), QString::fromStdString(codigo)));
+        QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+    });
+    ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+    conta = ContaDepoisDaEscolha(c.pagina, codigo, doRegistro, doRegistro.at("codigo_banco_fornecedor"));
+    // A credit kind shows the whole account; a kind that clears a part still shows the payee bank; a PIX or tax
+    // sheet shows none of it.
+    const auto vistas = std::count_if(std::begin(kConta), std::end(kConta),
+                                      [&escolhida](const char* coluna) { return escolhida.count(coluna) > 0; });
+    if (c.contaVista) EXPECT_GE(vistas, 1);
+    else EXPECT_EQ(vistas, 0);
+    for (const auto& [coluna, texto] : escolhida)
+        EXPECT_TRUE(ComoNaEdit(conta.at(coluna), texto))
+            << "after the pick " << coluna << " shown \"" << texto << "\", " << conta.at(coluna) << " expected";
+    const auto gravada = armazenada(std::to_string(id));
+    for (const auto& [coluna, valor] : conta) EXPECT_EQ(gravada.at(coluna), valor) << "saved " << coluna;
+
+    // Reopened: the same edits show the same; "Sair" asks nothing.
+    muda(id, [&] {
+        reaberta = contaNasEdits();
+        QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+    });
+    EXPECT_EQ(perguntas(), 0);
+    EXPECT_EQ(reaberta, escolhida);
+
+    // Reopened and saved untouched: stored as before.
+    run = muda(id, [&] {
+        intocada = contaNasEdits();
+        QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+    });
+    ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
+    EXPECT_EQ(intocada, escolhida);
+    const auto deNovo = armazenada(std::to_string(id));
+    for (const std::string& coluna : colunas)
+        EXPECT_EQ(deNovo.at(coluna), gravada.at(coluna)) << "saved again " << coluna;
+    if (c.bancoDoFornecedor) bancoDoFornecedor(fornecedor.at("codigo_banco_fornecedor"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, Troca, ::testing::ValuesIn(kTrocas),
+                         [](const ::testing::TestParamInfo<CasoTroca>& info) {
+                             return "Banco" + std::to_string(info.param.pagina.banco) + "_" + info.param.codigo +
+                                    "_" + std::to_string(info.index);
+                         });
 
 // A newer page's slip row stored with a payee bank and no bar-code type of its own.
 struct CasoTipo {
