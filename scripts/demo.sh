@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
       [ -x "$build/standin/kavri_host" ] || build_demo
       exec "$build/standin/kavri_host" --help ;;
     --layout)
-      [ $# -ge 2 ] || { echo "demo.sh: --layout needs a value" >&2; exit 2; }
+      [ $# -ge 2 ] || { echo "demo.sh: --layout needs a value: bradesco240, bradesco500 or santander240" >&2; exit 2; }
       layout=$2
       shift ;;
     *) host_args+=("$1") ;;
