@@ -14,7 +14,7 @@ build=${KAVRI_BUILD_DIR:-$top/build}
 # Only what the demo runs; the tests are built by scripts/test.sh.
 build_demo() {
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target kavri_host kavri_dda dda_gera_amostras -j "$(nproc)"
+  cmake --build "$build" --target kavri_host kavri_dda dda_gera_amostras -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
 layout=bradesco240

@@ -1,5 +1,6 @@
 // The CI script over stand-in scripts: a fuzzer's output shows only when it fails.
-// The build script: a compiler warning fails CI's build, not a local one.
+// The build script: a compiler warning fails CI's build, not a local one; it
+// runs as many jobs as CMAKE_BUILD_PARALLEL_LEVEL asks, else one a core.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -90,6 +91,40 @@ TEST(BuildScript, AWarningFailsTheBuildUnderCiOnly) {
         const QString out = runBuild(c.ci, &code);
         EXPECT_TRUE(out.contains("unused-variable")) << out.toStdString();
         EXPECT_EQ(code != 0, c.fails) << out.toStdString();
+    }
+}
+
+// scripts/build.sh with a cmake on the path that prints how it is called and an nproc that counts 7 cores;
+// level is CMAKE_BUILD_PARALLEL_LEVEL's value, nullptr for none.
+QString buildCall(const char* level) {
+    QTemporaryDir tools;
+    EXPECT_TRUE(QFile::link("/usr/bin/dirname", tools.filePath("dirname")));
+    write(tools.filePath("cmake"), "#!/bin/sh\necho \"cmake $*\"\n");
+    write(tools.filePath("nproc"), "#!/bin/sh\necho 7\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", tools.path());
+    env.insert("KAVRI_BUILD_DIR", "/nowhere");
+    env.remove("CI");
+    env.remove("CMAKE_BUILD_PARALLEL_LEVEL");
+    if (level) env.insert("CMAKE_BUILD_PARALLEL_LEVEL", level);
+    QProcess build;
+    build.setProcessEnvironment(env);
+    build.setProcessChannelMode(QProcess::MergedChannels);
+    build.start("/bin/bash", {QString::fromStdString(sourcePath("scripts/build.sh"))});
+    EXPECT_TRUE(build.waitForFinished(10000));
+    EXPECT_EQ(build.exitCode(), 0);
+    return QString::fromUtf8(build.readAll());
+}
+
+TEST(BuildScript, RunsTheJobsTheParallelLevelAsksElseOneACore) {
+    const struct {
+        const char* level;
+        const char* jobs;
+    } casos[] = {{"3", "3"}, {"12", "12"}, {nullptr, "7"}, {"", "7"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.level ? c.level : "(unset)");
+        const QString out = buildCall(c.level);
+        EXPECT_EQ(out, QString("cmake --build /nowhere -j %1\n").arg(c.jobs));
     }
 }
 
