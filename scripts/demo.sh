@@ -14,7 +14,7 @@ build=${KAVRI_BUILD_DIR:-$top/build}
 # Only what the demo runs; the tests are built by scripts/test.sh.
 build_demo() {
   [ -f "$build/CMakeCache.txt" ] || cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target kavri_host kavri_dda dda_gera_amostras -j "$(nproc)"
+  cmake --build "$build" --target kavri_host kavri_dda dda_gera_amostras -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 }
 
 layout=bradesco240
@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
       [ -x "$build/standin/kavri_host" ] || build_demo
       exec "$build/standin/kavri_host" --help ;;
     --layout)
-      [ $# -ge 2 ] || { echo "demo.sh: --layout needs a value" >&2; exit 2; }
+      [ $# -ge 2 ] || { echo "demo.sh: --layout needs a value: bradesco240, bradesco500 or santander240" >&2; exit 2; }
       layout=$2
       shift ;;
     *) host_args+=("$1") ;;

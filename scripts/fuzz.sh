@@ -19,7 +19,26 @@ cmake -S "$raiz" -B "$build" -G Ninja -DKAVRI_BUILD_FUZZ=ON -DKAVRI_BUILD_BENCH=
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target "$alvo" -j4
 
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp "$raiz/$pasta"/corpus/* "$corpus"/
-"$build/$pasta/$alvo" -max_total_time="$tempo" -max_len=4096 -timeout=10 -rss_limit_mb=2048 "$corpus"
+# The run's own folder holds its corpus and, as TMPDIR, the files the target
+# writes; it goes however the run ends, also when a signal stops it while the
+# target is inside an input. The fuzzer runs in the background so that the
+# shell takes a signal at once and passes it on.
+execucao=
+alvo_pid=
+trap 'rm -rf "$execucao"' EXIT
+parar() {
+  [ -z "$alvo_pid" ] || { kill -TERM "$alvo_pid" 2>/dev/null || :; wait "$alvo_pid" || :; }
+  exit "$1"
+}
+trap 'parar 130' INT
+trap 'parar 143' TERM
+execucao=$(mktemp -d)
+mkdir "$execucao/corpus" "$execucao/tmp"
+cp "$raiz/$pasta"/corpus/* "$execucao/corpus"/
+TMPDIR=$execucao/tmp "$build/$pasta/$alvo" -max_total_time="$tempo" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+  "$execucao/corpus" &
+alvo_pid=$!
+status=0
+wait "$alvo_pid" || status=$?
+alvo_pid=
+exit "$status"

@@ -33,7 +33,7 @@ void TDataModule_Library::DataModuleCreate() {
     try {
         cxLocalizer.LoadFromFile(file);
     } catch (const std::exception& e) {
-        qWarning("%s; the grid keeps its own texts", e.what());
+        qWarning("%s; a grade mantém os seus próprios textos", e.what());
         return;
     }
     cxLocalizer.SetLanguageIndex(kLocalizerLanguage);

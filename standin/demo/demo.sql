@@ -102,8 +102,9 @@ SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', current_date - 
 -- A file of today imported before some of its titles were entered, listed when the window opens: two slips
 -- that "Vincular Títulos" links (CT-2001, FAT-3002), one of 1000,00 whose "Chave" button offers NF-1003 as
 -- corresponding and NF-1004 and NF-1005 as similar, and one linked to NF-1006, open 1960,00 against a slip of
--- 2000,00, whose tick records a surcharge of 40. The slips' currency is stored as an import of the layout in force
--- (CNAB 240) stores it; standin/demo/layout.sql turns it for the layout the demo picks.
+-- 2000,00, whose tick records a surcharge of 40. The seeded files and their slips are stored as a Bradesco CNAB 240
+-- import stores them (the communication code is the return number once more), without the file's text;
+-- standin/demo/layout.sql turns them for the layout the demo picks.
 INSERT INTO kavri_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor, numero_titulo,
                                     sequencial_especie_titulo, origem, data_emissao, data_vencimento_original, data_vencimento,
                                     valor, abatimento, codigo_indice, usuario_criacao)
@@ -114,7 +115,7 @@ SELECT nextval('kavri_fin.sq_titulo_pagar'), 1, 1, f, n, 1, 'D', current_date - 
 
 INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
                                       data_importacao, data_arquivo, codigo_convenio_banco)
-VALUES (nextval('kavri_fin.sq_importacao_dda'), 1, 237, 1, 90, now(), current_date, 'BRAD-0001');
+VALUES (nextval('kavri_fin.sq_importacao_dda'), 1, 237, 90, 90, now(), current_date, 'DEMO-0001');
 INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, sequencial_titulo_pagar, tipo_inscricao_fornecedor,
                                            codigo_fornecedor, cnpj_fornecedor, nome_fornecedor, codigo_banco_fornecedor, numero_pagamento,
                                            data_vencimento, data_emissao_doc, valor_doc, valor_pagamento, modalidade_pagamento, moeda,
@@ -296,7 +297,7 @@ SELECT m.id_titulo_pagar_modalidade, 9501
  WHERE t.numero_titulo = 'DM-5004';
 INSERT INTO kavri_fin.importacao_dda (id_importacao_dda, codigo_empresa, codigo_banco, codigo_comunicacao, numero_retorno_banco,
                                       data_importacao, data_arquivo, codigo_convenio_banco)
-SELECT nextval('kavri_fin.sq_importacao_dda'), e, 237, 1, 90 + e, now(), current_date - dias, 'TITULOS-' || e
+SELECT nextval('kavri_fin.sq_importacao_dda'), e, 237, 90 + e, 90 + e, now(), current_date - dias, 'TITULOS-' || e
   FROM (VALUES (1, 2), (2, 0)) c(e, dias);
 INSERT INTO kavri_fin.importacao_dda_item (id_importacao_dda_item, id_importacao_dda, sequencial_titulo_pagar,
                                            tipo_inscricao_fornecedor, codigo_fornecedor, cnpj_fornecedor, nome_fornecedor,

@@ -78,6 +78,17 @@ int HostSession::pendingHandOverRows() {
     return n;
 }
 
+std::vector<int> HostSession::companyCodes() {
+    PGresult* r = PQexec(conn_, "SELECT codigo_empresa FROM kavri_fis.empresa ORDER BY codigo_empresa");
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string err = PQresultErrorMessage(r);
+    std::vector<int> codes;
+    for (int row = 0; ok && row < PQntuples(r); ++row) codes.push_back(std::stoi(PQgetvalue(r, row, 0)));
+    PQclear(r);
+    if (!ok) throw std::runtime_error(err);
+    return codes;
+}
+
 void HostSession::loadLibrary(const std::string& path) {
     library_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library_) throw std::runtime_error(std::string("cannot load the library: ") + dlerror());

@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace kavri::host {
 
@@ -36,6 +37,8 @@ public:
     void writeHandOver(const HandOver& handOver);
     // Rows of this session still named "*BDE*...".
     int pendingHandOverRows();
+    // The codes of the companies the database holds, in order.
+    std::vector<int> companyCodes();
 
     void loadLibrary(const std::string& path);
     // The exports; an error the library returns is raised as LibraryError.

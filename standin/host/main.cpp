@@ -4,11 +4,15 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdio>
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "HostLocale.h"
 #include "HostSession.h"
@@ -21,25 +25,48 @@ void usage() {
                  "  --conninfo TEXT   libpq connection string (default: the PG* environment variables)\n"
                  "  --library PATH    the DDA library (default: libkavri_dda.so beside this program's build)\n"
                  "  --language N      1 Portuguese, 2 Spanish, 3 English (default 1)\n"
-                 "  --company N       the session's company (default 1)\n"
+                 "  --company N       the session's company, one of the database's (default 1)\n"
                  "  --modeless        open the window without waiting (the host keeps running until it closes)\n"
-                 "  --close-after MS  close the windows after MS milliseconds (unattended runs)\n"
+                 "  --close-after MS  close the windows after MS milliseconds, 0 or more (unattended runs)\n"
                  "  --help            this text\n";
 }
 
-int intArg(const char* v, const char* name) {
-    char* end = nullptr;
-    const long n = std::strtol(v, &end, 10);
-    if (!*v || *end) {
-        std::cerr << "kavri_host: " << name << " needs a number\n";
-        std::exit(2);
-    }
+// An option's value the program does not take.
+class BadOption : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void refuse(const std::string& what) { throw BadOption(what); }
+
+// A whole number from min to max written in digits only; anything else is
+// refused with what the option takes.
+int numberArg(const std::string& option, const std::string& value, long min, long max, const char* allowed) {
+    errno = 0;
+    const long n = std::strtol(value.c_str(), nullptr, 10);
+    const bool digits = !value.empty() && std::all_of(value.begin(), value.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!digits || errno == ERANGE || n < min || n > max)
+        refuse(option + " " + value + " is not allowed: it takes " + allowed);
     return static_cast<int>(n);
+}
+
+constexpr const char* kLanguages = "1 (Portuguese), 2 (Spanish) or 3 (English)";
+constexpr const char* kCompany = "a company code of the database";
+constexpr const char* kMilliseconds = "milliseconds, a whole number from 0";
+
+// The session's company must be one the database holds.
+void checkCompany(kavri::host::HostSession& session, int company) {
+    const std::vector<int> codes = session.companyCodes();
+    if (std::find(codes.begin(), codes.end(), company) != codes.end()) return;
+    std::string list;
+    for (const int code : codes) list += (list.empty() ? "" : ", ") + std::to_string(code);
+    refuse("--company " + std::to_string(company) + " is not allowed: the database's companies are " +
+           (list.empty() ? "none" : list));
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string conninfo;
     std::string library = KAVRI_DEFAULT_LIBRARY;
     int language = 1;
@@ -48,28 +75,25 @@ int main(int argc, char** argv) {
     int closeAfter = -1;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        auto value = [&]() -> const char* {
-            if (i + 1 >= argc) {
-                std::cerr << "kavri_host: " << a << " needs a value\n";
-                std::exit(2);
-            }
+        auto value = [&](const char* allowed) -> std::string {
+            if (i + 1 >= argc) refuse(a + " needs a value: " + allowed);
             return argv[++i];
         };
         if (a == "--help" || a == "-h") {
             usage();
             return 0;
         } else if (a == "--conninfo") {
-            conninfo = value();
+            conninfo = value("a libpq connection string");
         } else if (a == "--library") {
-            library = value();
+            library = value("the path of the DDA library");
         } else if (a == "--language") {
-            language = intArg(value(), "--language");
+            language = numberArg(a, value(kLanguages), 1, 3, kLanguages);
         } else if (a == "--company") {
-            company = intArg(value(), "--company");
+            company = numberArg(a, value(kCompany), 1, INT_MAX, kCompany);
         } else if (a == "--modeless") {
             modal = false;
         } else if (a == "--close-after") {
-            closeAfter = intArg(value(), "--close-after");
+            closeAfter = numberArg(a, value(kMilliseconds), 0, INT_MAX, kMilliseconds);
         } else {
             std::cerr << "kavri_host: unknown option " << a << "\n";
             usage();
@@ -97,6 +121,7 @@ int main(int argc, char** argv) {
 
     try {
         kavri::host::HostSession session(conninfo);
+        checkCompany(session, company);
         session.writeHandOver(kavri::host::handOverFromConnection(session.connection(), language, company));
         session.loadLibrary(library);
         session.dbSync();
@@ -104,9 +129,14 @@ int main(int argc, char** argv) {
         if (!modal) app.exec();
         session.libExit();
         std::cout << "kavri_host: hand-over rows left: " << session.pendingHandOverRows() << "\n";
+    } catch (const BadOption&) {
+        throw;
     } catch (const std::exception& e) {
         std::cerr << "kavri_host: " << e.what() << "\n";
         return 1;
     }
     return 0;
+} catch (const BadOption& e) {
+    std::cerr << "kavri_host: " << e.what() << "\n";
+    return 2;
 }

@@ -243,14 +243,16 @@ TEST_F(LibraryLifecycle, TranslationFileBesideTheExecutable) {
         const char* content;  // nullptr: a folder of that name
         bool active;
         const char* text;
+        const char* warning;  // %1 the file; nullptr: none
     };
     const Case cases[] = {
         {"sections in file order, a text with a comma",
          "[Spanish]\nsGridGroupByBox=Arrastre una columna aqui\n[English]\nsGridGroupByBox=Drag a column, then drop\n", true,
-         "Drag a column, then drop"},
+         "Drag a column, then drop", nullptr},
         {"a line that is no text", "[Spanish]\nsGridGroupByBox=Arrastre\n[English]\nsGridGroupByBox=Drag\nno text here\n",
-         false, "x"},
-        {"a folder", nullptr, false, "x"},
+         false, "x", "O arquivo de tradução %1 não é um arquivo INI válido; a grade mantém os seus próprios textos"},
+        {"a folder", nullptr, false, "x",
+         "Não foi possível ler o arquivo de tradução %1; a grade mantém os seus próprios textos"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -274,11 +276,8 @@ TEST_F(LibraryLifecycle, TranslationFileBesideTheExecutable) {
         EXPECT_EQ(localizer.Translate("sGridGroupByBox", "x"), QString::fromUtf8(c.text));
         if (c.active) {
             EXPECT_EQ(localizer.LanguageIndex(), 1);
-            EXPECT_TRUE(warnings.texts().isEmpty()) << warnings.texts().join('\n').toStdString();
-        } else {
-            ASSERT_EQ(warnings.texts().size(), 1);
-            EXPECT_TRUE(warnings.texts()[0].contains(file)) << warnings.texts()[0].toStdString();
         }
+        EXPECT_EQ(warnings.texts(), c.warning ? QStringList{QString::fromUtf8(c.warning).arg(file)} : QStringList{});
     }
 }
 

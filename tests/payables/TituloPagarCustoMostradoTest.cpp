@@ -1,10 +1,12 @@
 // A cost row as the clerk reads it in the title window's grid and in the
-// cost editor opened on it by a double click or "Adiciona": what the
-// editor's showing writes is no change of his, so leaving a row untouched
-// asks nothing; the cost object reads "(code) description" in the editor and
-// in the grid alike, before, during and after the editor; the amount shows
-// its two decimals in the editor's focused "Valor" and whole in the grid
-// behind, also while a new row is being entered.
+// cost editor: a stored row opened by a double click and left untouched asks
+// nothing, since what the editor's showing writes is no change of his, while
+// a changed value asks and is stored (a row opened by "Adiciona" is pending
+// from the start, so only stored rows are left untouched here); the cost
+// object reads "(code) description" in the editor and in the grid alike,
+// before, during and after the editor; the amount shows its two decimals in
+// the editor's focused "Valor" and whole in the grid behind, also while a new
+// row opened by "Adiciona" is being entered, saved and read again.
 #include "Servidos.h"
 #include "TextoMostrado.h"
 #include "TituloPagarNaJanela.h"

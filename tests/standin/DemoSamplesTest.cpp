@@ -1,8 +1,9 @@
 // The demo database with the sample DDA files written on the day it is
 // seeded, as scripts/demo.sh does: each sample imports through the window as
 // its own layout, is listed in the window's default period and links its own
-// titles, so that importing all three links no title twice; the seeded slips
-// hold their currency as an import of the layout picked stores it.
+// titles, so that importing all three links no title twice; the seeded file
+// and its slips hold what an import of the layout picked stores, are listed
+// with every layout, and picking a layout leaves the imported files as stored.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -12,6 +13,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "HostFixture.h"
 #include "dda/ImportacaoDDA.h"
@@ -53,6 +56,17 @@ protected:
                      " WHERE id_importacao_dda BETWEEN " + from + " AND " + to);
     }
     int listed() const { return window_->cxGridDDA->Model()->rowCount(); }
+    // The listed slips of the seeded file, known by their numbers.
+    QStringList listedSeeded() const {
+        const QAbstractItemModel& m = *window_->cxGridDDA->Model();
+        QStringList numbers;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            const QString n = m.index(r, window_->cxGridDDA->ColumnByField("NUMERO_PAGAMENTO")).data().toString();
+            if (n.startsWith("DOC-0001")) numbers << n;
+        }
+        numbers.sort();
+        return numbers;
+    }
 
     QTemporaryDir samples_;
     std::unique_ptr<TF_IntegracaoDDA> window_;
@@ -68,19 +82,37 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
         // The currency a slip of the layout stores: the samples write "009" at CNAB 500's 274-276, kept as
         // text, and "09" at CNAB 240's 146-147, stored as a number.
         const char* currency;
+        // The seeded files as the layout's import stores them: each one's bank, communication code (Bradesco
+        // CNAB 240: its return number once more, 90 to 92; Santander: none) and its slips' modality, 30 for a slip
+        // of the importing bank; the seeded slips are all of bank 237.
+        const char* seededFiles;
     };
     const Case cases[] = {
-        {"bradesco_cnab500.ret", "BR", "CNAB500", "237 12345678 101:NF-4714 104:NF-4715 102:CT-2003 103:-", "009"},
-        {"bradesco_cnab240.ret", "BR", "CNAB240", "237 1 105:NF-4711 104:NF-4713 103:FAT-3001 102:- -:-", "9"},
-        {"santander_cnab240.ret", "SA", "CNAB240", "33 - 102:CT-2002 103:FAT-3003 105:- -:-", "9"},
+        {"bradesco_cnab500.ret", "BR", "CNAB500", "237 12345678 101:NF-4714 104:NF-4715 102:CT-2003 103:-", "009",
+         "237 90 30, 237 91 30, 237 92 30"},
+        {"bradesco_cnab240.ret", "BR", "CNAB240", "237 1 105:NF-4711 104:NF-4713 103:FAT-3001 102:- -:-", "9",
+         "237 90 30, 237 91 30, 237 92 30"},
+        {"santander_cnab240.ret", "SA", "CNAB240", "33 - 102:CT-2002 103:FAT-3003 105:- -:-", "9",
+         "33 - 31, 33 - 31, 33 - 31"},
     };
     const std::string seeded = value("SELECT max(id_importacao_dda) FROM kavri_fin.importacao_dda");
+    const QStringList seededSlips{"DOC-000101", "DOC-000102", "DOC-000103", "DOC-000104"};
+    std::vector<std::pair<std::string, std::string>> imports;  // each import's id and the currency it stored
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         pickLayout(c.bankKind, c.layout);
         EXPECT_EQ(currencies("0", seeded), c.currency) << "the seeded slips";
+        EXPECT_EQ(value("SELECT string_agg(f, ', ' ORDER BY id_importacao_dda) FROM ("
+                        " SELECT i.id_importacao_dda, i.codigo_banco || ' ' || coalesce(i.codigo_comunicacao::text, '-') ||"
+                        "        ' ' || string_agg(DISTINCT ii.modalidade_pagamento, ' ') AS f"
+                        "   FROM kavri_fin.importacao_dda i JOIN kavri_fin.importacao_dda_item ii USING (id_importacao_dda)"
+                        "  WHERE i.id_importacao_dda <= " + seeded + " GROUP BY i.id_importacao_dda) s"),
+                  c.seededFiles);
+        for (const auto& [id, currency] : imports)
+            EXPECT_EQ(currencies(id, id), currency) << "import " << id << ", after the layout is picked";
         window_ = std::make_unique<TF_IntegracaoDDA>();
         window_->show();
+        EXPECT_EQ(listedSeeded(), seededSlips) << "the seeded file, listed with the layout";
         const int before = listed();
         dialogs_.answerFile(samples_.filePath(QString::fromLatin1(c.file)));
         window_->b_imprime->click();
@@ -95,6 +127,7 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
                         " GROUP BY i.codigo_banco, i.codigo_comunicacao"),
                   c.imported);
         EXPECT_EQ(currencies(id, id), c.currency) << "the imported slips";
+        imports.emplace_back(id, c.currency);
         EXPECT_EQ(listed() - before,
                   std::stoi(value("SELECT count(*) FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda = " + id)))
             << "every slip listed in the default period";

@@ -75,6 +75,29 @@ TEST(HostProgram, OpensTheDdaWindowOnTheDemoDatabase) {
         EXPECT_EQ(host.exitCode(), 0) << mode << host.readAllStandardError().toStdString();
         EXPECT_TRUE(out.contains("hand-over rows left: 0")) << mode << out.toStdString();
     }
+    // The demo seeds companies 1 and 2: the session takes either, and no other.
+    const struct {
+        const char* company;
+        int exitCode;
+        const char* err;  // the error output; nullptr: none of the program's own
+    } companies[] = {
+        {"2", 0, nullptr},
+        {"3", 2, "kavri_host: --company 3 is not allowed: the database's companies are 1, 2\n"},
+    };
+    for (const auto& c : companies) {
+        SCOPED_TRACE(c.company);
+        QProcess host;
+        host.start(KAVRI_HOST_PROGRAM, {"--conninfo", QString::fromStdString(hostLoginConninfo()), "--close-after", "300",
+                                        "--company", c.company});
+        ASSERT_TRUE(host.waitForFinished(60000));
+        EXPECT_EQ(host.exitCode(), c.exitCode);
+        const QString err = QString::fromUtf8(host.readAllStandardError());
+        if (c.err) {
+            EXPECT_EQ(err, QString::fromUtf8(c.err));
+        } else {
+            EXPECT_FALSE(err.contains("kavri_host")) << err.toStdString();
+        }
+    }
 }
 
 // scripts/demo.sh with nothing on the path but dirname: installing, building or starting a database fails.
@@ -106,10 +129,62 @@ TEST(HostProgram, HelpAndBadOptions) {
     DemoScript demo;
     EXPECT_EQ(demo.run({"--help"}), 0) << demo.err.toStdString();
     EXPECT_TRUE(demo.process.readAllStandardOutput().contains("--conninfo"));
-    QProcess bad;
-    bad.start(KAVRI_HOST_PROGRAM, {"--language", "x"});
-    ASSERT_TRUE(bad.waitForFinished(10000));
-    EXPECT_EQ(bad.exitCode(), 2);
+}
+
+// Each option's value outside what it takes stops the program before it connects, naming what it takes; the
+// bounds themselves are taken, and the program goes on to its connection.
+TEST(HostProgram, AnOptionsBadValueIsRefusedNamingWhatItTakes) {
+    const QString languages = "1 (Portuguese), 2 (Spanish) or 3 (English)";
+    const QString company = "a company code of the database";
+    const QString milliseconds = "milliseconds, a whole number from 0";
+    const struct {
+        QStringList args;
+        int exitCode;
+        QString err;  // the first line of the error output
+    } cases[] = {
+        {{"--language", "7"}, 2, "--language 7 is not allowed: it takes " + languages},
+        {{"--language", "0"}, 2, "--language 0 is not allowed: it takes " + languages},
+        {{"--language", "x"}, 2, "--language x is not allowed: it takes " + languages},
+        {{"--language", " 2"}, 2, "--language  2 is not allowed: it takes " + languages},
+        {{"--language"}, 2, "--language needs a value: " + languages},
+        {{"--company", "0"}, 2, "--company 0 is not allowed: it takes " + company},
+        {{"--company", "-1"}, 2, "--company -1 is not allowed: it takes " + company},
+        {{"--company", "99999999999"}, 2, "--company 99999999999 is not allowed: it takes " + company},
+        {{"--close-after", "-5"}, 2, "--close-after -5 is not allowed: it takes " + milliseconds},
+        {{"--close-after", "5s"}, 2, "--close-after 5s is not allowed: it takes " + milliseconds},
+        {{"--close-after"}, 2, "--close-after needs a value: " + milliseconds},
+        {{"--conninfo"}, 2, "--conninfo needs a value: a libpq connection string"},
+        {{"--library"}, 2, "--library needs a value: the path of the DDA library"},
+        {{"--layout", "bradesco240"}, 2, "unknown option --layout"},
+        {{"--language", "1", "--company", "1", "--close-after", "0"}, 1, "cannot connect: "},
+        {{"--language", "3", "--company", "2147483647"}, 1, "cannot connect: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        QProcess host;
+        host.start(KAVRI_HOST_PROGRAM, QStringList{"--conninfo", "host=/nonexistent port=1"} + c.args);
+        ASSERT_TRUE(host.waitForFinished(30000));
+        EXPECT_EQ(host.exitCode(), c.exitCode);
+        const QString err = QString::fromUtf8(host.readAllStandardError());
+        EXPECT_TRUE(err.startsWith("kavri_host: " + c.err)) << err.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        }
+    }
+    // The demo's own option.
+    const struct {
+        QStringList args;
+        QString err;
+    } layouts[] = {
+        {{"--layout", "itau240"}, "demo.sh: --layout is bradesco240, bradesco500 or santander240\n"},
+        {{"--layout"}, "demo.sh: --layout needs a value: bradesco240, bradesco500 or santander240\n"},
+    };
+    for (const auto& c : layouts) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        DemoScript demo;
+        EXPECT_EQ(demo.run(c.args), 2);
+        EXPECT_EQ(demo.err, c.err);
+    }
 }
 
 // Without a display the demo says how to run offscreen before it installs or builds anything.

@@ -1,5 +1,7 @@
 // The CI script over stand-in scripts: a fuzzer's output shows only when it fails.
-// The build script: a compiler warning fails CI's build, not a local one.
+// The build script: a compiler warning fails CI's build, not a local one; it
+// runs as many jobs as CMAKE_BUILD_PARALLEL_LEVEL asks, else one a core.
+// The fuzz script: a run leaves nothing in the temporary folder however it ends.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,6 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include "TestDb.h"
 
@@ -90,6 +94,85 @@ TEST(BuildScript, AWarningFailsTheBuildUnderCiOnly) {
         const QString out = runBuild(c.ci, &code);
         EXPECT_TRUE(out.contains("unused-variable")) << out.toStdString();
         EXPECT_EQ(code != 0, c.fails) << out.toStdString();
+    }
+}
+
+// scripts/build.sh with a cmake on the path that prints how it is called and an nproc that counts 7 cores;
+// level is CMAKE_BUILD_PARALLEL_LEVEL's value, nullptr for none.
+QString buildCall(const char* level) {
+    QTemporaryDir tools;
+    EXPECT_TRUE(QFile::link("/usr/bin/dirname", tools.filePath("dirname")));
+    write(tools.filePath("cmake"), "#!/bin/sh\necho \"cmake $*\"\n");
+    write(tools.filePath("nproc"), "#!/bin/sh\necho 7\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", tools.path());
+    env.insert("KAVRI_BUILD_DIR", "/nowhere");
+    env.remove("CI");
+    env.remove("CMAKE_BUILD_PARALLEL_LEVEL");
+    if (level) env.insert("CMAKE_BUILD_PARALLEL_LEVEL", level);
+    QProcess build;
+    build.setProcessEnvironment(env);
+    build.setProcessChannelMode(QProcess::MergedChannels);
+    build.start("/bin/bash", {QString::fromStdString(sourcePath("scripts/build.sh"))});
+    EXPECT_TRUE(build.waitForFinished(10000));
+    EXPECT_EQ(build.exitCode(), 0);
+    return QString::fromUtf8(build.readAll());
+}
+
+TEST(BuildScript, RunsTheJobsTheParallelLevelAsksElseOneACore) {
+    const struct {
+        const char* level;
+        const char* jobs;
+    } casos[] = {{"3", "3"}, {"12", "12"}, {nullptr, "7"}, {"", "7"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.level ? c.level : "(unset)");
+        const QString out = buildCall(c.level);
+        EXPECT_EQ(out, QString("cmake --build /nowhere -j %1\n").arg(c.jobs));
+    }
+}
+
+// scripts/fuzz.sh with a cmake on the path that does nothing and a target that writes its input into TMPDIR, says
+// so, then ends as told: "0" removes the input and ends well, "1" fails inside it, "waits" until a signal stops it.
+struct CorridaDoFuzz {
+    QTemporaryDir ferramentas, build, temporaria;
+    QProcess processo;
+    void inicia(const QString& fim) {
+        write(ferramentas.filePath("cmake"), "#!/bin/sh\n");
+        const QString pasta = build.filePath("tests/collection/files/fuzz");
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        write(pasta + "/collection_retorno_fuzz",
+              "#!/bin/sh\n: > \"$TMPDIR/cbretorno_fuzz_entrada\"\necho pronto\n"
+              "[ \"$FIM\" = waits ] && exec sleep 60\n[ \"$FIM\" = 0 ] && rm \"$TMPDIR/cbretorno_fuzz_entrada\"\n"
+              "exit \"$FIM\"\n");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", ferramentas.path() + ":" + env.value("PATH"));
+        env.insert("FUZZ_BUILD_DIR", build.path());
+        env.insert("TMPDIR", temporaria.path());
+        env.insert("FIM", fim);
+        processo.setProcessEnvironment(env);
+        processo.start("/bin/sh", {QString::fromStdString(sourcePath("scripts/fuzz.sh")), "retorno", "5"});
+        // Until the target is inside its input.
+        while (!processo.readAllStandardOutput().contains("pronto") && processo.state() != QProcess::NotRunning)
+            processo.waitForReadyRead(1000);
+    }
+};
+
+TEST(FuzzScript, ARunLeavesNothingInTheTemporaryFolderHoweverItEnds) {
+    const struct {
+        const char* fim;
+        int sinal;  // sent to the script once the target is inside its input; 0 none
+        int saida;
+    } casos[] = {{"0", 0, 0}, {"1", 0, 1}, {"waits", SIGINT, 130}, {"waits", SIGTERM, 143}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.fim) + " " + std::to_string(c.sinal));
+        CorridaDoFuzz corrida;
+        corrida.inicia(c.fim);
+        if (c.sinal) ::kill(static_cast<pid_t>(corrida.processo.processId()), c.sinal);
+        ASSERT_TRUE(corrida.processo.waitForFinished(30000));
+        EXPECT_EQ(corrida.processo.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(corrida.processo.exitCode(), c.saida) << corrida.processo.readAllStandardError().toStdString();
+        EXPECT_EQ(QDir(corrida.temporaria.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList());
     }
 }
 
