@@ -20,6 +20,7 @@
 #include "NaTela.h"
 
 namespace kavri::test {
+
 inline QString Tela() { return qEnvironmentVariable("KAVRI_SCREEN"); }
 
 // A bank page on which the clerk picks kinds after typing the bank.
