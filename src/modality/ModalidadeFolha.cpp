@@ -87,12 +87,18 @@ ui::DBMemo* Folha::Memo(const QString& nome, const QString& rotulo, const char* 
     return m;
 }
 
+namespace {
+// A long group stands in columns of this many options at most, so that its sheet fits a laptop's screen.
+constexpr int kOpcoesPorColuna = 6;
+}  // namespace
+
 ui::DBRadioGroup* Folha::Grupo(const QString& nome, const QString& legenda, const char* campo, const QStringList& itens,
                                const QStringList& valores) {
     auto* g = Poe(new ui::DBRadioGroup(folha_), nome);
     g->setTitle(legenda);
     g->Values = valores;
     g->SetItems(itens);
+    g->SetColumns((static_cast<int>(itens.size()) + kOpcoesPorColuna - 1) / kOpcoesPorColuna);
     if (dados_) g->SetDataSource(dados_);
     g->SetDataField(QString::fromLatin1(campo));
     return g;

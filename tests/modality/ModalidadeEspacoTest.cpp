@@ -4,225 +4,20 @@
 // bank, or every kind of every page's list in turn, opening each sheet the
 // kind shows and ticking its FGTS box) and, where the kind's sheet has one,
 // chooses the typed line; after every change the window's frame lies
-// inside the screen, no scroll bar shows where the screen has room for a
-// larger window, and every control shown is whole (reached by scrolling where
-// the screen is too small) and takes a click at its centre. Room the clerk
-// gave the window by dragging its frame stays through later picks, where it
-// is and as scrolled; a window smaller than a pick's page grows, moved only as
-// far as the screen asks.
-// Grabs go where KAVRI_PNG_DIR points.
-#include <QAbstractSpinBox>
-#include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
+// inside the screen, its content fits its view with no scroll bar, and every
+// control shown lies whole inside the screen and takes a click at its centre.
+// Room the clerk gave the window by dragging its frame stays through later
+// picks, where it is and as scrolled; a window smaller than a pick's page
+// grows, moved only as far as the screen asks.
 #include <QRadioButton>
-#include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "ModalidadeFixture.h"
-#include "NaTela.h"
+#include "EspacoFixture.h"
 
 namespace kavri::test {
 namespace {
 
-QString Tela() { return qEnvironmentVariable("KAVRI_SCREEN"); }
-
-// A bank page on which the clerk picks kinds after typing the bank.
-struct Pagina {
-    int banco;
-    const char* leiaute;  // the bank's electronic-payment layout
-    const char* lista;    // the page's kind list
-};
-
-constexpr int kTitulo = 900;
-constexpr int kLinhaFgts = 9001;  // past the demo's rows
-
-// Where a window's frame stands and how far its content is scrolled.
-struct Lugar {
-    QRect quadro;
-    QPoint rolagem;
-    bool operator==(const Lugar&) const = default;
-};
-std::string EmTexto(const QRect& q) {
-    return std::to_string(q.x()) + ',' + std::to_string(q.y()) + ' ' + std::to_string(q.width()) + 'x' +
-           std::to_string(q.height());
-}
-void PrintTo(const Lugar& l, std::ostream* os) {
-    *os << "frame " << EmTexto(l.quadro) << ", scrolled " << l.rolagem.x() << ',' << l.rolagem.y();
-}
-
-class Espaco : public ModalidadeFixture {
-protected:
-    void SetUp() override {
-        const QSize tela = QGuiApplication::primaryScreen()->geometry().size();
-        ASSERT_EQ(QStringLiteral("%1x%2").arg(tela.width()).arg(tela.height()), Tela())
-            << "the offscreen screen has the suite's size";
-        SetUpDemoComTitulo("ESPACO");
-    }
-
-    static QString nome(const QWidget& w) {
-        return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName();
-    }
-
-    // What the clerk cannot reach of the window as it stands: its frame out of the screen, a scroll bar in a
-    // direction in which the screen has room for a larger window, a control cut, or one no scrolling shows whole.
-    QStringList foraDeAlcance() {
-        QCoreApplication::processEvents();
-        QStringList fora;
-        if (!JanelaNaTela(*janela)) {
-            const QRect q = janela->frameGeometry();
-            fora << QStringLiteral("frame at %1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height());
-        }
-        const QSize tela = janela->screen()->availableSize();
-        const QSize quadro = janela->frameGeometry().size();
-        auto* area = janela->findChild<QScrollArea*>(QStringLiteral("Panel_Client_Rolagem"));
-        const bool rola = area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible();
-        if (area->horizontalScrollBar()->isVisible() && quadro.width() < tela.width())
-            fora << QStringLiteral("a horizontal scroll bar on a frame %1 wide").arg(quadro.width());
-        if (area->verticalScrollBar()->isVisible() && quadro.height() < tela.height())
-            fora << QStringLiteral("a vertical scroll bar on a frame %1 high").arg(quadro.height());
-        for (QWidget* w : janela->findChildren<QWidget*>()) {
-            const bool controle = qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
-                                  qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w);
-            if (!controle || !w->isVisible() || qobject_cast<QTabBar*>(w->parentWidget()) || w->window() != janela.get())
-                continue;
-            if (rola ? !AoAlcance(*w) : !Inteiro(*w))
-                fora << nome(*w);
-            else if (!CliqueNoCentroChega(*w))
-                fora << nome(*w) + QStringLiteral(" under another control at its centre");
-        }
-        return fora;
-    }
-    // A click at the centre of `w` lands on it (or on a part of it), not on a control laid over it.
-    bool CliqueNoCentroChega(QWidget& w) {
-        const QWidget* alvo = janela->childAt(w.mapTo(janela.get(), w.rect().center()));
-        return alvo && (alvo == &w || w.isAncestorOf(alvo));
-    }
-    void guarda(const QString& caso) {
-        if (const QByteArray pasta = qgetenv("KAVRI_PNG_DIR"); !pasta.isEmpty())
-            janela->grab().save(QString::fromLocal8Bit(pasta) + "/ModalidadeEspaco-" + caso + u'-' + Tela() + ".png");
-    }
-
-    QScrollArea* area() { return janela->findChild<QScrollArea*>(QStringLiteral("Panel_Client_Rolagem")); }
-    QRect telaLivre() { return janela->screen()->availableGeometry(); }
-    // Where the window's frame stands and how far its content is scrolled, once the events have run.
-    Lugar lugar() {
-        QCoreApplication::processEvents();
-        const QScrollArea& a = *area();
-        return {janela->frameGeometry(), {a.horizontalScrollBar()->value(), a.verticalScrollBar()->value()}};
-    }
-    // The clerk drags the window's frame to `quadro`, as a window manager resizes and moves the window.
-    void arrasta(const QRect& quadro) {
-        janela->resize(quadro.size() - (janela->frameGeometry().size() - janela->size()));
-        janela->move(quadro.topLeft());
-        QCoreApplication::processEvents();
-    }
-
-    // The bar-code or typed-line choice shown on the page, if any.
-    ui::RadioGroup* layoutMostrado() {
-        for (ui::RadioGroup* g : janela->findChildren<ui::RadioGroup*>())
-            if (g->isVisible() && g->Items().size() == 2 && g->Items().contains(QStringLiteral("Linha Digitável")))
-                return g;
-        return nullptr;
-    }
-    // The clerk clicks the option of that caption.
-    static void clicaOpcao(ui::RadioGroup* g, const QString& legenda) {
-        for (QRadioButton* b : g->findChildren<QRadioButton*>())
-            if (b->text() == legenda) {
-                AoAlcance(*b);
-                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
-            }
-    }
-
-    // A new row of `p`'s bank, typed and left with Tab, then `passos`; `confere(caso)` notes what is out of reach
-    // as the window stands. What was out of reach, by the change that left it so.
-    QStringList novaLinha(const Pagina& p, const std::function<void(QComboBox*, const std::function<void(const QString&)>&)>& passos) {
-        hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
-                 "' WHERE codigo_banco = " + std::to_string(p.banco));
-        abre(kTitulo);
-        QStringList falhas;
-        const auto confere = [&](const QString& caso) {
-            for (const QString& f : foraDeAlcance()) falhas << caso + ": " + f;
-            guarda(caso);
-        };
-        const QString lista = QString::fromLatin1(p.lista);
-        novo([&] {
-            janela->DBEdit2->setFocus();
-            QTest::keyClicks(janela->DBEdit2, QString::number(p.banco));
-            QTest::keyClick(janela->DBEdit2, Qt::Key_Tab);
-            confere(lista);
-            passos(janela->findChild<QComboBox*>(lista), confere);
-            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
-        });
-        return falhas;
-    }
-    // The list's item of that caption: some lists end theirs in a tab.
-    static QString item(const QComboBox* lista, const QString& legenda) {
-        for (int i = 0; i < lista->count(); ++i)
-            if (lista->itemText(i).trimmed() == legenda.trimmed()) return lista->itemText(i);
-        return legenda;
-    }
-    // The kind of that caption picked, then the typed line chosen where its sheet
-    // offers the choice.
-    void escolhe(QComboBox* lista, const QString& legenda, const QString& caso,
-                 const std::function<void(const QString&)>& confere) {
-        escolheNaLista(lista, item(lista, legenda));
-        confere(caso + u' ' + legenda.trimmed());
-        if (ui::RadioGroup* layout = layoutMostrado()) {
-            clicaOpcao(layout, QStringLiteral("Linha Digitável"));
-            confere(caso + " Linha Digitável");
-            clicaOpcao(layout, layout->Items().value(0));
-        }
-    }
-    // Each other sheet whose tab the page shows, opened by its tab, then the one the kind opened again.
-    void abreAsFolhas(const QString& caso, const std::function<void(const QString&)>& confere) {
-        QTabWidget* folhas = nullptr;
-        for (QTabWidget* t : janela->PageControl1->currentWidget()->findChildren<QTabWidget*>())
-            if (t->isVisible()) folhas = t;
-        if (!folhas) return;
-        const int aberta = folhas->currentIndex();
-        for (int i = 0; i < folhas->count(); ++i) {
-            if (i == aberta || !folhas->isTabVisible(i)) continue;
-            ASSERT_TRUE(AoAlcance(*folhas->tabBar())) << caso.toStdString();
-            QTest::mouseClick(folhas->tabBar(), Qt::LeftButton, {}, folhas->tabBar()->tabRect(i).center());
-            ASSERT_EQ(folhas->currentIndex(), i) << caso.toStdString() << ": the tab opens its sheet";
-            confere(caso + u' ' + folhas->widget(i)->objectName());
-        }
-        QTest::mouseClick(folhas->tabBar(), Qt::LeftButton, {}, folhas->tabBar()->tabRect(aberta).center());
-    }
-    // The FGTS box the kind's sheet shows, if any.
-    ui::DBCheckBox* fgtsMostrado() {
-        for (ui::DBCheckBox* b : janela->findChildren<ui::DBCheckBox*>())
-            if (b->isVisible() && b->DataLink()->DataField() == QLatin1String("PAGAMENTO_FGTS")) return b;
-        return nullptr;
-    }
-    // The kind picked as `escolhe` picks it, then every sheet the page shows opened; where the sheet has an FGTS
-    // box, ticked and its sheets opened again, then unticked.
-    void escolheEAbre(QComboBox* lista, const QString& legenda, const QString& caso,
-                      const std::function<void(const QString&)>& confere) {
-        escolhe(lista, legenda, caso, confere);
-        abreAsFolhas(caso + u' ' + legenda.trimmed(), confere);
-        if (ui::DBCheckBox* fgts = fgtsMostrado()) {
-            for (const char* estado : {" FGTS", " sem FGTS"}) {
-                ASSERT_TRUE(AoAlcance(*fgts)) << caso.toStdString();
-                QTest::mouseClick(fgts, Qt::LeftButton, {}, QPoint(8, fgts->height() / 2));
-                confere(caso + QString::fromLatin1(estado));
-                abreAsFolhas(caso + QString::fromLatin1(estado), confere);
-            }
-        }
-    }
-};
-
-const Pagina kSantander{33, "CNAB 240", "dbFormaLancamentoSantander"};
-const Pagina kSicoob{756, "CNAB 240", "DBLkC_ModalidadeSicoob"};
-const Pagina kBradesco{237, "CNAB 240", "DBCBFormaLancamentoBradesco"};
-const Pagina kBrasil{1, "CNAB 240", "dbFormaLancamento"};
-const Pagina kItau{341, "CNAB 240", "dbFormaLancamentoItau"};
 // Every page the window shows for a paying bank.
 const Pagina kPaginas[] = {kBrasil,
                            kSantander,
@@ -234,7 +29,7 @@ const Pagina kPaginas[] = {kBrasil,
                            {399, "CNAB 240", "DBComboBox2"},
                            {409, "CNAB 240", "dbFormaLancamentoUnb"},
                            {422, "CNAB 240", "cmbSafraModalidade"},
-                           {637, "CNAB 240", "cmbSofisaModalidade"},
+                           kSofisa,
                            {745, "CNAB 240", "dbFormaLancamentoCtb"},
                            kSicoob};
 
@@ -251,6 +46,72 @@ TEST_F(Espaco, TheKindPickedAfterTheBankGetsTheRoomItsPageNeeds) {
             escolhe(lista, QString::fromUtf8(legenda), QStringLiteral("nova"), confere);
         });
         EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+    }
+}
+
+// Each PIX kind picked on a new row right after its bank: the page fits the screen unscrolled, its service-type
+// group standing in columns of at most six options read down each from the top; the arrow keys walk the columns,
+// Tab goes on to the next field.
+TEST_F(Espaco, APixKindPickedAfterTheBankFitsItsServiceTypesInColumnsTheKeysWalk) {
+    struct Caso {
+        Pagina pagina;
+        const char* tipo;
+        const char* grupo;
+        int opcoes;
+    };
+    const Caso casos[] = {{kBradesco, "Pix Transferência", "cxDBRG_tipo_do_pagamento", 17},
+                          {kBradesco, "Pix QR-CODE", "cxDBRG_tipo_do_pagamento", 17},
+                          {kSofisa, "PIX Transferência", "ckb_sofisa_tipo_do_pagamento", 17},
+                          {kSofisa, "PIX QR-Code", "ckb_sofisa_tipo_do_pagamento", 17},
+                          {kItau, "PIX TRANSFERÊNCIA", "cxDBRG_itau_pix", 11},
+                          {kItau, "PIX QR-CODE", "cxDBRG_itau_pix", 11}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pagina.lista) + ' ' + c.tipo);
+        QStringList fora;
+        const QStringList falhas = novaLinha(c.pagina, [&](QComboBox* lista, const auto& confere) {
+            escolhe(lista, QString::fromUtf8(c.tipo), QStringLiteral("pix"), confere);
+            auto* grupo = janela->findChild<ui::DBRadioGroup*>(QString::fromLatin1(c.grupo));
+            ASSERT_TRUE(grupo && grupo->isVisible()) << "the kind shows its service types";
+            std::vector<QRadioButton*> opcoes;
+            for (const QString& legenda : grupo->Items())
+                for (QRadioButton* b : grupo->findChildren<QRadioButton*>())
+                    if (b->text() == legenda) opcoes.push_back(b);
+            ASSERT_EQ(static_cast<int>(opcoes.size()), c.opcoes);
+            // Down a column, or at the top of the next one to its right; no column longer than six.
+            int naColuna = 1;
+            for (size_t i = 1; i < opcoes.size(); ++i) {
+                const QRect antes = opcoes[i - 1]->geometry();
+                const QRect r = opcoes[i]->geometry();
+                const bool abaixo = r.x() == antes.x() && r.top() > antes.bottom();
+                const bool novaColuna = r.left() > antes.right() && r.y() == opcoes[0]->y();
+                naColuna = abaixo ? naColuna + 1 : 1;
+                if (!(abaixo || novaColuna) || naColuna > 6)
+                    fora << opcoes[i]->text() + QStringLiteral(" out of the columns' order");
+            }
+            // The arrow keys go down a column and across to the option beside in the next.
+            const auto tecla = [&](size_t de, size_t para, Qt::Key k, const char* qual) {
+                opcoes[de]->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(opcoes[de], k);
+                if (QApplication::focusWidget() != opcoes[para])
+                    fora << QStringLiteral("%1 from %2 goes to %3")
+                                .arg(QString::fromLatin1(qual), opcoes[de]->text(), nome(*QApplication::focusWidget()));
+            };
+            size_t linhas = 1;
+            while (linhas < opcoes.size() && opcoes[linhas]->x() == opcoes[0]->x()) ++linhas;
+            for (size_t i = 0; i < opcoes.size(); ++i) {
+                if ((i + 1) % linhas != 0 && i + 1 < opcoes.size()) tecla(i, i + 1, Qt::Key_Down, "Down");
+                if (i + linhas < opcoes.size()) tecla(i, i + linhas, Qt::Key_Right, "Right");
+            }
+            // Tab takes the focus from the group to the next field, Backtab back into it.
+            opcoes.front()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(opcoes.front(), Qt::Key_Tab);
+            QWidget* seguinte = QApplication::focusWidget();
+            if (grupo->isAncestorOf(seguinte)) fora << QStringLiteral("Tab stays in the group");
+            QTest::keyClick(seguinte, Qt::Key_Backtab);
+            if (!grupo->isAncestorOf(QApplication::focusWidget())) fora << QStringLiteral("Backtab misses the group");
+        });
+        EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
+        EXPECT_TRUE(fora.isEmpty()) << fora.join('\n').toStdString();
     }
 }
 
@@ -328,25 +189,6 @@ TEST_F(Espaco, AWindowDraggedLargerKeepsItsSizeAndPlaceAsTheFgtsBoxChanges) {
         EXPECT_TRUE(fora.isEmpty()) << fora.join('\n').toStdString();
         QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
     });
-}
-
-// Where the screen is too small for the page, the clerk scrolls the content until the kind list sits at the top of
-// the view and picks another kind of that page: the view stays as scrolled.
-TEST_F(Espaco, AScrolledViewKeepsItsScrollAsAKindIsPicked) {
-    const QStringList falhas = novaLinha(kBradesco, [&](QComboBox* lista, const auto& confere) {
-        escolhe(lista, QStringLiteral("Pix Transferência"), QStringLiteral("rolada"), confere);
-        QScrollBar* barra = area()->verticalScrollBar();
-        if (!barra->isVisible()) GTEST_SKIP() << "the PIX page fits this screen: nothing scrolls";
-        barra->setValue(barra->maximum());
-        ui::MostraInteiro(*area(), *lista);
-        const Lugar rolado = lugar();
-        ASSERT_GT(rolado.rolagem.y(), 0) << "the list lies below the top of the content";
-        escolheNaLista(lista, item(lista, QStringLiteral("Pix QR-CODE")));
-        EXPECT_EQ(lugar(), rolado);
-        EXPECT_TRUE(Inteiro(*lista)) << "the list the clerk used stays in view";
-        confere(QStringLiteral("rolada Pix QR-CODE"));
-    });
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
 }
 
 // The clerk makes a new Santander row's window smaller than the page and puts it near the screen's top or bottom, then

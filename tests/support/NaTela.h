@@ -3,6 +3,7 @@
 // inside every widget above it (a scroll area's view included) and inside
 // the screen's available area, once the scroll areas above it have scrolled
 // to it as the clerk would scroll.
+#include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -32,6 +33,12 @@ inline bool Inteiro(const QWidget& w) {
     const QWidget& janela = *w.window();
     const QRect naTela(janela.mapToGlobal(ParteMostrada(w).topLeft()), w.size());
     return janela.screen() && janela.screen()->availableGeometry().contains(naTela);
+}
+
+// A click on the screen at the centre of `w` lands on it or on a part of it, not on a widget over it.
+inline bool SobOClique(const QWidget& w) {
+    const QWidget* alvo = QApplication::widgetAt(w.mapToGlobal(w.rect().center()));
+    return alvo && (alvo == &w || w.isAncestorOf(alvo));
 }
 
 // Scrolls each scroll area above `w` to it, then says whether it is shown whole.

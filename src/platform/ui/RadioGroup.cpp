@@ -1,7 +1,8 @@
 #include "RadioGroup.h"
 
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <algorithm>
 
 #include "EventGuard.h"
 #include "FieldText.h"
@@ -10,7 +11,7 @@ namespace kavri::ui {
 
 CustomRadioGroup::CustomRadioGroup(QWidget* parent)
     : QGroupBox(parent), FocusEvents(this), buttons_(new QButtonGroup(this)) {
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     connect(buttons_, &QButtonGroup::idClicked, this, &CustomRadioGroup::itemChosen);
 }
 
@@ -22,10 +23,26 @@ void CustomRadioGroup::SetItems(const QStringList& items) {
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
         b->setFocusPolicy(Qt::StrongFocus);
-        layout()->addWidget(b);
         buttons_->addButton(b, i);
     }
+    arrange();
     ItemsChanged();
+}
+
+void CustomRadioGroup::SetColumns(int columns) {
+    columns_ = std::max(1, columns);
+    arrange();
+}
+
+void CustomRadioGroup::arrange() {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int count = static_cast<int>(buttons_->buttons().size());
+    const int rows = std::max(1, (count + columns_ - 1) / columns_);
+    for (int i = 0; i < count; ++i) {
+        QAbstractButton* b = buttons_->button(i);
+        grid->removeWidget(b);
+        grid->addWidget(b, i % rows, i / rows);
+    }
 }
 
 QStringList CustomRadioGroup::Items() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Radio groups: a framed list of options with one chosen (ItemIndex, -1 for
-// none), each option enabled on its own. DBRadioGroup keeps the chosen option's value in a field. The focus
+// none), each option enabled on its own, standing in one column or in
+// several filled down each in turn. DBRadioGroup keeps the chosen option's value in a field. The focus
 // on any option is the group's: its enter and exit events are the group's.
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -24,6 +25,10 @@ public:
     // shows it). New items start enabled.
     bool ItemEnabled(int index) const;
     void SetItemEnabled(int index, bool enabled);
+    // The options stand in this many columns (one at first), the first
+    // column filled from the top before the next: the order Tab walks them.
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
 
 signals:
     // The user chose another option.
@@ -34,7 +39,9 @@ protected:
     virtual void ItemsChanged() {}
 
 private:
+    void arrange();
     QButtonGroup* buttons_;
+    int columns_ = 1;
 };
 
 class RadioGroup : public CustomRadioGroup {
