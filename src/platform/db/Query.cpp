@@ -290,8 +290,10 @@ void Query::SetFieldValue(Field& f, const Value& v) {
         fieldModified_[index] = true;
     }
     if (f.OnChange) f.OnChange(f);
-    if (f.Kind() == FieldKind::Data) CalcRow(current_);
-    Notify([this](QueryListener& l) { l.RowChanged(*this, current_); });
+    const bool data = f.Kind() == FieldKind::Data;
+    if (data) CalcRow(current_);
+    Field* const written[] = {&f};
+    NotifyRowValues(written, data);
 }
 
 void Query::CalcRow(int index) {
@@ -310,6 +312,16 @@ void Query::CalcRow(int index) {
         throw;
     }
     calcRow_ = -1;
+}
+
+// Tells the listeners of the fields set into the current row, then (when it
+// was calculated again) of its calculated fields, then of the row.
+void Query::NotifyRowValues(std::span<Field* const> set, bool calculated) {
+    for (Field* f : set) Notify([&](QueryListener& l) { l.FieldChanged(*this, current_, *f); });
+    if (calculated)
+        for (const auto& f : fields_)
+            if (f->Kind() == FieldKind::Calculated) Notify([&](QueryListener& l) { l.FieldChanged(*this, current_, *f); });
+    Notify([this](QueryListener& l) { l.RowChanged(*this, current_); });
 }
 
 // --- listeners --------------------------------------------------------------

@@ -46,6 +46,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -284,6 +285,7 @@ private:
     void MoveTo(int index);
     void DoScroll(int index);
     void CalcRow(int index);
+    void NotifyRowValues(std::span<Field* const> set, bool calculated);
     void WriteRow(Row& row, UpdateKind kind);
     void Reindex();
     void Run(Event& e) { if (e) e(*this); }

@@ -31,6 +31,12 @@ public:
     // Values of a row changed: a field set, Post, Cancel of an edit,
     // calculated fields, a refresh of the row.
     virtual void RowChanged(Query&, int /*row*/) {}
+    // A value was put into a field of the row: the field written (also while
+    // the row is being edited), each field a refresh of the row copies, and
+    // the calculated fields computed again after a write, a refresh or a
+    // post; RowChanged follows. A Cancel gives the row back the values it had
+    // before the edit and sends RowChanged alone.
+    virtual void FieldChanged(Query&, int /*row*/, Field&) {}
     // The current row moved (row is -1 when the query is empty).
     virtual void Scrolled(Query&, int /*row*/) {}
     virtual void StateChanged(Query&, DataSetState) {}

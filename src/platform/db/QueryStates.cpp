@@ -209,7 +209,7 @@ void Query::Post() {
     editBackup_.reset();
     modified_ = false;
     CalcRow(current_);
-    Notify([this](QueryListener& l) { l.RowChanged(*this, current_); });
+    NotifyRowValues({}, true);
     Notify([this](QueryListener& l) { l.StateChanged(*this, state_); });
     Run(Base.AfterPost);
     Run(AfterPost);

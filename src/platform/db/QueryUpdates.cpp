@@ -221,6 +221,7 @@ void Query::RefreshRowFrom(const Query& source, RowMatch match) {
     if (state_ == DataSetState::Insert) throw DatabaseError("Consulta " + Name + ": não é possível reler um registro em inclusão");
     if (!source.Active() || source.current_ < 0) throw DatabaseError("Consulta " + source.Name + ": nenhum registro atual");
     Row& row = rows_[static_cast<std::size_t>(current_)];
+    std::vector<Field*> copied;
     for (int i = 0; i < dataFieldCount_; ++i) {
         const Field& f = *fields_[static_cast<std::size_t>(i)];
         const Field* from = nullptr;
@@ -231,6 +232,7 @@ void Query::RefreshRowFrom(const Query& source, RowMatch match) {
         if (!from) continue;
         row.values[static_cast<std::size_t>(i)] = ConvertTo(from->AsValue(), f.DataType());
         if (!row.original.empty()) row.original[static_cast<std::size_t>(i)] = row.values[static_cast<std::size_t>(i)];
+        copied.push_back(fields_[static_cast<std::size_t>(i)].get());
     }
     row.status = UpdateStatus::Unmodified;
     row.written = false;
@@ -239,7 +241,7 @@ void Query::RefreshRowFrom(const Query& source, RowMatch match) {
     editBackup_.reset();
     modified_ = false;
     CalcRow(current_);
-    Notify([this](QueryListener& l) { l.RowChanged(*this, current_); });
+    NotifyRowValues(copied, true);
     if (wasEditing) Notify([this](QueryListener& l) { l.StateChanged(*this, state_); });
 }
 

@@ -23,6 +23,8 @@ void DataSource::QueryDestroyed(db::Query&) {
     emit dataSetChanged();
 }
 
+void DataSource::FieldChanged(db::Query&, int row, db::Field& field) { emit fieldChanged(row, toQ(field.FieldName())); }
+
 void DataSource::FieldFormatChanged(db::Query&, db::Field& field) { emit fieldFormatChanged(toQ(field.FieldName())); }
 
 QList<QMetaObject::Connection> FollowEveryChange(DataSource* source, const QObject* context, const std::function<void()>& f) {

@@ -29,6 +29,8 @@ signals:
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void rowChanged(int row);
+    // A value was put into the field of the row (db::QueryListener::FieldChanged); rowChanged follows.
+    void fieldChanged(int row, const QString& fieldName);
     void scrolled(int row);
     void stateChanged(db::DataSetState state);
     void readOnlyChanged(bool readOnly);
@@ -43,6 +45,7 @@ private:
     void RowAboutToBeRemoved(db::Query&, int row) override { emit rowAboutToBeRemoved(row); }
     void RowRemoved(db::Query&, int row) override { emit rowRemoved(row); }
     void RowChanged(db::Query&, int row) override { emit rowChanged(row); }
+    void FieldChanged(db::Query&, int row, db::Field& field) override;
     void Scrolled(db::Query&, int row) override { emit scrolled(row); }
     void StateChanged(db::Query&, db::DataSetState state) override { emit stateChanged(state); }
     void ReadOnlyChanged(db::Query&, bool readOnly) override { emit readOnlyChanged(readOnly); }

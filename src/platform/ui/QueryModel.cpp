@@ -34,9 +34,8 @@ QueryModel::QueryModel(DataSource* source, QObject* parent) : QAbstractTableMode
         emit summariesChanged();
     });
     connect(source_, &DataSource::fieldFormatChanged, this, [this](const QString& fieldName) {
-        for (int c = 0; c < columnCount(); ++c)
-            if (rowCount() > 0 && columns_[c].FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
-                emit dataChanged(index(0, c), index(rowCount() - 1, c));
+        if (rowCount() == 0) return;
+        for (const int c : columnsOfField(fieldName)) emit dataChanged(index(0, c), index(rowCount() - 1, c));
     });
     connect(source_, &DataSource::rowChanged, this, [this](int row) {
         if (row >= 0 && row < rowCount() && columnCount() > 0) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -87,6 +86,13 @@ int QueryModel::columnByField(const QString& fieldName) const {
     for (int i = 0; i < columns_.size(); ++i)
         if (columns_[i].FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) return i;
     return -1;
+}
+
+QList<int> QueryModel::columnsOfField(const QString& fieldName) const {
+    QList<int> out;
+    for (int i = 0; i < columns_.size(); ++i)
+        if (columns_[i].FieldName.compare(fieldName, Qt::CaseInsensitive) == 0) out << i;
+    return out;
 }
 
 db::Field* QueryModel::field(int column) const {

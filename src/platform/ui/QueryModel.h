@@ -24,6 +24,7 @@ public:
     GridColumn& column(int index) { return columns_[index]; }
     const GridColumn& column(int index) const { return columns_[index]; }
     int columnByField(const QString& fieldName) const;  // -1 when none
+    QList<int> columnsOfField(const QString& fieldName) const;  // every column that shows it
     // The query's field behind a column; nullptr when the query is closed.
     db::Field* field(int column) const;
     QString caption(int column) const;

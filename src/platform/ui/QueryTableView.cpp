@@ -99,13 +99,14 @@ void QueryTableView::SetDataSource(DataSource* source) {
             shareFreeWidth();
         }
     });
-    // The columns follow what the rows show: a row inserted, changed (also
-    // while it is being edited, behind its editor) or posted widens them to
-    // its own values (one row: a loop of posts stays cheap), a row removed
-    // gives back the room it took.
+    // The columns follow what the rows show: a row inserted widens them to
+    // its own values, a value written (also while its row is being edited,
+    // behind its editor) or refreshed widens its own column alone (a loop of
+    // writes stays cheap), a row removed gives back the room it took. A post
+    // or a cancel shows no value the columns have not met.
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::widenForRow);
+    connect(source_, &DataSource::fieldChanged, this, &QueryTableView::widenForValue);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::fitColumns);
-    connect(source_, &DataSource::rowChanged, this, &QueryTableView::widenForRow);
     connect(source_, &DataSource::reset, this, &QueryTableView::findKeys);
     connect(source_, &DataSource::rowInserted, this, &QueryTableView::showSelection);
     connect(source_, &DataSource::rowRemoved, this, &QueryTableView::showSelection);
@@ -162,20 +163,34 @@ int QueryTableView::fitWidth(int column, int need) const {
 
 void QueryTableView::widenForRow(int row) {
     if (row < 0 || row >= model_->rowCount()) return;
-    const int grid = showGrid() ? 1 : 0;
-    fitting_ = true;
-    for (int column = 0; column < model_->columnCount(); ++column) {
-        if (!fitted(column)) continue;
-        auto fit = fits_.find(column);
-        if (fit == fits_.end()) fit = fits_.insert(column, {columnWidth(column), columnWidth(column)});
-        fit->need = std::max(fit->need, sizeHintForIndex(model_->index(row, column)).width() + grid);
-        if (const int width = fitWidth(column, fit->need); width > fit->width) {
-            fit->width = width;
-            setColumnWidth(column, width);
-        }
+    bool grew = false;
+    for (int column = 0; column < model_->columnCount(); ++column) grew = widenFor(row, column) || grew;
+    if (grew) shareFreeWidth();
+}
+
+void QueryTableView::widenForValue(int row, const QString& fieldName) {
+    if (row < 0 || row >= model_->rowCount()) return;
+    bool grew = false;
+    for (const int column : model_->columnsOfField(fieldName)) grew = widenFor(row, column) || grew;
+    if (grew) shareFreeWidth();
+}
+
+// A fitted column's need grows to what the cell needs, when that is more;
+// its width follows up to its fit's limit. False when the cell fits.
+bool QueryTableView::widenFor(int row, int column) {
+    if (!fitted(column)) return false;
+    auto fit = fits_.find(column);
+    if (fit == fits_.end()) fit = fits_.insert(column, {columnWidth(column), columnWidth(column)});
+    const int need = sizeHintForIndex(model_->index(row, column)).width() + (showGrid() ? 1 : 0);
+    if (need <= fit->need) return false;
+    fit->need = need;
+    if (const int width = fitWidth(column, need); width > fit->width) {
+        fit->width = width;
+        fitting_ = true;
+        setColumnWidth(column, width);
+        fitting_ = false;
     }
-    fitting_ = false;
-    shareFreeWidth();
+    return true;
 }
 
 // The room the viewport has beyond the columns goes to the columns cut at

@@ -11,10 +11,12 @@
 // a field's format changes, every column that has no width of its own and
 // that the user has not resized takes the width its heading and its contents
 // need (up to kMaxFitWidth; a column of numbers all it needs, so that no
-// number is drawn cut); a row inserted, changed or posted widens those
-// columns to what its own values need, also while it is being edited. Columns cut at kMaxFitWidth share the room
-// the viewport has left, each up to what it needs, again whenever the
-// viewport's width changes. A cell whose text is drawn cut shows it whole as
+// number is drawn cut); a row inserted widens those columns to what its own
+// values need, and a value written into a field (also while its row is being
+// edited) or refreshed widens the field's column, when the value does not
+// fit, the other columns left as they are. Columns cut at kMaxFitWidth share
+// the room the viewport has left, each up to what it needs, again whenever
+// the viewport's width changes or a column's need grows. A cell whose text is drawn cut shows it whole as
 // its tool tip.
 // A reopen keeps the current column. The view's current row moving by
 // itself while the query inserts or removes a row does not move the query.
@@ -80,6 +82,8 @@ private:
     void fitColumns();
     void fitColumn(int column);
     void widenForRow(int row);
+    void widenForValue(int row, const QString& fieldName);
+    bool widenFor(int row, int column);
     bool numeric(int column) const;
     int fitWidth(int column, int need) const;
     void shareFreeWidth();

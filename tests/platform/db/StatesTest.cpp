@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DataBaseFixture.h"
 #include "db/DatabaseError.h"
 #include "db/UpdateSQL.h"
@@ -238,6 +240,9 @@ struct Recorder : QueryListener {
         seen.push_back("removed " + std::to_string(row) + " of " + std::to_string(q.RecordCount()));
     }
     void RowChanged(Query&, int row) override { seen.push_back("changed " + std::to_string(row)); }
+    void FieldChanged(Query&, int row, Field& f) override {
+        seen.push_back("field " + std::to_string(row) + " " + f.FieldName());
+    }
     void Scrolled(Query&, int row) override { seen.push_back("scrolled " + std::to_string(row)); }
     void StateChanged(Query&, DataSetState s) override { seen.push_back("state " + std::to_string(static_cast<int>(s))); }
 };
@@ -253,8 +258,8 @@ TEST_F(StatesTest, ListenerFollowsTheQuery) {
     q.Append();
     q.Cancel();
     q.Delete();
-    EXPECT_EQ(r.seen, (Events{"about-reset", "reset 3", "state 1", "scrolled 1", "state 2", "changed 1", "changed 1",
-                             "state 1", "about-insert 3", "inserted 3 of 4", "state 3", "scrolled 3",
+    EXPECT_EQ(r.seen, (Events{"about-reset", "reset 3", "state 1", "scrolled 1", "state 2", "field 1 nome", "changed 1",
+                             "changed 1", "state 1", "about-insert 3", "inserted 3 of 4", "state 3", "scrolled 3",
                              "about-remove 3 of 4", "removed 3 of 3", "state 1", "scrolled 2",
                              "about-remove 2 of 3", "removed 2 of 2", "scrolled 1"}));
     r.seen.clear();
@@ -268,6 +273,46 @@ TEST_F(StatesTest, ListenerFollowsTheQuery) {
     r.seen.clear();
     q.Close();
     EXPECT_TRUE(r.seen.empty());
+}
+
+// Each value put into a field is told with its field, so that a grid measures
+// that column alone; a post and a cancel put in none but the calculated ones.
+TEST_F(StatesTest, ListenerIsToldOfEachValuePutIntoAField) {
+    q.AddField("DOBRO", FieldType::Money, FieldKind::Calculated);
+    Field& label = q.AddField("ROTULO", FieldType::String, FieldKind::Display);
+    q.OnCalcFields = [](Query& ds) { ds.FieldByName("DOBRO").SetAsMoney(ds.FieldByName("VALOR").AsMoney() * 2); };
+    q.Open();
+    Query fresh("Data_Base");
+    fresh.SQL().Add("select 1 as id, 'stored' as nome");
+    fresh.Open();
+    Recorder r;
+    q.AddListener(&r);
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        Events told;
+    };
+    const Step steps[] = {
+        {"a display field set while browsing", [&] { label.SetAsString("shown"); }, {"field 0 ROTULO", "changed 0"}},
+        {"an edit begun", [&] { q.Edit(); }, {"state 2"}},
+        {"a data field written", [&] { q.FieldByName("VALOR").SetAsMoney(Money::FromCents(500)); },
+         {"field 0 valor", "field 0 DOBRO", "changed 0"}},
+        {"the post", [&] { q.Post(); }, {"field 0 DOBRO", "changed 0", "state 1"}},
+        {"a write cancelled", [&] {
+             q.Edit();
+             q.FieldByName("NOME").SetAsString("typed");
+             q.Cancel();
+         },
+         {"state 2", "field 0 nome", "field 0 DOBRO", "changed 0", "changed 0", "state 1", "scrolled 0"}},
+        {"a refresh of the row", [&] { q.RefreshRowFrom(fresh, RowMatch::ByName); },
+         {"field 0 id", "field 0 nome", "field 0 DOBRO", "changed 0"}},
+    };
+    for (const Step& step : steps) {
+        r.seen.clear();
+        step.run();
+        EXPECT_EQ(r.seen, step.told) << step.what;
+    }
+    q.RemoveListener(&r);
 }
 
 TEST_F(StatesTest, RefreshRowReplacesValuesWithoutWriting) {

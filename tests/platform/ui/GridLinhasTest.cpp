@@ -1,11 +1,13 @@
 // The grid while its rows change under it: the columns take the room what
-// they show needs after a row is inserted, posted or removed (the clerk's own
-// widths stay), read as the cells paint their texts; and a row removed from
+// they show needs after a row is inserted or removed, and a column the room
+// a value written or read again into its field needs, the others left as
+// they are (the clerk's own widths stay), read as the cells paint their texts; and a row removed from
 // under the view's current row does not move the query, so a new row
 // cancelled is never posted on the way out.
 #include <QDir>
 #include <QHeaderView>
 #include <QTest>
+#include <tuple>
 
 #include "TextoMostrado.h"
 #include "WindowFixture.h"
@@ -81,6 +83,75 @@ TEST_F(GridLinhas, AChangePostedWidensItsColumn) {
     q_.Edit();
     q_.FieldByName("NOME").SetAsString(kLongo.toStdString());
     q_.Post();
+    EXPECT_EQ(cortadas(), QStringList{});
+}
+
+// A value put into a field widens that field's column when it does not fit
+// there, and only that column: the others keep their widths.
+enum class Via { Edicao, Inclusao, Releitura };
+
+struct CasoValor {
+    const char* nome;
+    const char* campo;
+    int coluna;
+    const char* texto;
+    const char* literal;  // the same value in SQL, for the row read again
+    bool cabe;
+};
+
+std::string NomeDoCaso(const std::tuple<CasoValor, Via>& caso) {
+    const auto& [c, via] = caso;
+    const char* const vias[] = {"Editada", "Nova", "Relida"};
+    return std::string(c.campo) + (c.cabe ? "Cabe" : "NaoCabe") + vias[static_cast<int>(via)];
+}
+
+class ValorPosto : public GridLinhas, public ::testing::WithParamInterface<std::tuple<CasoValor, Via>> {};
+
+TEST_P(ValorPosto, WidensItsOwnColumnWhenItDoesNotFit) {
+    const auto& [c, via] = GetParam();
+    abre(0);
+    db::Query releitura{"Data_Base"};
+    releitura.SQL().SetText(std::string("SELECT ") + c.literal + " AS " + c.campo);
+    releitura.Open();
+    if (via == Via::Edicao) q_.Edit();
+    if (via == Via::Inclusao) q_.Append();
+    const int linha = q_.RecNo() - 1;
+    QList<int> antes;
+    for (int coluna = 0; coluna < 3; ++coluna) antes << largura(coluna);
+    if (via == Via::Releitura)
+        q_.RefreshRowFrom(releitura, db::RowMatch::ByName);
+    else
+        q_.FieldByName(c.campo).SetAsString(c.texto);
+    ASSERT_EQ(grid.Model()->index(linha, c.coluna).data().toString(), QString::fromUtf8(c.texto)) << c.nome;
+    EXPECT_TRUE(CelulaInteira(*grid.View(), linha, c.coluna)) << c.nome;
+    for (int coluna = 0; coluna < 3; ++coluna)
+        if (coluna == c.coluna && !c.cabe)
+            EXPECT_GT(largura(coluna), antes[coluna]) << c.nome << ": the column written";
+        else
+            EXPECT_EQ(largura(coluna), antes[coluna]) << c.nome << ": column " << coluna;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorPosto,
+    ::testing::Combine(
+        ::testing::Values(CasoValor{"a name longer than the column", "NOME", 1, "Gráfica Paraná Indústria de Papéis",
+                                    "'Gráfica Paraná Indústria de Papéis'", false},
+                          CasoValor{"a name the column holds", "NOME", 1, "Zeta", "'Zeta'", true},
+                          CasoValor{"a number longer than the column", "ID", 0, "999999999999", "999999999999", false}),
+        ::testing::Values(Via::Edicao, Via::Inclusao, Via::Releitura)),
+    [](const ::testing::TestParamInfo<std::tuple<CasoValor, Via>>& i) { return NomeDoCaso(i.param); });
+
+TEST_F(GridLinhas, APostOrACancelLeavesTheWidthsTheWritesGave) {
+    abre(0);
+    q_.Edit();
+    q_.FieldByName("NOME").SetAsString(kLongo.toStdString());
+    QList<int> escritas;
+    for (int coluna = 0; coluna < 3; ++coluna) escritas << largura(coluna);
+    q_.Post();
+    q_.Edit();
+    q_.FieldByName("NOME").SetAsString("Zeta");
+    q_.Cancel();
+    for (int coluna = 0; coluna < 3; ++coluna) EXPECT_EQ(largura(coluna), escritas[coluna]) << "column " << coluna;
     EXPECT_EQ(cortadas(), QStringList{});
 }
 
