@@ -227,7 +227,11 @@ void TF_IntegracaoDDA::MontaControles() {
     QFont negrito = btnVincular->font();
     negrito.setBold(true);
     btnVincular->setFont(negrito);
-    btnVincular->setStyleSheet(QStringLiteral("color: #000080;"));
+    // Navy while it can be pressed; disabled, the desktop's disabled caption as on every other button.
+    QPalette marinho = btnVincular->palette();
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+        marinho.setColor(grupo, QPalette::ButtonText, kAzulMarinho);
+    btnVincular->setPalette(marinho);
 
     auto* filtros = new QWidget(Panel_Client);
     filtros->setObjectName(QStringLiteral("Panel_Filtros"));

@@ -66,7 +66,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(QWidget* parent) : TFilter(parent) {
     ListFieldWhere = new QListWidget(criterio);
     ListFieldWhere->setObjectName(QStringLiteral("ListFieldWhere"));
     ListFieldWhere->setSortingEnabled(true);
-    MemoWhere = new QPlainTextEdit(criterio);
+    MemoWhere = new ui::Memo(criterio);
     MemoWhere->setObjectName(QStringLiteral("MemoWhere"));
     B_Limpar = botao(criterio, "B_Limpar", QStringLiteral("&Limpar"));
     B_Restaurar = botao(criterio, "B_Restaurar", QStringLiteral("&Restaurar"));

@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <string>
@@ -17,6 +16,7 @@
 #include "C_Filter.h"
 #include "U_RotinasBD.h"
 #include "db/Query.h"
+#include "ui/Memo.h"
 
 namespace kavri {
 
@@ -40,7 +40,7 @@ public:
 
     QTabWidget* PageControl1;
     QListWidget* ListFieldWhere;
-    QPlainTextEdit* MemoWhere;
+    ui::Memo* MemoWhere;
     QPushButton* B_Limpar;
     QPushButton* B_Restaurar;
     QGroupBox* GroupBox_Operadores;

@@ -15,6 +15,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
+#include "ui/Memo.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
 #include "ui/GridControl.h"
@@ -90,7 +91,7 @@ void HabilitaEdicao(QWidget* container, int editavel) {
 }
 
 void HabilitaEdicaoControle(QWidget* controle, int editavel) {
-    const bool memo = isExactly<QPlainTextEdit>(controle) || isExactly<ui::DBMemo>(controle);
+    const bool memo = isExactly<ui::Memo>(controle) || isExactly<ui::DBMemo>(controle);
     const bool handled = memo || isExactly<QLineEdit>(controle) || isExactly<ui::DBEdit>(controle) ||
                          isExactly<ui::DateEdit>(controle) || isExactly<ui::DBDateEdit>(controle) ||
                          isExactly<ui::DBLookupComboBox>(controle) || isExactly<ui::DBCalcEdit>(controle) ||

@@ -6,9 +6,10 @@
 #include <QAction>
 #include <QDialog>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QToolButton>
 #include <exception>
+
+#include "ui/Memo.h"
 
 namespace kavri {
 
@@ -18,7 +19,7 @@ public:
     explicit TF_Erro(QWidget* parent = nullptr);
 
     QString sMensagemTecnica;
-    QPlainTextEdit* Memo1;
+    ui::Memo* Memo1;
     QToolButton* SpeedButton1;
     QMenu* PopupMenu1;
     QAction* Fechar1;

@@ -345,6 +345,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTelaModalidade() {
     ui::connectGuarded(PageControl1, &QTabWidget::currentChanged, this, [this](int) {
         if (isVisible() && !mostrandoBanco_) ConfiguraTelaModalidade();
     });
+    // The window is reused row after row: a sheet the clerk opens starts him at its top, never where a row before
+    // left its focus.
+    for (QTabWidget* abas : findChildren<QTabWidget*>()) ui::PrimeiroCampoAoClicar(abas);
 }
 
 }  // namespace kavri

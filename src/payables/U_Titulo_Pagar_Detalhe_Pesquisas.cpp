@@ -10,9 +10,16 @@
 #include "framework/PesquisaCampo.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
+#include "ui/FocusEvents.h"
 
 namespace kavri {
 namespace {
+
+// The discount's exits hand the focus on to the entry's next field; a clerk going back with Shift+Tab goes where he
+// is going.
+void passaFoco(QWidget* campo) {
+    if (ui::FocusChangeReason() != Qt::BacktabFocusReason) campo->setFocus(Qt::OtherFocusReason);
+}
 
 constexpr const char* kSqlEmpresas = R"(SELECT e.codigo_empresa AS "Código Empresa", e.razao_social AS "Razão Social"
   FROM kavri_fis.empresa e
@@ -393,14 +400,14 @@ void TF_Titulo_Pagar_Detalhe::AdrockDBCalcEdit4Exit() {
         DBDateEdit4->setEnabled(true);
         DBComboBox1->setEnabled(true);
         Pinta(DBComboBox1, clWindow);
-        DBComboBox1->setFocus(Qt::OtherFocusReason);
+        passaFoco(DBComboBox1);
         if (naoZero(MainTable->FieldByName("DESCONTO_DIARIO"))) MainTable->FieldByName("DESCONTO_DIARIO").SetAsInteger(0);
     } else {
         MainTable->FieldByName("DATA_DESCONTO").Clear();
         DBDateEdit4->setEnabled(false);
         DBComboBox1->setEnabled(false);
         Pinta(DBComboBox1, clMenu);
-        DBEdit16->setFocus(Qt::OtherFocusReason);
+        passaFoco(DBEdit16);
     }
     Calcula_Valor_Liquido();
 }
@@ -410,11 +417,11 @@ void TF_Titulo_Pagar_Detalhe::DBComboBox1Exit() {
     if (naoZero(MainTable->FieldByName("DESCONTO"))) {
         DBDateEdit4->setEnabled(true);
         if (naoZero(MainTable->FieldByName("DESCONTO_DIARIO"))) MainTable->FieldByName("DESCONTO_DIARIO").SetAsInteger(0);
-        DBDateEdit4->setFocus(Qt::OtherFocusReason);
+        passaFoco(DBDateEdit4);
     } else {
         MainTable->FieldByName("DATA_DESCONTO").Clear();
         DBDateEdit4->setEnabled(false);
-        DBEdit16->setFocus(Qt::OtherFocusReason);
+        passaFoco(DBEdit16);
     }
     Calcula_Valor_Liquido();
 }

@@ -128,7 +128,6 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     DBDateEdit1 = ligado<ui::DBDateEdit>(TabSheet1, "DBDateEdit1", DS_TituloPagar, "DATA_EMISSAO");
     DBDateEdit2 = ligado<ui::DBDateEdit>(TabSheet1, "DBDateEdit2", DS_TituloPagar, "DATA_VENCIMENTO_ORIGINAL");
     DBDateEdit3 = ligado<ui::DBDateEdit>(TabSheet1, "DBDateEdit3", DS_TituloPagar, "DATA_VENCIMENTO");
-    DBDateEdit4 = ligado<ui::DBDateEdit>(TabSheet1, "DBDateEdit4", DS_TituloPagar, "DATA_DESCONTO");
     DBEdit4 = ligado<ui::DBEdit>(TabSheet1, "DBEdit4", DS_TituloPagar, "CODIGO_INDICE");
     b_indice = busca(TabSheet1, "b_indice");
     DBEdit7 = ligado<ui::DBEdit>(TabSheet1, "DBEdit7", DS_TituloPagar, "VALOR");
@@ -138,13 +137,16 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     dbMoraPerc = ligado<ui::DBEdit>(TabSheet1, "dbMoraPerc", DS_TituloPagar, "JUROS_MORA");
     DBEdit12 = ligado<ui::DBEdit>(TabSheet1, "DBEdit12", DS_TituloPagar, "VALOR_JUROS");
     DBEdit14 = ligado<ui::DBEdit>(TabSheet1, "DBEdit14", DS_TituloPagar, "DESPESAS");
-    DBEdit16 = ligado<ui::DBEdit>(TabSheet1, "DBEdit16", DS_TituloPagar, "DESCONTO_DIARIO");
     DBEdit10 = ligado<ui::DBEdit>(TabSheet1, "DBEdit10", DS_TituloPagar, "CODIGO_BANCO");
     b_Banco = busca(TabSheet1, "b_Banco");
     DBEdit11 = ligado<ui::DBEdit>(TabSheet1, "DBEdit11", DS_TituloPagar, "NUMERO_TITULO_BANCO");
     AdrockDBCalcEdit4 = ligado<ui::DBCalcEdit>(TabSheet1, "AdrockDBCalcEdit4", DS_TituloPagar, "DESCONTO");
     DBComboBox1 = ligado<ui::DBComboBox>(TabSheet1, "DBComboBox1", DS_TituloPagar, "DESC_TIPO_DESCONTO");
     DBComboBox1->addItems({QStringLiteral("%"), QStringLiteral("$")});
+    // Made in the order of the lines, which is the order Tab takes them: a discount's exit hands the focus on to
+    // its type, date or the daily discount, the fields that follow it.
+    DBDateEdit4 = ligado<ui::DBDateEdit>(TabSheet1, "DBDateEdit4", DS_TituloPagar, "DATA_DESCONTO");
+    DBEdit16 = ligado<ui::DBEdit>(TabSheet1, "DBEdit16", DS_TituloPagar, "DESCONTO_DIARIO");
     dbEdtTaxaBoleto = ligado<ui::DBEdit>(TabSheet1, "dbEdtTaxaBoleto", DS_TituloPagar, "TAXA_BOLETO");
     Label45 = novo<QLabel>(TabSheet1, "Label45");
     Label45->setText(QStringLiteral("Cotação Dia"));
@@ -161,10 +163,10 @@ void TF_Titulo_Pagar_Detalhe::MontaDocumento() {
     linha(g, 6, QStringLiteral("Mora Diária"), {DBEdit9, rotulo(TabSheet1, "%", dbMoraPerc), dbMoraPerc});
     linha(g, 7, QStringLiteral("Valor Juros"), {DBEdit12});
     linha(g, 8, QStringLiteral("Despesas"), {DBEdit14});
-    linha(g, 9, QStringLiteral("Desconto Diário"), {DBEdit16});
-    linha(g, 10, QStringLiteral("Banco Portador"), {DBEdit10, b_Banco, edtNomeBanco, DBEdit11});
-    linha(g, 11, QStringLiteral("Desconto"),
+    linha(g, 9, QStringLiteral("Banco Portador"), {DBEdit10, b_Banco, edtNomeBanco, DBEdit11});
+    linha(g, 10, QStringLiteral("Desconto"),
           {AdrockDBCalcEdit4, DBComboBox1, rotulo(TabSheet1, "Até", DBDateEdit4), DBDateEdit4});
+    linha(g, 11, QStringLiteral("Desconto Diário"), {DBEdit16});
     linha(g, 12, QStringLiteral("Taxa de Boleto"), {dbEdtTaxaBoleto});
 
     pnlFechamentoCambio = novo<QGroupBox>(TabSheet1, "pnlFechamentoCambio");

@@ -7,7 +7,7 @@ namespace kavri {
 TF_Titulo_Pagar_Ocorrencia::TF_Titulo_Pagar_Ocorrencia(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Ocorrencia"));
     setWindowTitle(QStringLiteral("Observação"));
-    mObservacao = new QPlainTextEdit(Panel_Client);
+    mObservacao = new ui::Memo(Panel_Client);
     mObservacao->setObjectName(QStringLiteral("mObservacao"));
     mObservacao->setReadOnly(true);
     auto* layout = new QVBoxLayout(Panel_Client);

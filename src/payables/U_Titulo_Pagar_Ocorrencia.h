@@ -1,8 +1,7 @@
 #pragma once
 // "Observação": an occurrence's observation, read only.
-#include <QPlainTextEdit>
-
 #include "framework/C_Single_Form5.h"
+#include "ui/Memo.h"
 
 namespace kavri {
 
@@ -11,7 +10,7 @@ class TF_Titulo_Pagar_Ocorrencia : public TF_Single_Form5 {
 public:
     explicit TF_Titulo_Pagar_Ocorrencia(QWidget* parent = nullptr);
 
-    QPlainTextEdit* mObservacao;
+    ui::Memo* mObservacao;
 
     void FormCreate();
 };

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <memory>
 
@@ -493,6 +495,48 @@ TEST_F(Janela, RendersItsControlsAndBands) {
     const QImage direita = j.grab().toImage();
     const ImagemNaFalha imagemDireita(QStringLiteral("kavri_integracao_dda_direita"), direita);
     EXPECT_TRUE(temCor(direita, QColor(0xB4, 0xD9, 0xFE)));
+}
+
+// "&Vincular Títulos" over a Santander list: navy while there are slips to link; disabled on an empty list, its
+// caption in the desktop's disabled text colour, no navy left.
+TEST_F(Janela, VincularLooksDisabledOnAnEmptyListAndNavyOverSlips) {
+    Exec("UPDATE kavri_fin.parametro_eletronico_dda SET tipo_banco = 'SA'");
+    const QColor marinho(0x00, 0x00, 0x80);
+    // The caption's darkest pixel, and whether any pixel leans to blue (navy drawn, however smoothed).
+    const auto legenda = [](const QImage& imagem, QColor& escura, bool& azulada) {
+        int menor = INT_MAX;
+        azulada = false;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x) {
+                const QColor c = imagem.pixelColor(x, y);
+                if (c.blue() - std::max(c.red(), c.green()) > 40) azulada = true;
+                if (const int soma = c.red() + c.green() + c.blue(); soma < menor) {
+                    menor = soma;
+                    escura = c;
+                }
+            }
+    };
+    TF_IntegracaoDDA& j = Abre();
+    ASSERT_EQ(Linhas(), 0);
+    ASSERT_FALSE(j.btnVincular->isEnabled());
+    const QImage vazia = j.btnVincular->grab().toImage();
+    const ImagemNaFalha imagemVazia(QStringLiteral("kavri_dda_vincular_desabilitado"), vazia);
+    QColor escura;
+    bool azulada = true;
+    legenda(vazia, escura, azulada);
+    EXPECT_FALSE(azulada) << "no navy on the disabled caption";
+    EXPECT_EQ(escura.name(), QApplication::palette(j.btnVincular).color(QPalette::Disabled, QPalette::ButtonText).name());
+
+    Itens(ArquivoImportado(1, Hoje(), 33), 2, "NULL");
+    j.B_Localiza->click();
+    ASSERT_EQ(Linhas(), 2);
+    ASSERT_TRUE(j.btnVincular->isEnabled());
+    const QImage cheia = j.btnVincular->grab().toImage();
+    const ImagemNaFalha imagemCheia(QStringLiteral("kavri_dda_vincular_habilitado"), cheia);
+    legenda(cheia, escura, azulada);
+    EXPECT_TRUE(azulada);
+    EXPECT_EQ(escura.name(), marinho.name());
+    EXPECT_TRUE(j.btnVincular->font().bold());
 }
 
 TEST_F(Janela, TheGridKeepsTheClerksColumnAndSlipAcrossATickAndARelist) {

@@ -43,7 +43,7 @@ struct Kind {
 const Kind kinds[] = {
     {"QLineEdit", [](QWidget* p) { return new QLineEdit(p); }},
     {"DBEdit", [](QWidget* p) { return new ui::DBEdit(p); }},
-    {"memo", [](QWidget* p) { return new QPlainTextEdit(p); }},
+    {"memo", [](QWidget* p) { return new ui::Memo(p); }},
     {"DBMemo", [](QWidget* p) { return new ui::DBMemo(p); }},
     {"DateEdit", [](QWidget* p) { return new ui::DateEdit(p); }},
     {"DBDateEdit", [](QWidget* p) { return new ui::DBDateEdit(p); }},
@@ -103,7 +103,7 @@ TEST(HabilitaEdicao, APanelWithOneChildIsLeftAloneAndOneWithTwoIsWalked) {
     auto* sozinho = new QLineEdit(umFilho);
     auto* doisFilhos = new QWidget(&root);
     auto* a = new ui::DBEdit(doisFilhos);
-    auto* b = new QPlainTextEdit(doisFilhos);
+    auto* b = new ui::Memo(doisFilhos);
     auto* botao = new QToolButton(&root);
     auto* radio = new ui::RadioGroup(&root);
     auto* dbRadio = new ui::DBRadioGroup(&root);

@@ -122,7 +122,10 @@ QScrollArea* RolaConteudo(QWidget* conteudo) {
 void CabeNaTela(QWidget* janela, QSize necessario) {
     const std::optional<Espaco> espaco = Mede(janela, necessario);
     if (!espaco) return;
-    const QPoint centro = janela->frameGeometry().center();
+    // The centre by halving the size, as the move below places the frame: QRect::center() rounds an even side
+    // half a pixel short, and a window shown again would creep up and left by a pixel at each show.
+    const QRect antes = janela->frameGeometry();
+    const QPoint centro = antes.topLeft() + QPoint(antes.width() / 2, antes.height() / 2);
     janela->resize(espaco->pedido.boundedTo(espaco->cabe));
     const QSize quadro = janela->size() + espaco->moldura;
     janela->move(Dentro(centro.x() - quadro.width() / 2, quadro.width(), espaco->area.x(), espaco->area.width()),

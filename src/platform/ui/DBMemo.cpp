@@ -7,7 +7,7 @@
 
 namespace kavri::ui {
 
-DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
+DBMemo::DBMemo(QWidget* parent) : Memo(parent), FocusEvents(this), link_(new FieldDataLink(this)) {
     FollowReadOnlyLook(this);
     link_->onDataChange = [this] { show(); };
     connectGuarded(this, &QPlainTextEdit::textChanged, this, [this] {

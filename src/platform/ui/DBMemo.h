@@ -1,13 +1,12 @@
 #pragma once
 // Data-aware memo: the field's whole text, written as it is typed.
-#include <QPlainTextEdit>
-
 #include "FieldDataLink.h"
 #include "FocusEvents.h"
+#include "Memo.h"
 
 namespace kavri::ui {
 
-class DBMemo : public QPlainTextEdit, public FocusEvents {
+class DBMemo : public Memo, public FocusEvents {
     Q_OBJECT
 public:
     explicit DBMemo(QWidget* parent = nullptr);

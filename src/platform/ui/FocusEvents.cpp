@@ -1,6 +1,7 @@
 #include "FocusEvents.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <algorithm>
 #include <vector>
 
@@ -22,10 +23,19 @@ public:
 
     void add(FocusEvents* e) { controls_.push_back(e); }
     void remove(FocusEvents* e) { controls_.erase(std::remove(controls_.begin(), controls_.end(), e), controls_.end()); }
+    Qt::FocusReason reason() const { return reason_; }
+
+protected:
+    // A control takes the focus before the application reports the change: its reason is the change's.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) reason_ = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    }
 
 private:
     FocusTracker() : QObject(qApp) {
         connect(qApp, &QApplication::focusChanged, this, [this] { settle(); });
+        qApp->installEventFilter(this);
     }
 
     bool alive(const FocusEvents* e) const { return std::find(controls_.begin(), controls_.end(), e) != controls_.end(); }
@@ -106,7 +116,13 @@ private:
     std::vector<FocusEvents*> controls_;
     bool settling_ = false;
     bool again_ = false;
+    Qt::FocusReason reason_ = Qt::OtherFocusReason;
 };
+
+Qt::FocusReason FocusChangeReason() {
+    const FocusTracker* t = FocusTracker::existing();
+    return t ? t->reason() : Qt::OtherFocusReason;
+}
 
 FocusEvents::FocusEvents(QWidget* control) : control_(control) { FocusTracker::instance().add(this); }
 

@@ -18,6 +18,11 @@
 
 namespace kavri::ui {
 
+// Why the focus moved in the change whose handlers run now: a handler that
+// moves the focus on can leave a clerk going back with Shift+Tab
+// (Qt::BacktabFocusReason) where he is going.
+Qt::FocusReason FocusChangeReason();
+
 class FocusEvents {
 public:
     std::function<void()> OnEnter;

@@ -2,9 +2,11 @@
 
 #include <QIcon>
 #include <QPointer>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 namespace kavri::ui {
@@ -89,6 +91,25 @@ QList<QWidget*> Paginas(const QTabWidget* abas) {
     QList<QWidget*> paginas;
     for (const Aba& a : Registro(const_cast<QTabWidget*>(abas))->abas) paginas.append(a.pagina);
     return paginas;
+}
+
+void PrimeiroCampoAoClicar(QTabWidget* abas) {
+    // The bar reports the click before it brings the page: the page clicked, until it is brought.
+    const auto clicada = std::make_shared<QPointer<QWidget>>();
+    QObject::connect(abas->tabBar(), &QTabBar::tabBarClicked, abas, [abas, clicada](int i) {
+        *clicada = i == abas->currentIndex() ? nullptr : abas->widget(i);
+    });
+    QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas, clicada] {
+        QWidget* pagina = abas->currentWidget();
+        if (!pagina || pagina != *clicada) return;
+        *clicada = nullptr;
+        for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain())
+            if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+                !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    });
 }
 
 }  // namespace kavri::ui

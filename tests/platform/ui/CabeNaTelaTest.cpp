@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "NaTela.h"
 #include "ui/CabeNaTela.h"
@@ -84,6 +85,23 @@ INSTANTIATE_TEST_SUITE_P(Tamanhos, CabeNaTelaTest,
                                            Caso{"ForaDaTela", {200, 150}, {5000, 5000}},
                                            Caso{"Pequena", {200, 150}, {10, 10}}),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// Shown again, a window opens where it opened before, whether its sides are of even or odd length.
+TEST(CabeNaTela, AWindowShownAgainOpensWhereItOpenedBefore) {
+    for (const QSize conteudo : {QSize(200, 150), QSize(201, 151)}) {
+        Janela j(conteudo);
+        std::vector<QRect> quadros;
+        for (int vez = 0; vez < 3; ++vez) {
+            j.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&j));
+            quadros.push_back(j.frameGeometry());
+            j.hide();
+        }
+        for (const QRect& q : quadros)
+            EXPECT_EQ(q, quadros[0]) << "content " << conteudo.width() << 'x' << conteudo.height() << ", frame "
+                                     << quadros[0].width() << 'x' << quadros[0].height();
+    }
+}
 
 TEST(CabeNaTela, TabGoesFromControlToControlScrollingToEach) {
     Janela j({1500, 1400});

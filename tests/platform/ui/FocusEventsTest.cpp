@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -202,6 +203,29 @@ TEST_F(FocusEventsTest, TheExitHandlerSeesTheTypedValueInItsField) {
     EXPECT_TRUE(antes->hasFocus());
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], db::Date::FromYmd(2024, 3, 15));
+}
+
+// The exit handler reads why the focus left: Tab, Shift+Tab or a click.
+TEST_F(FocusEventsTest, TheExitHandlerSeesWhyTheFocusMoved) {
+    DBEdit* meio = bound(new DBEdit(&window), "NOME");
+    auto* fim = new QLineEdit(&window);
+    std::vector<Qt::FocusReason> seen;
+    meio->OnExit = [&] { seen.push_back(FocusChangeReason()); };
+    showWindow();
+    const struct {
+        const char* nome;
+        std::function<void()> sai;
+        Qt::FocusReason reason;
+    } casos[] = {{"Tab", [&] { QTest::keyClick(meio, Qt::Key_Tab); }, Qt::TabFocusReason},
+                 {"Shift+Tab", [&] { QTest::keyClick(meio, Qt::Key_Backtab); }, Qt::BacktabFocusReason},
+                 {"click", [&] { QTest::mouseClick(fim, Qt::LeftButton); }, Qt::MouseFocusReason}};
+    for (const auto& c : casos) {
+        meio->setFocus();
+        seen.clear();
+        c.sai();
+        ASSERT_EQ(seen.size(), 1u) << c.nome;
+        EXPECT_EQ(seen[0], c.reason) << c.nome;
+    }
 }
 
 TEST_F(FocusEventsTest, MovingBetweenAGroupsOptionsIsNotLeavingTheGroup) {
