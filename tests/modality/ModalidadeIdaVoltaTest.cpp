@@ -4,9 +4,9 @@
 // reopened (nothing changed, no question on "Sair") and saved again unchanged
 // but for the payee columns it had none of, which take the supplier's, and
 // what the show writes, each as the visible edits showed it; a stored row of
-// each kind whose show writes saved untouched as the show leaves it; and a
-// choice the clerk made in a purpose or clearing-house group survives the
-// reopening.
+// each kind whose show writes (or keeps what its pick writes) saved untouched
+// as the show leaves it; and a choice the clerk made in a purpose or
+// clearing-house group survives the reopening.
 #include <QScreen>
 #include <algorithm>
 #include <iostream>
@@ -117,9 +117,10 @@ TEST_P(IdaVoltaDaPagina, EveryKindOfThePageReopensAsStoredAndSavesUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaDaPagina, ::testing::ValuesIn(PartesDasPaginas()),
                          [](const ::testing::TestParamInfo<ParteDaPagina>& p) { return NomeDaParte(p.param); });
 
-// A stored row of a kind whose show writes into it, on each page: every column the show may clear holds a value of
-// its own, but for the payee columns the kind's pick clears, which it holds none of; on the Banco do Brasil and
-// Banco Real pages also a bar-code row marked as an FGTS payment and one not, each with a purpose of its own.
+// A stored row of a kind whose show writes into it or keeps what its pick writes, on each page: every column the
+// show may clear holds a value of its own, but for the payee columns the kind's pick clears, which it holds none
+// of; on the Banco do Brasil and Banco Real pages also a bar-code row marked as an FGTS payment and one not, each
+// with a purpose of its own.
 class IdaVoltaDaMostra : public IdaVolta, public ::testing::WithParamInterface<PaginaDeTipos> {
 protected:
     // The kinds of the page, by code and caption: the table's on a fixed list, the host's on the others.
@@ -168,7 +169,10 @@ TEST_P(IdaVoltaDaMostra, AStoredRowOfAKindWhoseShowWritesSavesUntouchedAsTheShow
         std::set<std::string> escritas;
         const Linha antes = cheia;
         Simulacao(cheia, false, doHost(kTitulo, "237"), escritas).mostra(regras, codigo);
-        if (cheia != antes || !LimpasDaEscolha(regras, codigo).empty()) linhas.push_back({codigo, legenda, ""});
+        const bool mostraNomeada =
+            std::any_of(regras.mostra.begin(), regras.mostra.end(), [&](const Passo& m) { return m.vale(codigo); });
+        if (cheia != antes || mostraNomeada || !LimpasDaEscolha(regras, codigo).empty())
+            linhas.push_back({codigo, legenda, ""});
     }
     if (p.banco == 1 || p.banco == 356) {
         const std::string legenda = TipoDoCodigo(regras, "11")->legenda;
@@ -218,7 +222,8 @@ TEST_P(IdaVoltaDaMostra, AStoredRowOfAKindWhoseShowWritesSavesUntouchedAsTheShow
         EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
     }
     EXPECT_EQ(mostradas, int(linhas.size()));
-    std::cout << "shown: " << p.lista << ": " << mostradas << " stored rows of kinds whose show writes\n";
+    std::cout << "shown: " << p.lista << ": " << mostradas
+              << " stored rows of kinds whose show writes or keeps what the pick writes\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaDaMostra, ::testing::ValuesIn(kPaginas),

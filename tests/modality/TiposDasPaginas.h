@@ -75,7 +75,8 @@ struct RegrasDaPagina {
     bool escolhaConfigura = true;          // a pick runs the screen configuration
     bool mostraEscolha = false;            // the show runs the row steps of the stored kind
                                            // (without writing its code)
-    std::vector<Passo> mostra = {};        // further writes the show makes for the stored kind
+    std::vector<Passo> mostra = {};        // further writes the show makes for the stored kind; a kind named
+                                           // here without writes is one whose show keeps what its pick writes
 };
 
 namespace regras {
@@ -284,7 +285,9 @@ inline const std::vector<RegrasDaPagina>& RegrasDasPaginas() {
          .configuracao = {{.codigos = {"01"}, .escritas = {NaInclusao("tipo_documento", "05")}},
                           {.codigos = {"07"}, .escritas = {NaInclusao("campo_livre", "C")}}},
          .escolhaConfigura = false,
-         .mostra = {{.codigos = {"01"}, .escritas = {{"instrucao", kNulo}}}}},
+         // The show of a stored credit keeps the instruction the row holds: the pick of the kind empties it, and a
+         // row that is only shown loses nothing it stores.
+         .mostra = {{.codigos = {"01"}}}},
         {.banco = 237,
          .leiaute = "CNAB 240",
          .lista = "DBCBFormaLancamentoBradesco",
