@@ -12,6 +12,7 @@
 
 #include "ModalidadeFixture.h"
 #include "TestDb.h"
+#include "TiposDasPaginas.h"
 #include "db/Value.h"
 
 namespace kavri::test {
@@ -67,57 +68,6 @@ inline constexpr const char* kConta[] = {"codigo_banco_fornecedor", "codigo_agen
                                          "digito_agencia_fornecedor", "conta_corrente_fornecedor",
                                          "digito_conta_fornecedor"};
 
-// What the show's rules write into a stored row of the page's kind, whatever the row held: the kind's row steps of
-// the Banco do Brasil page, which the show runs, and the PIX kinds' clearing on every page. A column cleared and
-// one emptied are both stored null, as the data layer stores every empty text.
-inline std::map<std::string, std::string> regraDaMostra(int banco, const std::string& codigo) {
-    std::map<std::string, std::string> r;
-    const auto conta = [&r] {
-        for (const char* c : kConta) r[c] = "<null>";
-    };
-    if (codigo == "45") {
-        conta();
-        r["pix_qrcode"] = "<null>";
-    } else if (codigo == "47") {
-        conta();
-        r["tipo_chave"] = r["chave_pix"] = "<null>";
-    }
-    if (banco != 1) return r;
-    r["id_parametro_pagamento_inss"] = "<null>";
-    if (codigo == "01" || codigo == "02" || codigo == "03" || codigo == "04")
-        r["tipo_contribuinte"] = r["id_contribuinte"] = "<null>";
-    if (codigo == "01") r["codigo_banco_fornecedor"] = "1";
-    if (codigo == "02") r["conta_corrente_fornecedor"] = r["digito_conta_fornecedor"] = "<null>";
-    if (codigo == "04") r["finalidade_doc"] = "30";
-    if (codigo == "10") conta();
-    return r;
-}
-
-// The Banco Real kinds whose pick empties the payee's name and person type: those of the list's places 5 to 14.
-inline bool SemFavorecidoNoReal(const std::string& codigo) {
-    for (const char* c : {"16", "17", "18", "20", "22", "23", "24", "25", "26", "27"})
-        if (codigo == c) return true;
-    return false;
-}
-
-// The payee columns a pick of the kind clears or empties on the pages but Banco do Brasil's, whose show runs the
-// pick's steps whole: the show of a stored row clears them too where the row holds none of its own, so what was
-// stored without them is shown and stored again without them.
-inline std::vector<std::string> LimpasDoTipo(int banco, const std::string& leiaute, const std::string& codigo) {
-    const std::vector<std::string> agenciaEConta{"codigo_agencia_fornecedor", "digito_agencia_fornecedor",
-                                                 "conta_corrente_fornecedor", "digito_conta_fornecedor"};
-    switch (banco) {
-        case 33: return codigo == "10" ? agenciaEConta : std::vector<std::string>{};
-        case 237: return leiaute == "CNAB 240" && codigo == "02" ? agenciaEConta : std::vector<std::string>{};
-        case 341: return codigo == "02" || codigo == "10" ? agenciaEConta : std::vector<std::string>{};
-        case 356:
-            if (codigo == "02" || codigo == "10") return {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
-            if (SemFavorecidoNoReal(codigo)) return {"razao_social_favorecido", "tipo_pessoa_favorecido"};
-            return {};
-        default: return {};
-    }
-}
-
 // Whether the show of a stored row of the page's kind runs its slip payee bank's exit, which gives a row without a
 // bar-code type the bank's default: the slip kinds of the newer pages, the older Bradesco page's other banks' slips
 // and the HSBC page's slips.
@@ -140,58 +90,15 @@ inline bool MostraOTipoDoBanco(int banco, const std::string& leiaute, const std:
 
 // The payee account a pick of the kind `codigo` on the page leaves on a stored row, from the one the row showed, and
 // the payee's person type where `conta` holds it: the paying bank's exit as the clerk leaves the window's first
-// field puts `bancoPadrao` back, then come the kind's row steps of the fixed lists, the older HSBC page's default
-// bank, the PIX kinds' clearing on every page (as their show clears it); a column cleared or emptied is stored null.
+// field puts `bancoPadrao` back, then come the pick's writes as the page's table gives them.
 inline std::map<std::string, std::string> ContaDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
-                                                        std::map<std::string, std::string> conta,
-                                                        const std::string& bancoPadrao) {
-    const auto limpa = [&conta](std::initializer_list<const char*> colunas, const char* valor) {
-        for (const char* c : colunas) conta[c] = valor;
-    };
-    const auto agenciaEConta = {"codigo_agencia_fornecedor", "digito_agencia_fornecedor", "conta_corrente_fornecedor",
-                                "digito_conta_fornecedor"};
-    const auto soConta = {"conta_corrente_fornecedor", "digito_conta_fornecedor"};
-    const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
-    std::string& banco = conta["codigo_banco_fornecedor"];
-    banco = bancoPadrao;
-    if (codigo == "45" || codigo == "47") {
-        banco = "<null>";
-        limpa(agenciaEConta, "<null>");
-    }
-    if (p.banco == 356 && SemFavorecidoNoReal(codigo) && conta.count("tipo_pessoa_favorecido"))
-        conta["tipo_pessoa_favorecido"] = "<null>";
-    switch (p.banco) {
-        case 1:
-            if (codigo == "01") banco = "1";
-            if (codigo == "02") limpa(soConta, "<null>");
-            if (codigo == "10") {
-                banco = "<null>";
-                limpa(agenciaEConta, "<null>");
-            }
-            break;
-        case 33:
-            if (codigo == "01" && banco != "33") banco = "33";
-            if (codigo == "10") limpa(agenciaEConta, "<null>");
-            break;
-        case 237:
-            if (cnab240 && codigo == "02") limpa(agenciaEConta, "<null>");
-            break;
-        case 341:
-            if (codigo == "02" || codigo == "10") limpa(agenciaEConta, "<null>");
-            break;
-        case 356:
-            if (codigo == "01" || codigo == "10") banco = "356";
-            if (codigo == "02" || codigo == "10") limpa(soConta, "<null>");
-            break;
-        case 399:
-            if (banco == "<null>" && codigo != "03" && codigo != "31") banco = "399";
-            if (codigo == "31" && banco == "399") banco = "<null>";
-            break;
-        case 409:
-            if (codigo == "02" || codigo == "03" || codigo == "04") banco = "409";
-            break;
-        default: break;
-    }
+                                                               std::map<std::string, std::string> conta,
+                                                               const std::string& bancoPadrao, const DoHost& host) {
+    Linha linha = conta;
+    linha["codigo_banco_fornecedor"] = bancoPadrao;
+    std::set<std::string> escritas;
+    Simulacao(linha, false, host, escritas).escolhe(RegrasDe(p.banco, p.leiaute), codigo);
+    for (auto& [coluna, valor] : conta) valor = linha.at(coluna);
     return conta;
 }
 
@@ -320,18 +227,45 @@ protected:
                          " WHERE codigo_banco = " + banco + " AND codigo_barra_padrao = 1");
     }
 
+    // The kind the host's list of the page stores for the caption.
+    std::string codigoDaTabela(const PaginaDeTipos& p, const QString& legenda) {
+        return hostValue("SELECT modalidade_pagamento FROM kavri_fin.modalidade_pagto_banco WHERE codigo_banco = " +
+                         std::to_string(p.banco) + " AND descricao_modalidade = '" + legenda.toStdString() + "'");
+    }
+    // The code of the kind of that caption: the table's on a fixed list, the host's on the others; empty for a
+    // caption that is no kind of the page.
+    std::string codigoDaLegenda(const PaginaDeTipos& p, const QString& legenda) {
+        const RegrasDaPagina& regras = RegrasDe(p.banco, p.leiaute);
+        if (regras.tipos.empty()) return codigoDaTabela(p, legenda);
+        const TipoDaLista* tipo = TipoDaLegenda(regras, legenda.toStdString());
+        return tipo && tipo->codigo ? tipo->codigo : "";
+    }
+
+    // What the host gives the rule's values taken from it, for a row of the title: the supplier's PIX key and key
+    // type, and as the payee bank the Santander look-up finds, `banco` (the saved row's), else the supplier's.
+    DoHost doHost(double titulo, const std::string& banco) {
+        const auto& f = doFornecedor(titulo);
+        return {f, banco != "<null>" ? banco : f.at("codigo_banco_fornecedor")};
+    }
+
     // What "Grava" stores of a stored row nobody changed, from what the row held (`antes`), what its supplier gives a
-    // column it holds none of, and the rules the show runs for the row's page and kind.
+    // column it holds none of, and what the show writes for the row's page and kind: a payee column the kind's pick
+    // clears stays empty where the row holds none, as the pick left it.
     std::map<std::string, std::string> gravadaSemMudar(const std::map<std::string, std::string>& antes,
                                                        const std::string& leiaute) {
         std::map<std::string, std::string> r = antes;
-        for (const auto& [coluna, valor] : doFornecedor(std::stod(antes.at("sequencial_titulo_pagar"))))
+        const double titulo = std::stod(antes.at("sequencial_titulo_pagar"));
+        for (const auto& [coluna, valor] : doFornecedor(titulo))
             if (r.at(coluna) == "<null>") r[coluna] = valor;
         const int banco = antes.at("codigo_banco_modalidade") == "<null>" ? 0 : std::stoi(antes.at("codigo_banco_modalidade"));
         const std::string codigo = antes.at("modalidade_pagamento");
-        for (const std::string& coluna : LimpasDoTipo(banco, leiaute, codigo))
+        const RegrasDaPagina& regras = RegrasDe(banco, leiaute);
+        for (const std::string& coluna : LimpasDaEscolha(regras, codigo))
             if (antes.at(coluna) == "<null>") r[coluna] = "<null>";
-        for (const auto& [coluna, valor] : regraDaMostra(banco, codigo)) r[coluna] = valor;
+        std::set<std::string> escritas;
+        const DoHost host = doHost(titulo, antes.at("codigo_banco_fornecedor"));
+        Simulacao(r, false, host, escritas).mostra(regras, codigo);
+        std::erase_if(r, [&antes](const auto& c) { return !antes.count(c.first); });
         if (r.at("id_tipo_codbar") == "<null>" && MostraOTipoDoBanco(banco, leiaute, codigo))
             r["id_tipo_codbar"] = tipoPadraoDe(r.at("codigo_banco_fornecedor"));
         return r;
@@ -400,7 +334,9 @@ protected:
 
     // The row made of this kind of this page; its key, or empty when the save was refused.
     // The kind of that caption picked in the page's list; `legenda` then holds the item's caption as the list has it.
-    std::string faz(const PaginaDeTipos& p, QString& legenda, const std::function<void()>& mais = {}) {
+    // `escolhido` tells whether the list was picked from: a kind the new row already has is not picked again.
+    std::string faz(const PaginaDeTipos& p, QString& legenda, const std::function<void()>& mais = {},
+                    bool* escolhido = nullptr) {
         SCOPED_TRACE(std::string(p.lista) + " \"" + legenda.toStdString() + "\"");
         dialogs_.clear();
         const ModalRun run = novo([&] {
@@ -410,7 +346,9 @@ protected:
             for (int i = 0; i < lista->count(); ++i)
                 if (lista->itemText(i).trimmed() == legenda.trimmed()) legenda = lista->itemText(i);
             // A kind the new row already has is not picked again.
-            if (lista->currentText() != legenda) escolheNaLista(lista, legenda);
+            const bool escolhe = lista->currentText() != legenda;
+            if (escolhe) escolheNaLista(lista, legenda);
+            if (escolhido) *escolhido = escolhe;
             if (mais) mais();
             QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
         });

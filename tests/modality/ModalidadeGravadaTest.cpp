@@ -337,7 +337,8 @@ TEST_P(Troca, AStoredRowChangedToAnotherKindShowsTheAccountItStoresAndShowsOnReo
         QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
     });
     ASSERT_FALSE(run.leftOpen) << dialogs_.messageTexts().join('|').toStdString();
-    conta = ContaDepoisDaEscolha(c.pagina, codigo, doRegistro, doRegistro.at("codigo_banco_fornecedor"));
+    conta = ContaDepoisDaEscolha(c.pagina, codigo, doRegistro, doRegistro.at("codigo_banco_fornecedor"),
+                                 doHost(kTitulo, doRegistro.at("codigo_banco_fornecedor")));
     // A credit kind shows the whole account; a kind that clears a part still shows the payee bank; a PIX or tax
     // sheet shows none of it.
     const auto vistas = std::count_if(std::begin(kConta), std::end(kConta),

@@ -1,11 +1,12 @@
 // A stored row the clerk changes: on every bank page, a case each half of its
 // kinds, a row stored with its own payee account and one stored as the DDA
-// tick stores it (no account of its own) are each changed through the window
-// to every other kind of the page's list, a slip code typed where the kind
-// takes one, saved with "Grava", and read back: the payee account, the kind,
-// its purpose, the payee bank's bar-code type and the pieces its layout cuts
-// from the code are stored as the pick rules give them; the other columns as
-// the window showed them before "Grava".
+// tick stores it (no account of its own), and on the Banco do Brasil and
+// Banco Real pages one marked as an FGTS payment, are each changed through the
+// window to every other kind of the page's list, a slip code typed where the
+// kind takes one, saved with "Grava", and read back: the kind's code and every
+// column the pick writes as the table of the page's kinds gives them, the
+// payee account, the payee bank's bar-code type and the pieces its layout cuts
+// from the code; the other columns as the window showed them before "Grava".
 #include <iostream>
 
 #include "IdaVoltaFixture.h"
@@ -29,86 +30,36 @@ constexpr std::pair<const char*, const char*> kBoletos[] = {
     {"dbtCodBancoFornCtb", "edtCodBarCtb"},
     {"DBEdtCodBancoFornSicoob", "EdtCodBarraSicoob"}};
 
-// How a stored row of the page was written by the host: a credit row with the account the clerk gave it, and the
-// DDA tick's slip row of another bank, without an account of its own.
-enum class Guardada { ContaPropria, MarcaDda };
+// How a stored row of the page was written by the host: a credit row with the account the clerk gave it, the
+// DDA tick's slip row of another bank, without an account of its own, and on the pages with an FGTS payment a
+// credit row with its own account marked as one, with a purpose of its own.
+enum class Guardada { ContaPropria, MarcaDda, Fgts };
 
 struct Caso {
     ParteDaPagina parte;
     Guardada guardada;
 };
 
-// Where FINALIDADE_DOC comes from on a Banco do Brasil or Banco Real row of kind "11": the FGTS payment decides, and
-// a row stored without one is not an FGTS payment.
-std::string FinalidadeDoFgts(const std::map<std::string, std::string>& mostrada) {
-    const std::string fgts = mostrada.at("pagamento_fgts");
-    return fgts == "1" ? mostrada.at("finalidade_doc") : "98";
-}
-
-// FINALIDADE_DOC after the clerk's pick of `codigo` on a stored row, from what the row showed: the kinds' row steps
-// that write it whether or not the row is new, the screen configuration's "98" of the slip-with-code kinds, the PIX
-// sheets' service types and the older HSBC page's purposes. The newer pages write theirs on a new row only.
-std::string FinalidadeDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo,
-                                      const std::map<std::string, std::string>& mostrada) {
-    const auto em = [&codigo](std::initializer_list<const char*> codigos) {
-        for (const char* c : codigos)
-            if (codigo == c) return true;
-        return false;
-    };
-    const bool cnab240 = std::string(p.leiaute) == "CNAB 240";
-    switch (p.banco) {
-        case 1:
-            if (codigo == "04") return "30";
-            if (codigo == "11") return FinalidadeDoFgts(mostrada);
-            break;
-        case 33:
-            if (codigo == "11") return "98";
-            break;
-        case 237:
-            if (cnab240 && em({"45", "47"})) return "01";
-            break;
-        case 341:
-            if (em({"45", "47"})) return "20";
-            break;
-        case 356:
-            if (codigo == "11") return FinalidadeDoFgts(mostrada);
-            if (em({"26", "27"})) return "22";
-            if (em({"30", "31"})) return "98";
-            break;
-        case 399:
-            if (codigo == "34") return "95";
-            if (em({"30", "31"})) return "1";
-            break;
-        case 409:
-            if (codigo == "03") return "<null>";
-            if (codigo == "31") return "9";
-            if (em({"05", "06", "07"})) return "6";
-            break;
-        case 637:
-            if (em({"45", "47"})) return "01";
-            break;
-        case 745: return "<null>";
-        default: break;
-    }
-    return mostrada.at("finalidade_doc");
-}
-
 class IdaVoltaGravada : public IdaVolta, public ::testing::WithParamInterface<Caso> {
 protected:
     // The row stored as the host writes it; its key.
     std::string guarda(const PaginaDeTipos& p, Guardada g) {
         const std::string banco = std::to_string(p.banco);
-        const std::string colunas =
-            g == Guardada::ContaPropria
-                ? "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor,"
+        std::string colunas =
+            g == Guardada::MarcaDda
+                ? "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, id_importacao_dda"
+                : "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor,"
                   " codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor,"
-                  " digito_conta_fornecedor, tipo_pessoa_favorecido, codigo_indice"
-                : "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, id_importacao_dda";
-        const std::string valores =
-            g == Guardada::ContaPropria
-                ? std::string("'Crédito em Conta Corrente', '") + (p.banco == 422 ? "CC" : "01") + "', " + banco +
-                      ", 237, '1111', '1', '999999', '9', 'J', 1"
-                : "'PAGAMENTO DDA', '31', " + banco + ", (SELECT min(id_importacao_dda) FROM kavri_fin.importacao_dda)";
+                  " digito_conta_fornecedor, tipo_pessoa_favorecido, codigo_indice";
+        std::string valores =
+            g == Guardada::MarcaDda
+                ? "'PAGAMENTO DDA', '31', " + banco + ", (SELECT min(id_importacao_dda) FROM kavri_fin.importacao_dda)"
+                : std::string("'Crédito em Conta Corrente', '") + (p.banco == 422 ? "CC" : "01") + "', " + banco +
+                      ", 237, '1111', '1', '999999', '9', 'J', 1";
+        if (g == Guardada::Fgts) {
+            colunas += ", pagamento_fgts, finalidade_doc";
+            valores += ", 1, '22'";
+        }
         hostExec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
                  " valor, " + colunas + ") VALUES (nextval('kavri_fin.sq_titulo_pagar_modalidade'), " +
                  std::to_string(kTitulo) + ", 100, " + valores + ")");
@@ -128,19 +79,13 @@ protected:
         }
         return r;
     }
-
-    // The kind the host's list of the page stores for the caption; empty for a fixed list.
-    std::string codigoDaTabela(const PaginaDeTipos& p, const QString& legenda) {
-        if (std::string(p.lista).rfind("cmb", 0) != 0 && std::string(p.lista) != "DBLkC_ModalidadeSicoob") return {};
-        return hostValue("SELECT modalidade_pagamento FROM kavri_fin.modalidade_pagto_banco WHERE codigo_banco = " +
-                         std::to_string(p.banco) + " AND descricao_modalidade = '" + legenda.toStdString() + "'");
-    }
 };
 
 TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsThePickRulesGiveIt) {
     const PaginaDeTipos& p = GetParam().parte.pagina;
     const Guardada g = GetParam().guardada;
-    const char* como = g == Guardada::ContaPropria ? "own account" : "DDA tick";
+    const char* como = g == Guardada::ContaPropria ? "own account" : g == Guardada::MarcaDda ? "DDA tick" : "FGTS";
+    const RegrasDaPagina& regras = RegrasDe(p.banco, p.leiaute);
     const int colunasDaTabela = std::stoi(hostValue(
         "SELECT count(*) FROM information_schema.columns WHERE table_schema = 'kavri_fin'"
         " AND table_name = 'titulo_pagar_modalidade'"));
@@ -198,21 +143,27 @@ TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsT
         const auto depois = armazenada(id);
         const std::string codigo = depois.at("modalidade_pagamento");
 
-        // The answer, from what the host stored, the supplier's register and the pick rules.
-        std::map<std::string, std::string> resposta;
-        for (const char* c : kConta) resposta[c] = mostradaAntes.at(c);
+        // The answer, from what the host stored, the supplier's register and the pick's writes as the page's table
+        // gives them: the kind's code, and every column the pick writes.
+        const std::string codigoEsperado = codigoDaLegenda(p, legenda);
+        EXPECT_FALSE(codigoEsperado.empty()) << onde << ": the caption is no kind of the page";
         // The payee-bank default: the stored row's own bank, else the supplier's.
         const std::string bancoPadrao = guardada.at("codigo_banco_fornecedor") != "<null>"
                                             ? guardada.at("codigo_banco_fornecedor")
                                             : doFornecedor(kTitulo).at("codigo_banco_fornecedor");
-        resposta = ContaDepoisDaEscolha(p, codigo, resposta, bancoPadrao);
+        Linha linha = mostradaAntes;
+        linha["codigo_banco_fornecedor"] = bancoPadrao;
+        std::set<std::string> escritas;
+        Simulacao(linha, false, doHost(kTitulo, bancoPadrao), escritas).escolhe(regras, codigoEsperado);
+        std::map<std::string, std::string> resposta;
+        for (const char* c : kConta) resposta[c] = linha.at(c);
+        for (const std::string& c : escritas)
+            if (depois.count(c)) resposta[c] = linha.at(c);
+        resposta["finalidade_doc"] = linha.at("finalidade_doc");
         // A Bradesco slip of another bank recomputes the digits of a Bradesco account on its save.
         if (codigo == "31" && resposta.at("codigo_banco_fornecedor") == "237")
             for (const char* c : {"digito_agencia_fornecedor", "digito_conta_fornecedor"}) resposta.erase(c);
         resposta["descricao_modalidade"] = legenda.toStdString();
-        if (const std::string daTabela = codigoDaTabela(p, legenda); !daTabela.empty())
-            resposta["modalidade_pagamento"] = daTabela;
-        resposta["finalidade_doc"] = FinalidadeDepoisDaEscolha(p, codigo, mostradaAntes);
         // A slip kind with its code: the payee bank's default type, every piece its layout cuts from the code.
         resposta["id_tipo_codbar"] = mostradaAntes.at("id_tipo_codbar");
         if (codigoDigitado) {
@@ -254,15 +205,18 @@ TEST_P(IdaVoltaGravada, EachStoredRowChangedToEveryOtherKindOfItsPageIsStoredAsT
 
 std::vector<Caso> Casos() {
     std::vector<Caso> r;
-    for (const ParteDaPagina& p : PartesDasPaginas())
+    for (const ParteDaPagina& p : PartesDasPaginas()) {
         for (Guardada g : {Guardada::ContaPropria, Guardada::MarcaDda}) r.push_back({p, g});
+        if (p.pagina.banco == 1 || p.pagina.banco == 356) r.push_back({p, Guardada::Fgts});
+    }
     return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaGravada, ::testing::ValuesIn(Casos()),
                          [](const ::testing::TestParamInfo<Caso>& c) {
-                             return NomeDaParte(c.param.parte) +
-                                    (c.param.guardada == Guardada::ContaPropria ? "_ContaPropria" : "_MarcaDda");
+                             return NomeDaParte(c.param.parte) + (c.param.guardada == Guardada::ContaPropria ? "_ContaPropria"
+                                                                  : c.param.guardada == Guardada::MarcaDda   ? "_MarcaDda"
+                                                                                                             : "_Fgts");
                          });
 
 }  // namespace

@@ -1,10 +1,14 @@
 // A modality row the clerk made reopens as it was stored: every kind of every
-// bank page (one case a page) made by keys and mouse, saved, reopened (nothing changed, no
-// question on "Sair") and saved again unchanged but for the payee columns it
-// had none of, which take the supplier's, and what the show's rules write,
-// each as the visible edits showed it; and a choice the clerk made in a
-// purpose or clearing-house group survives the reopening.
+// bank page (one case a half page) made by keys and mouse, its code and every
+// column its pick writes stored as the table of the page's kinds gives them,
+// reopened (nothing changed, no question on "Sair") and saved again unchanged
+// but for the payee columns it had none of, which take the supplier's, and
+// what the show writes, each as the visible edits showed it; a stored row of
+// each kind whose show writes (or keeps what its pick writes) saved untouched
+// as the show leaves it; and a choice the clerk made in a purpose or
+// clearing-house group survives the reopening.
 #include <QScreen>
+#include <algorithm>
 #include <iostream>
 
 #include "IdaVoltaFixture.h"
@@ -14,21 +18,55 @@ namespace kavri::test {
 namespace {
 
 // One case a half of a bank page's kinds.
-class IdaVoltaDaPagina : public IdaVolta, public ::testing::WithParamInterface<ParteDaPagina> {};
+class IdaVoltaDaPagina : public IdaVolta, public ::testing::WithParamInterface<ParteDaPagina> {
+protected:
+    // What the page's table gives the columns a new row's kind writes, by column: the row as the title-detail
+    // window inserts it with the supplier's account, the page configured for its first kind as the bank is typed,
+    // then the pick of the kind when the clerk picked one. The payee's name and identity are left out: the
+    // configuration's defaults of the favoured party decide them after the pick.
+    Linha novaDepoisDaEscolha(const PaginaDeTipos& p, const std::string& codigo, bool escolhido) {
+        const RegrasDaPagina& regras = RegrasDe(p.banco, p.leiaute);
+        Linha linha{{"modalidade_pagamento", "01"}, {"pagamento_fgts", "0"}, {"valor_receita_bruta_acumulada", "0"},
+                    {"valor_outras_entidades", "0"}, {"codigo_indice", "1"}};
+        for (const char* c : kConta) linha[c] = doFornecedor(kTitulo).at(c);
+        std::set<std::string> escritas;
+        Simulacao simulacao(linha, true, doHost(kTitulo, "<null>"), escritas);
+        simulacao.configura(regras, "01");
+        if (escolhido) simulacao.escolhe(regras, codigo);
+        Linha r;
+        for (const std::string& c : escritas)
+            if (c != "razao_social_favorecido" && c != "tipo_pessoa_favorecido" && c != "cnpj_cpf_favorecido")
+                r[c] = linha.at(c);
+        r["modalidade_pagamento"] = linha.at("modalidade_pagamento");
+        return r;
+    }
+};
 
 TEST_P(IdaVoltaDaPagina, EveryKindOfThePageReopensAsStoredAndSavesUnchanged) {
     int tipos = 0, colunasComparadas = 0, perguntasFeitas = 0, colunasMudadas = 0, colunasNasEdits = 0,
-        diferentesNasEdits = 0;
+        diferentesNasEdits = 0, colunasDaTabela = 0, diferentesDaTabela = 0;
     const PaginaDeTipos& p = GetParam().pagina;
     const QStringList legendas = legendasDa(p);
     ASSERT_FALSE(legendas.isEmpty()) << p.lista;
     for (qsizetype i = GetParam().parte; i < legendas.size(); i += 2) {
         QString legenda = legendas[i];
-        const std::string id = faz(p, legenda);
+        bool escolhido = false;
+        const std::string id = faz(p, legenda, {}, &escolhido);
         const std::string onde = std::string(p.lista) + " \"" + legenda.toStdString() + "\"";
         ++tipos;
         ASSERT_FALSE(id.empty()) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
         const auto antes = armazenada(id);
+        // The kind's code and every column its pick writes, as the page's table gives them.
+        const std::string codigo = codigoDaLegenda(p, legenda);
+        EXPECT_FALSE(codigo.empty()) << onde << ": the caption is no kind of the page";
+        for (const auto& [coluna, valor] : novaDepoisDaEscolha(p, codigo, escolhido)) {
+            const auto gravado = antes.find(coluna);
+            if (gravado == antes.end()) continue;
+            ++colunasDaTabela;
+            if (gravado->second == valor) continue;
+            ++diferentesDaTabela;
+            ADD_FAILURE() << onde << ": " << coluna << " " << valor << " expected, stored " << gravado->second;
+        }
         const auto esperada = gravadaSemMudar(antes, p.leiaute);
 
         origem->AbreTitulo(kTitulo);
@@ -66,15 +104,130 @@ TEST_P(IdaVoltaDaPagina, EveryKindOfThePageReopensAsStoredAndSavesUnchanged) {
     }
     EXPECT_EQ(perguntasFeitas, 0);
     EXPECT_EQ(colunasMudadas, 0);
+    EXPECT_EQ(diferentesDaTabela, 0);
     EXPECT_GT(colunasNasEdits, 0);
-    std::cout << "round trip: " << p.lista << ": " << tipos << " kinds, " << colunasComparadas
-              << " columns compared with the answer, " << colunasMudadas << " differ; " << colunasNasEdits
+    std::cout << "round trip: " << p.lista << ": " << tipos << " kinds, " << colunasDaTabela
+              << " columns of the new row compared with the table of the kinds, " << diferentesDaTabela
+              << " differ; " << colunasComparadas << " columns saved again compared with the answer from the first"
+              << " save, " << colunasMudadas << " differ; " << colunasNasEdits
               << " compared with the visible edits, " << diferentesNasEdits << " differ; " << perguntasFeitas
               << " questions asked\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaDaPagina, ::testing::ValuesIn(PartesDasPaginas()),
                          [](const ::testing::TestParamInfo<ParteDaPagina>& p) { return NomeDaParte(p.param); });
+
+// A stored row of a kind whose show writes into it or keeps what its pick writes, on each page: every column the
+// show may clear holds a value of its own, but for the payee columns the kind's pick clears, which it holds none
+// of; on the Banco do Brasil and Banco Real pages also a bar-code row marked as an FGTS payment and one not, each
+// with a purpose of its own.
+class IdaVoltaDaMostra : public IdaVolta, public ::testing::WithParamInterface<PaginaDeTipos> {
+protected:
+    // The kinds of the page, by code and caption: the table's on a fixed list, the host's on the others.
+    std::vector<std::pair<std::string, std::string>> tiposDa(const PaginaDeTipos& p) {
+        std::vector<std::pair<std::string, std::string>> r;
+        const RegrasDaPagina& regras = RegrasDe(p.banco, p.leiaute);
+        for (const TipoDaLista& t : regras.tipos)
+            if (t.codigo) r.emplace_back(t.codigo, t.legenda);
+        if (!regras.tipos.empty()) return r;
+        const QStringList linhas = QString::fromStdString(
+            hostValue("SELECT string_agg(modalidade_pagamento || chr(31) || descricao_modalidade, chr(30)"
+                      " ORDER BY modalidade_pagamento) FROM kavri_fin.modalidade_pagto_banco WHERE codigo_banco = " +
+                      std::to_string(p.banco))).split(QChar(30));
+        for (const QString& l : linhas) r.emplace_back(l.section(QChar(31), 0, 0).toStdString(),
+                                                       l.section(QChar(31), 1).toStdString());
+        return r;
+    }
+};
+
+// The columns of such a row and their values, apart from the kind.
+const std::pair<const char*, const char*> kCheia[] = {
+    {"codigo_banco_fornecedor", "237"}, {"codigo_agencia_fornecedor", "'1111'"}, {"digito_agencia_fornecedor", "'1'"},
+    {"conta_corrente_fornecedor", "'999999'"}, {"digito_conta_fornecedor", "'9'"},
+    {"razao_social_favorecido", "'FAVORECIDO GRAVADO'"}, {"tipo_pessoa_favorecido", "'J'"},
+    {"tipo_contribuinte", "1"}, {"id_contribuinte", "'12345678000190'"}, {"id_parametro_pagamento_inss", "7"},
+    {"tipo_chave", "'02'"}, {"chave_pix", "'GRAVADA@EXEMPLO.COM.BR'"}, {"pix_qrcode", "'QRCODE GRAVADO'"},
+    {"codigo_filial", "'001'"}, {"instrucao", "'INSTRUCAO GRAVADA'"}, {"finalidade_doc", "'07'"},
+    {"codigo_indice", "1"}, {"cnpj_cpf_favorecido", "'11111111000191'"}, {"razao_social_sacador", "'SACADOR GRAVADO'"},
+    {"tipo_pessoa_sacador", "'J'"}, {"cnpj_cpf_sacador", "'22222222000191'"},
+    {"razao_social_pagador", "'PAGADOR GRAVADO'"}, {"tipo_pessoa_pagador", "'J'"},
+    {"cnpj_cpf_pagador", "'33333333000191'"}};
+
+TEST_P(IdaVoltaDaMostra, AStoredRowOfAKindWhoseShowWritesSavesUntouchedAsTheShowLeavesIt) {
+    const PaginaDeTipos& p = GetParam();
+    const RegrasDaPagina& regras = RegrasDe(p.banco, p.leiaute);
+    hostExec("UPDATE kavri_fin.banco SET leiaute_pagfor = '" + std::string(p.leiaute) +
+             "' WHERE codigo_banco = " + std::to_string(p.banco));
+    // The kind of each row, and its FGTS flag where it holds one.
+    struct Guardada {
+        std::string codigo, legenda, fgts;
+    };
+    std::vector<Guardada> linhas;
+    for (const auto& [codigo, legenda] : tiposDa(p)) {
+        Linha cheia;
+        for (const auto& [coluna, valor] : kCheia) cheia[coluna] = valor;
+        std::set<std::string> escritas;
+        const Linha antes = cheia;
+        Simulacao(cheia, false, doHost(kTitulo, "237"), escritas).mostra(regras, codigo);
+        const bool mostraNomeada =
+            std::any_of(regras.mostra.begin(), regras.mostra.end(), [&](const Passo& m) { return m.vale(codigo); });
+        if (cheia != antes || mostraNomeada || !LimpasDaEscolha(regras, codigo).empty())
+            linhas.push_back({codigo, legenda, ""});
+    }
+    if (p.banco == 1 || p.banco == 356) {
+        const std::string legenda = TipoDoCodigo(regras, "11")->legenda;
+        linhas.push_back({"11", legenda, "1"});
+        linhas.push_back({"11", legenda, "0"});
+    }
+    int mostradas = 0;
+    for (const Guardada& l : linhas) {
+        const std::string onde = std::string(p.lista) + " \"" + l.legenda + "\"" +
+                                 (l.fgts.empty() ? std::string() : " FGTS " + l.fgts);
+        SCOPED_TRACE(onde);
+        const auto limpas = LimpasDaEscolha(regras, l.codigo);
+        std::string colunas = "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade";
+        std::string valores = "'" + l.legenda + "', '" + l.codigo + "', " + std::to_string(p.banco);
+        for (const auto& [coluna, valor] : kCheia)
+            if (std::find(limpas.begin(), limpas.end(), coluna) == limpas.end()) {
+                colunas += std::string(", ") + coluna;
+                valores += std::string(", ") + valor;
+            }
+        if (!l.fgts.empty()) {
+            colunas += ", pagamento_fgts";
+            valores += ", " + l.fgts;
+        }
+        hostExec("INSERT INTO kavri_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                 " valor, " + colunas + ") VALUES (nextval('kavri_fin.sq_titulo_pagar_modalidade'), " +
+                 std::to_string(kTitulo) + ", 100, " + valores + ")");
+        const std::string id = hostValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade");
+        const auto guardada = armazenada(id);
+        const auto esperada = gravadaSemMudar(guardada, p.leiaute);
+        abre(kTitulo);
+        dialogs_.clear();
+        QStringList mudadas;
+        std::map<std::string, std::string> edits;
+        const ModalRun run = altera(std::stoi(id), [&] {
+            mudadas = alteradas(esperada);
+            edits = nasEdits();
+            QTest::mouseClick(janela->B_Grava, Qt::LeftButton);
+        });
+        ASSERT_FALSE(run.leftOpen) << onde << " not saved: " << dialogs_.messageTexts().join('|').toStdString();
+        ++mostradas;
+        EXPECT_TRUE(mudadas.isEmpty()) << onde << ": " << mudadas.join(", ").toStdString();
+        const auto depois = armazenada(id);
+        for (const auto& [coluna, valor] : esperada)
+            EXPECT_EQ(depois.at(coluna), valor) << onde << " " << coluna << " stored " << guardada.at(coluna);
+        int comparadas = 0;
+        const QStringList vistas = diferentesDasEdits(depois, edits, comparadas);
+        EXPECT_TRUE(vistas.isEmpty()) << onde << ": " << vistas.join(", ").toStdString();
+    }
+    EXPECT_EQ(mostradas, int(linhas.size()));
+    std::cout << "shown: " << p.lista << ": " << mostradas
+              << " stored rows of kinds whose show writes or keeps what the pick writes\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paginas, IdaVoltaDaMostra, ::testing::ValuesIn(kPaginas),
+                         [](const ::testing::TestParamInfo<PaginaDeTipos>& p) { return NomeDaPagina(p.param); });
 
 // The 25 demo rows, five cases of five in the order of their keys.
 class IdaVoltaDasLinhas : public IdaVolta, public ::testing::WithParamInterface<int> {};

@@ -1,11 +1,11 @@
 #pragma once
 // Runs a modal window for real (exec) without blocking the test: the drive
 // step runs from a queued call inside the window's own event loop, once the
-// window is shown and active; a window the step leaves open is then hidden,
-// which ends exec. A drive step takes as long as its events take to be
-// served; but a window left waiting (a nested modal window or loop nobody
-// drives, holding up the step) is hidden after a while and the test fails,
-// so no test hangs.
+// window is shown and active, also for its widgets; a window the step leaves
+// open is then hidden, which ends exec. A drive step takes as long as its
+// events take to be served; but a window left waiting (a nested modal window
+// or loop nobody drives, holding up the step) is hidden after a while and the
+// test fails, so no test hangs.
 //
 //   const ModalRun run = RunModal(janela, [&] { janela.B_Sair->click(); });
 //   EXPECT_FALSE(run.leftOpen);
@@ -45,6 +45,9 @@ inline ModalRun RunModal(QDialog& window, const std::function<void()>& drive, in
         NiveisGuiados().push_back(QThread::currentThread()->loopLevel());
         const auto fim = qScopeGuard([] { NiveisGuiados().pop_back(); });
         if (!QTest::qWaitForWindowActive(shown)) ADD_FAILURE() << "the modal window never became active";
+        // Shown again, a window the offscreen platform still holds as its focus window is never made active for its
+        // widgets: no focus, so no key reaches them and no exit step runs. A window manager activates it.
+        if (shown && !shown->isActiveWindow()) QApplication::setActiveWindow(shown);
         drive();
         if (shown && shown->isVisible()) {
             run.leftOpen = true;

@@ -1,11 +1,15 @@
 // The modal driver: a drive step that takes longer than the wait allowed,
 // events served all along, keeps its window to the end; a nested modal
-// window nobody drives is hidden after that wait and the test is failed.
+// window nobody drives is hidden after that wait and the test is failed; a
+// window run again after the driver hid it takes keys and leaves its field
+// with Tab, as on its first run.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include "ModalDriver.h"
 
@@ -36,6 +40,30 @@ TEST(ModalDriver, ANestedModalWindowNobodyDrivesIsHiddenAndFailsTheTest) {
         voltou = true;
     }, kEspera), "a modal window was left waiting");
     EXPECT_TRUE(voltou) << "the nested window was hidden, which ended its loop";
+}
+
+TEST(ModalDriver, AWindowRunAgainAfterTheDriverHidItTakesKeysAndTab) {
+    QDialog janela;
+    auto* layout = new QVBoxLayout(&janela);
+    auto* campo = new QLineEdit(&janela);
+    auto* proximo = new QLineEdit(&janela);
+    layout->addWidget(campo);
+    layout->addWidget(proximo);
+    for (const QString& digitado : {QStringLiteral("237"), QStringLiteral("41")}) {
+        SCOPED_TRACE(digitado.toStdString());
+        campo->clear();
+        bool saiu = false;
+        // Left open: the driver hides the window.
+        const ModalRun run = RunModal(janela, [&] {
+            campo->setFocus();
+            QTest::keyClicks(campo, digitado);
+            QTest::keyClick(campo, Qt::Key_Tab);
+            saiu = proximo->hasFocus();
+        });
+        EXPECT_TRUE(run.leftOpen);
+        EXPECT_EQ(campo->text(), digitado);
+        EXPECT_TRUE(saiu) << "Tab left the field";
+    }
 }
 
 }  // namespace
