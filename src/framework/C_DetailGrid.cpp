@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "Manipuladores.h"
+#include "RetratoDaLinha.h"
 #include "TeclaEnter.h"
 #include "U_RotinasBD.h"
 #include "db/Database.h"
@@ -267,7 +268,36 @@ void TF_DetailGrid::FormClose(CloseAction& action) {
     }
 }
 
-bool TF_DetailGrid::AlteracoesPendentes() const { return MainTable->UpdatesPending() || RegistroAlterado(MainTable); }
+void TF_DetailGrid::DoShow() {
+    escritasDaMostra_.clear();
+    // The row the show starts from: a window's show may hand over the query it edits (MainTable) on its way.
+    const db::Query* linha = MainTable;
+    const RetratoDaLinha antes(linha);
+    struct Guarda {
+        const RetratoDaLinha& antes;
+        std::map<std::string, db::Value>& escritas;
+        ~Guarda() {
+            antes.Escritas([this](const db::Field& f, const db::Value&) { escritas[f.FieldName()] = f.AsValue(); });
+        }
+    } guarda{antes, escritasDaMostra_};
+    FormShow();
+}
+
+bool TF_DetailGrid::SemValorProprio(const db::Field& f) const { return db::ToText(f.OldValue()).empty(); }
+
+bool TF_DetailGrid::EscritaDaMostraSemPergunta(const db::Field& f) const {
+    // A new row counts as changed by every value it holds, the show's too.
+    if (MainTable->State() != db::DataSetState::Edit) return false;
+    const auto escrita = escritasDaMostra_.find(f.FieldName());
+    if (escrita == escritasDaMostra_.end() || !db::SameValue(f.AsValue(), escrita->second)) return false;
+    const db::UpdateSQL* gravacao = MainTable->UpdateObject();
+    return SemValorProprio(f) || (gravacao && !gravacao->Stores(f.FieldName()));
+}
+
+bool TF_DetailGrid::AlteracoesPendentes() const {
+    return MainTable->UpdatesPending() ||
+           RegistroAlterado(MainTable, [this](const db::Field& f) { return EscritaDaMostraSemPergunta(f); });
+}
 
 bool TF_DetailGrid::FormKeyPress(QKeyEvent* key) { return TrataEnter(this, key, RegraEnter::DataGridMemo); }
 

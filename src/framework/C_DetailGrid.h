@@ -16,6 +16,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "C_Global_Form.h"
@@ -102,13 +104,21 @@ protected:
     TF_DetailGrid(QWidget* parent, const Estilo& estilo, const Diferencas& diferencas);
 
     void FormCreate();
-    void DoShow() override { FormShow(); }
+    // The show, its writes into the row kept as the show's own (EscritasDaMostra).
+    void DoShow() override;
     void DoActivate() override { FormActivate(); }
     void DoClose(CloseAction& action) override { FormClose(action); }
     // Grava's transaction alone, no field's exit handler run: for a save a step of the window makes itself.
     void GravaRegistro();
-    // Whether the row holds changes that closing the window asks about.
-    virtual bool AlteracoesPendentes() const;
+    // Whether the row holds changes that closing the window asks about. On a stored row, a column that still holds
+    // what the show wrote asks nothing where the row held nothing of its own there or the save never stores it (a
+    // description); a show's write over a value the row held asks.
+    bool AlteracoesPendentes() const;
+    // What the window's last show wrote into the row, by column, however the show ended: the row as the clerk
+    // first sees it.
+    const std::map<std::string, db::Value>& EscritasDaMostra() const { return escritasDaMostra_; }
+    // Whether the row holds nothing of its own in the column: by default, it was read empty.
+    virtual bool SemValorProprio(const db::Field& f) const;
     // Asks when perguntar, else takes resposta; only Yes (6) deletes.
     void Exclui(db::Query& query, bool perguntar, int resposta);
     virtual QString TextoExcluir() const = 0;
@@ -128,7 +138,10 @@ private:
     // The modal run, the row's edit or insert cancelled afterwards and the saved states given back.
     void Executa();
 
+    bool EscritaDaMostraSemPergunta(const db::Field& f) const;
+
     bool saidaNaGravacao_;
+    std::map<std::string, db::Value> escritasDaMostra_;
 };
 
 }  // namespace kavri

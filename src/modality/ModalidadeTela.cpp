@@ -306,9 +306,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FavorecidoPadrao() {
         copia("TIPO_PESSOA_FAVORECIDO", "TIPO_PESSOA_FORNECEDOR");
         copia("CNPJ_CPF_FAVORECIDO", "CGC_FORNECEDOR");
     }
-    // The drawer's identity is the favoured party's.
+    // The drawer's identity is the favoured party's; a kind without a favoured party leaves the drawer's person type
+    // as the row holds it.
     if (itau && Vazio(Campo("CNPJ_CPF_SACADOR"))) {
-        Campo("TIPO_PESSOA_SACADOR").SetValue(Campo("TIPO_PESSOA_FAVORECIDO").AsValue());
+        if (!Vazio(Campo("TIPO_PESSOA_FAVORECIDO")))
+            Campo("TIPO_PESSOA_SACADOR").SetValue(Campo("TIPO_PESSOA_FAVORECIDO").AsValue());
         Campo("CNPJ_CPF_SACADOR").SetValue(Campo("CNPJ_CPF_FAVORECIDO").AsValue());
     }
     // A title paying a payee of its own gives a new row that payee and its account.

@@ -60,10 +60,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MontaTipos() {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTipos() {
     for (const tipos::Lista& l : tipos::Listas()) {
         auto* lista = findChild<ui::DBComboBox*>(QString::fromLatin1(l.nome));
-        ui::connectGuarded(lista, &QComboBox::activated, this, [this, &l](int posicao) {
-            if (l.banco == 1) SetaModalidadeBrasil();
-            else EscolheTipo(l, posicao);
-            ConfiguraTelaModalidade();
+        ui::connectGuarded(lista, &QComboBox::activated, this, [this, &l, lista](int posicao) {
+            Escolhe(lista->currentData().toString().toStdString(), [&] {
+                if (l.banco == 1) SetaModalidadeBrasil();
+                else EscolheTipo(l, posicao);
+                ConfiguraTelaModalidade();
+            });
         });
     }
     // The list has written the code by then: its own step runs first.
@@ -73,7 +75,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTipos() {
         {cmbSofisaModalidade, &TF_Titulo_Pagar_Detalhe_Modalidade::cmbSofisaModalidadeChange},
         {DBLkC_ModalidadeSicoob, &TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange}};
     for (const auto& [lista, passo] : tabelas)
-        ui::connectGuarded(lista, &QComboBox::activated, this, [this, passo = passo](int) { (this->*passo)(); });
+        ui::connectGuarded(lista, &QComboBox::activated, this, [this, passo = passo](int) {
+            Escolhe(Campo("MODALIDADE_PAGAMENTO").AsString(), [&] { (this->*passo)(); });
+        });
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipoTabela(ui::DBLookupComboBox* lista) {
@@ -188,7 +192,6 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::ExibindoGravada() const { return exibin
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasVazias() {
     vazias_.clear();
-    mostradas_.clear();
     if (Inserindo()) return;
     db::Query q{"Data_Base"};
     q.Name = "Q_ColunasProprias";
@@ -202,13 +205,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LeColunasVazias() {
     }
     // The payee bank's name follows the bank.
     if (vazias_.contains(QLatin1String("CODIGO_BANCO_FORNECEDOR"))) vazias_ << QStringLiteral("BANCO_CREDITO");
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::LembraMostradas() {
-    for (const QString& coluna : std::as_const(vazias_)) {
-        const db::Field& f = Campo(coluna.toLatin1().constData());
-        if (!db::SameValue(f.AsValue(), f.OldValue())) mostradas_[coluna] = f.AsValue();
-    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::BancoFavorecidoSantander() {

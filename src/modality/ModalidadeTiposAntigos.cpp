@@ -130,9 +130,16 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaTiposAntigos() {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::EscolheTipoAntigo(ui::DBComboBox* lista, const tela::Pagina& pagina) {
     const QString codigo = lista->currentData().toString();
-    if (codigo.isEmpty() || !Editando()) return;
-    Campo("MODALIDADE_PAGAMENTO").SetAsString(codigo.toStdString());
-    AplicaTela(pagina);
+    if (!Editando()) return;
+    // An item without a kind picks none: the caption the list wrote goes back.
+    if (codigo.isEmpty()) {
+        Campo("DESCRICAO_MODALIDADE").SetValue(descricaoEscolhida_);
+        return;
+    }
+    Escolhe(codigo.toStdString(), [&] {
+        Campo("MODALIDADE_PAGAMENTO").SetAsString(codigo.toStdString());
+        AplicaTela(pagina);
+    });
     // The sheets the kind laid out get the room they need, as on the pages the screen configuration lays out.
     if (isVisible()) ui::CresceNaTela(this);
 }

@@ -1,7 +1,6 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QPalette>
-#include <algorithm>
 #include <string_view>
 
 #include "ModalidadeFolha.h"
@@ -9,6 +8,7 @@
 #include "ModalidadeTextos.h"
 #include "ModalidadeTipos.h"
 #include "framework/Manipuladores.h"
+#include "framework/RetratoDaLinha.h"
 #include "framework/U_RotinasBD.h"
 #include "framework/U_RotinasInterface.h"
 #include "ui/CabeNaTela.h"
@@ -153,7 +153,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Conecta() {
-    ConectaEmprestadas();
     ConectaBancos();
     ConectaPix();
     ConectaRegras();
@@ -203,15 +202,18 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow() {
     B_Novo->setEnabled(true);
     if (!Inserindo()) leiaute_pagfor = QString::fromStdString(Campo("LEIAUTE_PAGFOR").AsString());
     LeColunasVazias();
+    escolhidas_.reset();
     {
         const tela::Enquanto exibe(exibindo_);
         MostraRegistro();
     }
-    LembraMostradas();
+    descricaoEscolhida_ = Campo("DESCRICAO_MODALIDADE").AsValue();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
     pnlPagadorItau->setVisible(false);
+    // Before the page's configuration, whose defaults copy from the payee columns what the row shows of them.
+    EsvaziaEmprestadasDoTipo();
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
     Q_Grid.Close();
@@ -238,7 +240,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraRegistro() {
     // A PIX row carries no payee account, and each kind of PIX drops the other kind's data.
     if (modalidade == "45" || (modalidade == "47" && !Inserindo()))
         for (const char* coluna : EsvaziadasDoPix(modalidade)) LimpaColuna(coluna);
-    EsvaziaEmprestadasDoTipo();
     const db::Field& favorecido = CampoTitulo("CODIGO_FAVORECIDO");
     const bool semFavorecido = favorecido.IsNull() || favorecido.AsFloat() == 0;
     B_AtualizaCadForn->setEnabled(semFavorecido);
@@ -281,35 +282,42 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::EsvaziaEmprestadasAntigas(const tela::P
     }
 }
 
-// The clerk's pick of a kind runs this first, before the kind's own steps: what the show emptied by the stored kind's
-// rule in a column the row holds nothing of comes back as the row was read (the supplier's), unless the clerk gave it
-// a value or the kind picked empties it at its own show. A stored row picked to a PIX kind loses there what the show
-// of that kind empties, as the Bradesco and Itaú pages' picks clear it, so what is shown is what is stored and shown
-// again.
-void TF_Titulo_Pagar_Detalhe_Modalidade::ConectaEmprestadas() {
-    std::vector<QComboBox*> listas{DBComboBox1, DBComboBox2, cmbBanrisulModalidade, cmbSafraModalidade,
-                                   cmbSofisaModalidade, DBLkC_ModalidadeSicoob};
-    for (const tipos::Lista& l : tipos::Listas()) listas.push_back(findChild<QComboBox*>(QString::fromLatin1(l.nome)));
-    for (QComboBox* lista : listas)
-        ui::connectGuarded(lista, &QComboBox::activated, this, [this, lista] {
-            // The fixed lists hold the code of each caption; the host's lists have written theirs by now.
-            const QString codigo = lista->currentData().toString();
-            if (Editando())
-                DevolveEmprestadas(codigo.isEmpty() ? Campo("MODALIDADE_PAGAMENTO").AsString() : codigo.toStdString());
-        });
+// A pick of a kind runs, before the kind's own steps, the restore of what the show and the last pick wrote and the
+// clerk left (a mistaken pick and back stores what the single pick stores: the row's own account comes back); a
+// stored row picked to a PIX kind loses what the show of that kind empties, as the Bradesco and Itaú pages' picks
+// clear it, so what is shown is what is stored and shown again. What the steps write is kept for the next pick.
+void TF_Titulo_Pagar_Detalhe_Modalidade::Escolhe(const std::string& codigo, const std::function<void()>& passos) {
+    if (!Editando()) {
+        passos();
+        return;
+    }
+    DevolveEscolhidas();
+    const RetratoDaLinha antes(MainTable);
+    if (!Inserindo())
+        for (const char* coluna : EsvaziadasDoPix(codigo)) LimpaColuna(coluna);
+    passos();
+    antes.Escritas([this](const db::Field& f, const db::Value& anterior) {
+        // The kind and its caption are the pick itself.
+        if (f.FieldName() == "MODALIDADE_PAGAMENTO" || f.FieldName() == "DESCRICAO_MODALIDADE") return;
+        (*escolhidas_)[f.FieldName()] = {anterior, f.AsValue()};
+    });
+    descricaoEscolhida_ = Campo("DESCRICAO_MODALIDADE").AsValue();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::DevolveEmprestadas(const std::string& tipo) {
-    const std::vector<const char*> doPix = EsvaziadasDoPix(tipo);
-    for (const auto& [coluna, mostrada] : mostradas_) {
-        if (!ToText(mostrada).empty()) continue;
-        const QByteArray nome = coluna.toLatin1();
-        if (std::any_of(doPix.begin(), doPix.end(), [&nome](const char* c) { return nome == c; })) continue;
-        db::Field& f = Campo(nome.constData());
-        if (f.AsString().empty() && !db::IsNull(f.OldValue())) f.SetValue(f.OldValue());
+void TF_Titulo_Pagar_Detalhe_Modalidade::DevolveEscolhidas() {
+    if (!escolhidas_) {
+        // The first pick: what the show emptied by the stored kind's rule in a column the row holds nothing of
+        // comes back as the row was read (the supplier's).
+        escolhidas_.emplace();
+        for (const auto& [coluna, escrita] : EscritasDaMostra())
+            if (ToText(escrita).empty() && vazias_.contains(QString::fromStdString(coluna).toUpper()))
+                (*escolhidas_)[coluna] = {Campo(coluna.c_str()).OldValue(), escrita};
     }
-    if (!Inserindo())
-        for (const char* coluna : doPix) LimpaColuna(coluna);
+    for (const auto& [coluna, escolhida] : *escolhidas_) {
+        db::Field& f = Campo(coluna.c_str());
+        if (db::SameValue(f.AsValue(), escolhida.escrita)) f.SetValue(escolhida.antes);
+    }
+    escolhidas_->clear();
 }
 
 // A new row's empty payee account from the supplier's register, each column on its own: one that fails leaves
@@ -436,11 +444,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Grava() {
     TF_DetailGrid2::Grava();
 }
 
-bool TF_Titulo_Pagar_Detalhe_Modalidade::AlteracoesPendentes() const {
-    return MainTable->UpdatesPending() || RegistroAlterado(MainTable, [this](const db::Field& f) {
-               const auto mostrada = mostradas_.find(QString::fromStdString(f.FieldName()).toUpper());
-               return mostrada != mostradas_.end() && db::SameValue(f.AsValue(), mostrada->second);
-           });
+bool TF_Titulo_Pagar_Detalhe_Modalidade::SemValorProprio(const db::Field& f) const {
+    return vazias_.contains(QString::fromStdString(f.FieldName()).toUpper());
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::rgpBanrisulCamaraCompensacaoClick() {

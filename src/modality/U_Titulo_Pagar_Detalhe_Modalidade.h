@@ -160,7 +160,7 @@ public:
 
     void FormShow() override;
     void Grava() override;
-    bool AlteracoesPendentes() const override;
+    bool SemValorProprio(const db::Field& f) const override;
     void B_GravaClick() override;
     void MostraTabBanco();
     void AbreConsultasBanco();
@@ -351,14 +351,14 @@ private:
     void LimpaColuna(const char* coluna, bool vazio = false);
     // Reads which columns the stored row leaves empty.
     void LeColunasVazias();
-    // What the show of a stored row left in those columns, where it is not what the row was read with.
-    void LembraMostradas();
     // The stored kind's pick steps that clear the payee columns, on the columns the row holds nothing of.
     void EsvaziaEmprestadasDoTipo();
     void EsvaziaEmprestadasAntigas(const tela::Pagina& pagina);
-    void ConectaEmprestadas();
-    // Before a pick of `tipo`: the columns the show emptied of what the row was read with get it back.
-    void DevolveEmprestadas(const std::string& tipo);
+    // The clerk's pick of the kind `codigo`, its steps `passos`: the one path of every kind list's pick.
+    void Escolhe(const std::string& codigo, const std::function<void()>& passos);
+    // Before a pick: what the show emptied of a column the row holds nothing of, and what the last pick wrote, come
+    // back where the clerk has not typed over them.
+    void DevolveEscolhidas();
     // The show of a stored row is running: its rules lay the row out and keep what it stores.
     bool ExibindoGravada() const;
     bool exibindo_ = false;
@@ -368,9 +368,15 @@ private:
     // with the payee bank's bar-code type, the payer's and drawer's defaults) and its rules clear them as they clear
     // any column.
     QStringList vazias_;
-    // Those columns as the show left them, where it changed them: the row as the clerk first sees it, which is
-    // what "Grava" stores and what closing the window asks no question about.
-    std::map<QString, db::Value> mostradas_;
+    // What the last pick wrote, by column: what the column held before it (as the row was read, or as the clerk
+    // typed it) and what it wrote. Unset until the first pick of a showing.
+    struct Escolhida {
+        db::Value antes;
+        db::Value escrita;
+    };
+    std::optional<std::map<std::string, Escolhida>> escolhidas_;
+    // The kind's caption as the last show or pick left it: a list's blank item, no kind, puts it back.
+    db::Value descricaoEscolhida_;
     // Grava is running, the focused field's exit step inside it.
     bool gravando_ = false;
     // The show's steps after the main dataset is set.

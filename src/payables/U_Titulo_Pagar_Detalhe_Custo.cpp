@@ -152,28 +152,6 @@ QToolButton* busca(QWidget* pai, const char* nome) {
     return b;
 }
 
-// Keeps, when the showing ends however it ends, the columns it wrote and what it wrote into them.
-class Escritas {
-public:
-    Escritas(const db::Query& linha, std::map<std::string, db::Value>& escritas) : linha_(linha), escritas_(escritas) {
-        escritas_.clear();
-        for (int i = 0; i < linha.FieldCount(); ++i) antes_.push_back(linha.FieldAt(i).AsValue());
-    }
-    Escritas(const Escritas&) = delete;
-    Escritas& operator=(const Escritas&) = delete;
-    ~Escritas() {
-        for (int i = 0; i < linha_.FieldCount() && std::size_t(i) < antes_.size(); ++i) {
-            const db::Field& f = linha_.FieldAt(i);
-            if (!db::SameValue(f.AsValue(), antes_[std::size_t(i)])) escritas_[f.FieldName()] = f.AsValue();
-        }
-    }
-
-private:
-    const db::Query& linha_;
-    std::map<std::string, db::Value>& escritas_;
-    std::vector<db::Value> antes_;
-};
-
 // The code and description as the grid shows them; NULL when there is no such row.
 db::Value Mostrado(const char* sql, const db::Value& codigo) {
     db::Query q(kDataBase);
@@ -410,7 +388,6 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
     B_Novo->setEnabled(true);
     plano_contas_unificado = int(db::ToInteger(ValorConfiguracao("plano_contas_unificado")));
     db::Query& linha = Linha();
-    const Escritas escritas(linha, escritasNaExibicao_);
     const bool livre = linha.FieldByName("ORIGEM").AsString() != "A";
     HabilitaEdicaoCampo(DBEdit2, true);
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit3, DBEdit2, b_empenho, b_objeto}) w->setEnabled(livre);
@@ -424,14 +401,6 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow() {
     q.SQL().SetText(kSqlHistoricoPainel);
     q.Open();
     Panelhistorico->setVisible(!q.IsEmpty() && !q.FieldAt(0).IsNull() && q.FieldAt(0).AsInteger() == 1);
-}
-
-// What the showing wrote (the descriptions again, the account's single object) is no change of the clerk's.
-bool TF_Titulo_Pagar_Detalhe_Custo::AlteracoesPendentes() const {
-    return MainTable->UpdatesPending() || RegistroAlterado(MainTable, [this](const db::Field& f) {
-               const auto escrita = escritasNaExibicao_.find(f.FieldName());
-               return escrita != escritasNaExibicao_.end() && db::SameValue(f.AsValue(), escrita->second);
-           });
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::B_GravaClick() {

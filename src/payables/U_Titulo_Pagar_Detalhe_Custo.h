@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QToolButton>
-#include <map>
 #include <string>
 
 #include "db/Query.h"
@@ -55,9 +54,6 @@ public:
     // possui_objeto_custo of the account last checked; 0 when none was found.
     long long ObjetosDaConta() const;
 
-protected:
-    bool AlteracoesPendentes() const override;
-
 private:
     void MontaControles();
     void MontaPesquisas();
@@ -68,8 +64,6 @@ private:
     QString ContaDoObjeto(const db::Value& objeto, bool exigeVinculo) const;
 
     TF_Titulo_Pagar_Detalhe* detalhe_;
-    // The row's columns the last showing wrote, with what it wrote.
-    std::map<std::string, db::Value> escritasNaExibicao_;
 };
 
 }  // namespace kavri

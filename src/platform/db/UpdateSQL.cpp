@@ -1,5 +1,9 @@
 #include "db/UpdateSQL.h"
 
+#include <algorithm>
+
+#include "db/SqlParams.h"
+
 namespace kavri::db {
 
 SqlLines& UpdateSQL::SQL(UpdateKind kind) {
@@ -13,6 +17,15 @@ SqlLines& UpdateSQL::SQL(UpdateKind kind) {
 
 const SqlLines& UpdateSQL::SQL(UpdateKind kind) const {
     return const_cast<UpdateSQL*>(this)->SQL(kind);
+}
+
+bool UpdateSQL::Stores(std::string_view column) const {
+    for (const SqlLines* sql : {&modify_, &insert_}) {
+        const std::vector<std::string> nomes = ParseParams(sql->Text()).names;
+        if (std::any_of(nomes.begin(), nomes.end(), [column](const std::string& n) { return SameName(n, column); }))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace kavri::db

@@ -4,6 +4,7 @@
 // original value; names ignore case. Writing a row of a kind with no statement
 // raises: a change is never dropped as if written.
 #include <string>
+#include <string_view>
 
 #include "db/SqlLines.h"
 
@@ -21,6 +22,8 @@ public:
     SqlLines& DeleteSQL() { return delete_; }
     SqlLines& SQL(UpdateKind kind);
     const SqlLines& SQL(UpdateKind kind) const;
+    // Whether the modify or the insert statement takes the column (":column"): one neither takes is never stored.
+    bool Stores(std::string_view column) const;
 
 private:
     std::string name_;
