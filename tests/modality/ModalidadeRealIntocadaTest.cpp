@@ -1,8 +1,10 @@
 // A stored Banco Real row of a kind without a payee, stored without the
 // payee's or the drawer's person type: opened with "Modifica" and saved with
 // "Grava" untouched, it stores what it held where no rule of the show gives a
-// default (the drawer's person type stays empty) and what the show's rules
-// give elsewhere.
+// default (the drawer's person type stays empty, as the payee's its kind
+// empties) and what the show's rules give elsewhere: among them the payer,
+// the title's local company, which the show writes into a row without one on
+// every page.
 #include "IdaVoltaFixture.h"
 
 namespace kavri::test {
@@ -25,7 +27,16 @@ TEST_P(RealIntocada, SavedUntouchedKeepsThePersonTypesItWasStoredWithout) {
              std::to_string(kTitulo) + ", 100, '" + t.legenda + "', '" + t.codigo + "', 356, NULL, NULL)");
     const std::string id = hostValue("SELECT max(id_titulo_pagar_modalidade) FROM kavri_fin.titulo_pagar_modalidade");
     const auto guardada = armazenada(id);
-    const auto resposta = gravadaSemMudar(guardada, real.leiaute);
+    auto resposta = gravadaSemMudar(guardada, real.leiaute);
+    const QStringList pagador = QString::fromStdString(
+        hostValue("SELECT concat_ws(chr(31), e.razao_social, e.tipo_pessoa, e.cgc) FROM kavri_fis.empresa e"
+                  " JOIN kavri_fin.titulo_pagar t ON t.codigo_empresa_local = e.codigo_empresa"
+                  " WHERE t.sequencial_titulo_pagar = " + std::to_string(kTitulo)))
+                                    .split(QChar(31));
+    ASSERT_EQ(pagador.size(), 3) << "the title's local company";
+    resposta["razao_social_pagador"] = pagador[0].toStdString();
+    resposta["tipo_pessoa_pagador"] = pagador[1].toStdString();
+    resposta["cnpj_cpf_pagador"] = pagador[2].toStdString();
     abre(kTitulo);
     QString pessoaMostrada;
     const ModalRun run = altera(std::stoi(id), [&] {
