@@ -143,6 +143,12 @@ protected:
     void escolheNaLista(QComboBox* lista, const QString& legenda) {
         const int i = lista->findText(legenda);
         ASSERT_GE(i, 0) << legenda.toStdString();
+        clicaNoItem(lista, i);
+        EXPECT_EQ(lista->currentText(), legenda);
+    }
+
+    // The clerk opens the list with the mouse and clicks its item at `i`.
+    void clicaNoItem(QComboBox* lista, int i) {
         // Laid out and scrolled into sight first, as the clerk sees it; an editable list opens from its arrow.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget* p = lista->parentWidget(); p; p = p->parentWidget())
@@ -170,7 +176,6 @@ protected:
         QCoreApplication::processEvents();
         QTest::mouseClick(itens->viewport(), Qt::LeftButton, {}, itens->visualRect(item).center());
         EXPECT_FALSE(itens->window()->isVisible()) << "the list closes on the pick";
-        EXPECT_EQ(lista->currentText(), legenda);
     }
 
     // In place of the banks above: the demo, with title 900 of supplier 201 (`numero`) to take new rows, and a
