@@ -147,8 +147,8 @@ protected:
         EXPECT_EQ(lista->currentText(), legenda);
     }
 
-    // The clerk opens the list with the mouse and clicks its item at `i`.
-    void clicaNoItem(QComboBox* lista, int i) {
+    // The clerk opens the list with the mouse.
+    static void abreALista(QComboBox* lista) {
         // Laid out and scrolled into sight first, as the clerk sees it; an editable list opens from its arrow.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         for (QWidget* p = lista->parentWidget(); p; p = p->parentWidget())
@@ -165,6 +165,11 @@ protected:
             onde = lista->style()->subControlRect(QStyle::CC_ComboBox, &opcoes, QStyle::SC_ComboBoxArrow, lista).center();
         }
         QTest::mouseClick(lista, Qt::LeftButton, {}, onde);
+    }
+
+    // The clerk opens the list with the mouse and clicks its item at `i`.
+    void clicaNoItem(QComboBox* lista, int i) {
+        abreALista(lista);
         QAbstractItemView* itens = lista->view();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(itens->window()));
         const QModelIndex item = itens->model()->index(i, lista->modelColumn());

@@ -278,8 +278,16 @@ TEST_F(IdaEVolta, TheBlankItemOfTheHsbcListPicksNoKindAndChangesNothing) {
     hostExec("UPDATE kavri_mat.fornecedor SET codigo_banco = 399 WHERE codigo_fornecedor = 201");
     const QString outrosBancos = NaLista(legendasDa(hsbc), QStringLiteral("Liquidação de Títulos em Carteira em outros Bancos"));
     ASSERT_FALSE(outrosBancos.isEmpty());
+    // The twin: the clerk leaves the paying bank's field for the list as he does to pick, and closes it unpicked.
     const std::string intocada = guarda(hsbc, "31", outrosBancos, {}, {});
-    ASSERT_TRUE(escolheEGrava(hsbc, intocada, {})) << dialogs_.messageTexts().join('|').toStdString();
+    ASSERT_TRUE(escolheEGrava(hsbc, intocada, {}, [&] {
+        QComboBox* l = lista(hsbc);
+        abreALista(l);
+        QAbstractItemView* itens = l->view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(itens->window()));
+        QTest::keyClick(itens, Qt::Key_Escape);
+        EXPECT_FALSE(itens->window()->isVisible()) << "Escape closes the list";
+    })) << dialogs_.messageTexts().join('|').toStdString();
     const std::string id = guarda(hsbc, "31", outrosBancos, {}, {});
     QString bancoAntes, bancoDepois, mostrada, folhaAntes, folhaDepois;
     abre(kTitulo);
