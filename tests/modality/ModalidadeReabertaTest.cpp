@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Linhas, ReabertaNoLugar, ::testing::ValuesIn(kLinhas),
 // Where the focus is when the clerk clicks the Banco do Brasil "Tributo" tab of the reopened FGTS row.
 struct Partida {
     const char* nome;
-    const char* campo;  // the field he clicked before
+    const char* campo;    // the field he clicked before
+    const char* focado;   // where the focus is after the tab's click
 };
 void PrintTo(const Partida& p, std::ostream* os) { *os << p.nome; }
 
@@ -104,12 +105,14 @@ TEST_P(TributoReaberto, TheSheetsFirstFieldTakesTheFocusAtTheTabsClick) {
         QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
     });
     ASSERT_FALSE(run.leftOpen);
-    EXPECT_EQ(foco, QStringLiteral("dbeIdFgtsBB")) << "the FGTS identification heads the sheet";
+    // On a sheet, the focus goes to the FGTS identification, which heads the sheet; in the bank field it stays, and
+    // the field's exit does not run for a tab's click.
+    EXPECT_EQ(foco, QString::fromLatin1(GetParam().focado));
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, TributoReaberto,
-                         ::testing::Values(Partida{"NaFolhaDoBoleto", "edtCodBarBB"},
-                                           Partida{"NoBanco", "DBEdit2"}),
+                         ::testing::Values(Partida{"NaFolhaDoBoleto", "edtCodBarBB", "dbeIdFgtsBB"},
+                                           Partida{"NoBanco", "DBEdit2", "DBEdit2"}),
                          [](const ::testing::TestParamInfo<Partida>& i) { return std::string(i.param.nome); });
 
 }  // namespace

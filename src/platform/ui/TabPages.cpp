@@ -1,5 +1,6 @@
 #include "TabPages.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QTabBar>
@@ -94,10 +95,14 @@ QList<QWidget*> Paginas(const QTabWidget* abas) {
 }
 
 void PrimeiroCampoAoClicar(QTabWidget* abas) {
-    // The bar reports the click before it brings the page: the page clicked, until it is brought.
+    // The bar reports the click before it brings the page: the page clicked, until it is brought. Only a focus on
+    // one of the pages follows the click (Qt would move it to the field the page last had); one outside stays, and
+    // its field's exit does not run.
     const auto clicada = std::make_shared<QPointer<QWidget>>();
     QObject::connect(abas->tabBar(), &QTabBar::tabBarClicked, abas, [abas, clicada](int i) {
-        *clicada = i == abas->currentIndex() ? nullptr : abas->widget(i);
+        QWidget* foco = QApplication::focusWidget();
+        const bool nasPaginas = foco && abas->isAncestorOf(foco);
+        *clicada = i == abas->currentIndex() || !nasPaginas ? nullptr : abas->widget(i);
     });
     QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas, clicada] {
         QWidget* pagina = abas->currentWidget();

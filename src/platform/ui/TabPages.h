@@ -18,9 +18,9 @@ bool AbaVisivel(const QTabWidget* abas, const QWidget* pagina);
 void LegendaAba(QTabWidget* abas, QWidget* pagina, const QString& legenda, bool comoDica = false);
 // Every page, shown or hidden, in the order the window made them.
 QList<QWidget*> Paginas(const QTabWidget* abas);
-// From now on a click on a tab of `abas` that brings its page puts the focus on the page's first field, in the
-// order Tab takes them, wherever the focus was and whatever field the page last had; a page the code brings leaves
-// the focus alone.
+// From now on a click on a tab of `abas` that brings its page, while the focus is on one of its pages, puts the
+// focus on the page's first field, in the order Tab takes them, whatever field the page last had; a focus outside
+// the pages stays where it is, and a page the code brings leaves the focus alone.
 void PrimeiroCampoAoClicar(QTabWidget* abas);
 
 }  // namespace kavri::ui
