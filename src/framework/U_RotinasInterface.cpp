@@ -15,10 +15,10 @@
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
-#include "ui/Memo.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
 #include "ui/GridControl.h"
+#include "ui/Memo.h"
 #include "ui/RadioGroup.h"
 
 namespace kavri {
