@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,7 +32,8 @@ struct ModalRun {
     bool leftOpen = false;           // the drive step left the window shown
 };
 
-// The event-loop levels at which drive steps are at work now, the innermost last.
+// The event-loop levels that drive steps drive now, the innermost last: the loop each window runs in, from just
+// before it is entered, so a watchdog that fires there before the window's queued step has begun finds it driven.
 inline std::vector<int>& NiveisGuiados() {
     static thread_local std::vector<int> niveis;
     return niveis;
@@ -42,8 +44,6 @@ inline ModalRun RunModal(QDialog& window, const std::function<void()>& drive, in
     ModalRun run;
     const QPointer<QDialog> shown(&window);
     QTimer::singleShot(0, &window, [&run, &drive, shown] {
-        NiveisGuiados().push_back(QThread::currentThread()->loopLevel());
-        const auto fim = qScopeGuard([] { NiveisGuiados().pop_back(); });
         if (!QTest::qWaitForWindowActive(shown)) ADD_FAILURE() << "the modal window never became active";
         // Shown again, a window the offscreen platform still holds as its focus window is never made active for its
         // widgets: no focus, so no key reaches them and no exit step runs. A window manager activates it.
@@ -54,18 +54,21 @@ inline ModalRun RunModal(QDialog& window, const std::function<void()>& drive, in
             shown->hide();
         }
     });
-    // A step at work in its own loop, however slowly a loaded machine serves its events, keeps its window; a loop
-    // entered under it that nobody drives is what leaves a window waiting.
+    // A step at work, however slowly a loaded machine serves its events, keeps its window; so does a window whose
+    // step is still queued behind a timer that fell due while the machine was busy. A loop entered that no step
+    // drives is what leaves a window waiting.
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [&watchdog] {
         const std::vector<int>& niveis = NiveisGuiados();
-        if (!niveis.empty() && niveis.back() == QThread::currentThread()->loopLevel()) return;
+        if (std::find(niveis.begin(), niveis.end(), QThread::currentThread()->loopLevel()) != niveis.end()) return;
         watchdog.stop();
         ADD_FAILURE() << "a modal window was left waiting";
         for (int depth = 0; depth < 16; ++depth)
             if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
     });
     watchdog.start(espera);
+    NiveisGuiados().push_back(QThread::currentThread()->loopLevel() + 1);
+    const auto fim = qScopeGuard([] { NiveisGuiados().pop_back(); });
     run.result = window.exec();
     return run;
 }
