@@ -1,7 +1,8 @@
 // The modality window opened again and again on stored rows, as the title
 // window reuses it: it opens where it opened before, and a sheet the clerk
 // opens by its tab starts him in its first field, not where the last
-// opening left the focus.
+// opening left the focus; a press on a tab that brings no page moves no focus
+// when a later pick brings that page.
 #include <QLineEdit>
 #include <ostream>
 
@@ -108,6 +109,40 @@ TEST_P(TributoReaberto, TheSheetsFirstFieldTakesTheFocusAtTheTabsClick) {
     // On a sheet, the focus goes to the FGTS identification, which heads the sheet; in the bank field it stays, and
     // the field's exit does not run for a tab's click.
     EXPECT_EQ(foco, QString::fromLatin1(GetParam().focado));
+}
+
+// A press on the "Tributo" tab that brings no page, with the clerk in the slip sheet's bar code; then he picks a tax
+// kind from the keyboard, and its configuration brings that sheet: the focus stays in the list he picked from.
+TEST_F(Reaberta, APressOnATabThatBringsNoPageLeavesThePickThatBringsItAlone) {
+    grava(kLinhas[0], "1");
+    abre(1);
+    QTabWidget* folhas = janela->pgFormaLancBB;
+    for (const Qt::MouseButton botao : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(botao == Qt::RightButton ? "right click" : "middle click");
+        QString foco;
+        altera(kLinhaReaberta, [&] {
+            QTest::mouseClick(c("edtCodBarBB"), Qt::LeftButton);
+            QTabBar* barra = folhas->tabBar();
+            QTest::mouseClick(barra, botao, {}, barra->tabRect(folhas->indexOf(c("TabTributoBB"))).center());
+            QCoreApplication::processEvents();
+            ASSERT_EQ(folhas->currentWidget(), c("TabDupBancariaBB")) << "the press brought no page";
+            ASSERT_EQ(janela->focusWidget(), c("edtCodBarBB"));
+            // He goes to the list, closes it and takes the next kind with the arrow key.
+            auto* lista = qobject_cast<QComboBox*>(c("dbFormaLancamento"));
+            abreALista(lista);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(janela->focusWidget(), lista);
+            ASSERT_EQ(lista->itemText(lista->currentIndex() + 1), QStringLiteral("Tributo - DARF Normal"));
+            QTest::keyClick(lista, Qt::Key_Down);
+            QCoreApplication::processEvents();
+            ASSERT_EQ(lista->currentText(), QStringLiteral("Tributo - DARF Normal"));
+            ASSERT_EQ(folhas->currentWidget(), c("TabTributoBB"));
+            foco = janela->focusWidget() ? janela->focusWidget()->objectName() : QStringLiteral("(none)");
+            QTest::mouseClick(janela->B_Sair, Qt::LeftButton);
+        });
+        EXPECT_EQ(foco, QStringLiteral("dbFormaLancamento"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Partidas, TributoReaberto,

@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
 
 namespace kavri::ui {
@@ -48,6 +48,49 @@ RegistroAbas* Registro(QTabWidget* abas) {
     }
     return r;
 }
+
+// A page the bar brings while it serves one of its own mouse presses or releases was brought by the click (a style
+// brings it at either): only then, and only with the focus on one of the pages, does the focus go to the page's first
+// field (Qt would move it to the field the page last had). A focus outside stays, and its field's exit does not run; a
+// press that brings no page (another button, the current tab) leaves nothing behind for the next time the code brings
+// one.
+class CliqueNaAba : public QObject {
+public:
+    explicit CliqueNaAba(QTabWidget* abas) : QObject(abas), abas_(abas) {
+        abas->tabBar()->installEventFilter(this);
+        connect(abas, &QTabWidget::currentChanged, this, [this] { PaginaTrazida(); });
+    }
+
+protected:
+    bool eventFilter(QObject* barra, QEvent* e) override {
+        if (servindo_ || (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonRelease))
+            return false;
+        QWidget* foco = QApplication::focusWidget();
+        focoNasPaginas_ = foco && abas_->isAncestorOf(foco);
+        servindo_ = true;
+        const auto fim = qScopeGuard([this] { servindo_ = false; });
+        // Served here, so that the end of the click is known; the bar's handler as it would have run.
+        barra->event(e);
+        return true;
+    }
+
+private:
+    void PaginaTrazida() {
+        QWidget* pagina = abas_->currentWidget();
+        if (!servindo_ || !focoNasPaginas_ || !pagina) return;
+        focoNasPaginas_ = false;
+        for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain())
+            if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+                !w->focusProxy()) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    }
+
+    QTabWidget* abas_;
+    bool servindo_ = false;
+    bool focoNasPaginas_ = false;
+};
 
 }  // namespace
 
@@ -94,27 +137,6 @@ QList<QWidget*> Paginas(const QTabWidget* abas) {
     return paginas;
 }
 
-void PrimeiroCampoAoClicar(QTabWidget* abas) {
-    // The bar reports the click before it brings the page: the page clicked, until it is brought. Only a focus on
-    // one of the pages follows the click (Qt would move it to the field the page last had); one outside stays, and
-    // its field's exit does not run.
-    const auto clicada = std::make_shared<QPointer<QWidget>>();
-    QObject::connect(abas->tabBar(), &QTabBar::tabBarClicked, abas, [abas, clicada](int i) {
-        QWidget* foco = QApplication::focusWidget();
-        const bool nasPaginas = foco && abas->isAncestorOf(foco);
-        *clicada = i == abas->currentIndex() || !nasPaginas ? nullptr : abas->widget(i);
-    });
-    QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas, clicada] {
-        QWidget* pagina = abas->currentWidget();
-        if (!pagina || pagina != *clicada) return;
-        *clicada = nullptr;
-        for (QWidget* w = pagina->nextInFocusChain(); w != pagina; w = w->nextInFocusChain())
-            if (pagina->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-                !w->focusProxy()) {
-                w->setFocus(Qt::TabFocusReason);
-                return;
-            }
-    });
-}
+void PrimeiroCampoAoClicar(QTabWidget* abas) { new CliqueNaAba(abas); }
 
 }  // namespace kavri::ui

@@ -1,10 +1,14 @@
 // Pages shown and hidden through the layer: the visible tabs stay in the bar
-// at their own places and answer the mouse, whatever tab is current.
+// at their own places and answer the mouse, whatever tab is current. A click
+// that brings a page starts the clerk in its first field; nothing else does.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
+#include <functional>
 
 #include "ui/TabPages.h"
 
@@ -78,6 +82,83 @@ TEST_F(TabPagesTest, AHiddenTabKeepsItsTextAndState) {
     EXPECT_EQ(i, 2);
     EXPECT_EQ(abas.tabText(i), QStringLiteral("Outra"));
     EXPECT_FALSE(abas.isTabEnabled(i));
+}
+
+// The first field at a tab's click: a window of two pages of three fields each, and a field outside them.
+class PrimeiroCampoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&janela);
+        layout->addWidget(fora);
+        layout->addWidget(abas);
+        for (const char* pagina : {"A", "B"}) {
+            auto* p = new QWidget;
+            auto* campos = new QVBoxLayout(p);
+            for (int i = 1; i <= 3; ++i) {
+                auto* campo = new QLineEdit(p);
+                campo->setObjectName(QStringLiteral("%1%2").arg(QString::fromLatin1(pagina)).arg(i));
+                campos->addWidget(campo);
+            }
+            abas->addTab(p, QString::fromLatin1(pagina));
+        }
+        PrimeiroCampoAoClicar(abas);
+        janela.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        // B was last left in its second field, A is current with the clerk in its third.
+        Clica(Qt::LeftButton, 1);
+        QTest::mouseClick(Campo("B2"), Qt::LeftButton);
+        Clica(Qt::LeftButton, 0);
+        QTest::mouseClick(Campo("A3"), Qt::LeftButton);
+        ASSERT_EQ(janela.focusWidget(), Campo("A3"));
+    }
+    QLineEdit* Campo(const char* nome) { return janela.findChild<QLineEdit*>(QString::fromLatin1(nome)); }
+    void Clica(Qt::MouseButton botao, int aba) {
+        QTabBar* barra = abas->tabBar();
+        QTest::mouseClick(barra, botao, {}, barra->tabRect(aba).center());
+        QCoreApplication::processEvents();
+    }
+    QString Foco() { return janela.focusWidget() ? janela.focusWidget()->objectName() : QStringLiteral("(none)"); }
+    QWidget janela;
+    QLineEdit* fora = new QLineEdit(&janela);
+    QTabWidget* abas = new QTabWidget(&janela);
+};
+
+TEST_F(PrimeiroCampoTest, AClickThatBringsAPageTakesTheFocusToItsFirstFieldFromAPageOnly) {
+    Clica(Qt::LeftButton, 1);
+    EXPECT_EQ(Foco(), QStringLiteral("B1"));
+    fora->setFocus();
+    Clica(Qt::LeftButton, 0);
+    EXPECT_EQ(abas->currentIndex(), 0);
+    EXPECT_EQ(janela.focusWidget(), fora) << "a focus outside the pages stays";
+}
+
+// A press that brings no page, and then the code brings B: the focus goes where Qt takes it, the field B last had.
+TEST_F(PrimeiroCampoTest, APressThatBringsNoPageLeavesTheNextBringingAlone) {
+    const struct {
+        const char* caso;
+        std::function<void()> aperta;
+    } casos[] = {
+        {"right click on B", [&] { Clica(Qt::RightButton, 1); }},
+        {"middle click on B", [&] { Clica(Qt::MiddleButton, 1); }},
+        {"click on the current tab", [&] { Clica(Qt::LeftButton, 0); }},
+        {"click on B disabled", [&] {
+             abas->setTabEnabled(1, false);
+             Clica(Qt::LeftButton, 1);
+             abas->setTabEnabled(1, true);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abas->setCurrentIndex(1);
+        Campo("B2")->setFocus();
+        abas->setCurrentIndex(0);
+        Campo("A3")->setFocus();
+        c.aperta();
+        ASSERT_EQ(abas->currentIndex(), 0) << "the press brought no page";
+        EXPECT_EQ(Foco(), QStringLiteral("A3"));
+        abas->setCurrentIndex(1);
+        EXPECT_EQ(Foco(), QStringLiteral("B2"));
+    }
 }
 
 }  // namespace
