@@ -6,6 +6,8 @@
 # opens on the samples.
 #   --layout bradesco240|bradesco500|santander240   the DDA layout in force (default bradesco240)
 #   --help   the host program's options; starts nothing
+# A value the host program refuses without a database stops the demo before
+# the database starts.
 # Every other argument goes to the host program.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -52,6 +54,7 @@ fi
 
 "$top/scripts/install-deps.sh"
 build_demo
+"$build/standin/kavri_host" --check-options "${host_args[@]}"
 source "$top/scripts/pg-cluster.sh"
 kavri_pg_start
 # The host's login seeds its data and hands its session to the library.

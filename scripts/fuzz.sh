@@ -4,7 +4,8 @@
 #   scripts/fuzz.sh retorno|dda [seconds]
 #     retorno  the bank return-file reader (default 60 s)
 #     dda      the DDA file reader (default 30 s)
-# FUZZ_BUILD_DIR overrides the build folder (default build-fuzz).
+# FUZZ_BUILD_DIR overrides the build folder (default build-fuzz). The build
+# runs CMAKE_BUILD_PARALLEL_LEVEL jobs when it is set, else one a core.
 set -eu
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 case ${1:-} in
@@ -17,7 +18,7 @@ build=${FUZZ_BUILD_DIR:-$raiz/build-fuzz}
 
 cmake -S "$raiz" -B "$build" -G Ninja -DKAVRI_BUILD_FUZZ=ON -DKAVRI_BUILD_BENCH=OFF \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" --target "$alvo" -j4
+cmake --build "$build" --target "$alvo" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # The run's own folder holds its corpus and, as TMPDIR, the files the target
 # writes; it goes however the run ends, also when a signal stops it while the

@@ -28,6 +28,7 @@ void usage() {
                  "  --company N       the session's company, one of the database's (default 1)\n"
                  "  --modeless        open the window without waiting (the host keeps running until it closes)\n"
                  "  --close-after MS  close the windows after MS milliseconds, 0 or more (unattended runs)\n"
+                 "  --check-options   only check the other options, as far as no database is needed, and exit\n"
                  "  --help            this text\n";
 }
 
@@ -73,6 +74,7 @@ int main(int argc, char** argv) try {
     int company = 1;
     bool modal = true;
     int closeAfter = -1;
+    bool checkOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](const char* allowed) -> std::string {
@@ -94,12 +96,16 @@ int main(int argc, char** argv) try {
             modal = false;
         } else if (a == "--close-after") {
             closeAfter = numberArg(a, value(kMilliseconds), 0, INT_MAX, kMilliseconds);
+        } else if (a == "--check-options") {
+            checkOnly = true;
         } else {
             std::cerr << "kavri_host: unknown option " << a << "\n";
             usage();
             return 2;
         }
     }
+    // The company is checked against the database's, once connected.
+    if (checkOnly) return 0;
 
     kavri::host::useBrazilianSystemLocale();
     QApplication app(argc, argv);

@@ -82,18 +82,23 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
         // The currency a slip of the layout stores: the samples write "009" at CNAB 500's 274-276, kept as
         // text, and "09" at CNAB 240's 146-147, stored as a number.
         const char* currency;
-        // The seeded files as the layout's import stores them: each one's bank, communication code (Bradesco
-        // CNAB 240: its return number once more, 90 to 92; Santander: none) and its slips' modality, 30 for a slip
-        // of the importing bank; the seeded slips are all of bank 237.
+        // The seeded files as the layout's import stores them: each one's bank, communication code (CNAB 500: the
+        // header's, 12345678 as the samples write it; Bradesco CNAB 240: its return number once more, 90 to 92;
+        // Santander: none) and its slips' modality, 30 for a slip of the importing bank; the seeded slips are all
+        // of bank 237.
         const char* seededFiles;
+        // Whether the layout's communication code is the company's, the same in each of its files (CNAB 500: the
+        // header's; Santander: none), not the file's number: company 1's seeded files then hold the code that the
+        // import of its sample stored.
+        bool sampleCode;
     };
     const Case cases[] = {
         {"bradesco_cnab500.ret", "BR", "CNAB500", "237 12345678 101:NF-4714 104:NF-4715 102:CT-2003 103:-", "009",
-         "237 90 30, 237 91 30, 237 92 30"},
+         "237 12345678 30, 237 12345678 30, 237 12345678 30", true},
         {"bradesco_cnab240.ret", "BR", "CNAB240", "237 1 105:NF-4711 104:NF-4713 103:FAT-3001 102:- -:-", "9",
-         "237 90 30, 237 91 30, 237 92 30"},
+         "237 90 30, 237 91 30, 237 92 30", false},
         {"santander_cnab240.ret", "SA", "CNAB240", "33 - 102:CT-2002 103:FAT-3003 105:- -:-", "9",
-         "33 - 31, 33 - 31, 33 - 31"},
+         "33 - 31, 33 - 31, 33 - 31", true},
     };
     const std::string seeded = value("SELECT max(id_importacao_dda) FROM kavri_fin.importacao_dda");
     const QStringList seededSlips{"DOC-000101", "DOC-000102", "DOC-000103", "DOC-000104"};
@@ -127,6 +132,14 @@ TEST_F(DemoSamples, EachLayoutsSampleImportsAsItselfAndLinksItsOwnTitles) {
                         " GROUP BY i.codigo_banco, i.codigo_comunicacao"),
                   c.imported);
         EXPECT_EQ(currencies(id, id), c.currency) << "the imported slips";
+        if (c.sampleCode) {
+            EXPECT_EQ(value("SELECT string_agg(DISTINCT coalesce(codigo_comunicacao::text, '-'), ' ')"
+                            "  FROM kavri_fin.importacao_dda"
+                            " WHERE codigo_empresa = 1 AND id_importacao_dda <= " + seeded),
+                      value("SELECT coalesce(codigo_comunicacao::text, '-') FROM kavri_fin.importacao_dda"
+                            " WHERE id_importacao_dda = " + id))
+                << "company 1's seeded files and its sample, imported";
+        }
         imports.emplace_back(id, c.currency);
         EXPECT_EQ(listed() - before,
                   std::stoi(value("SELECT count(*) FROM kavri_fin.importacao_dda_item WHERE id_importacao_dda = " + id)))

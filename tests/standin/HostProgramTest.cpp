@@ -100,13 +100,26 @@ TEST(HostProgram, OpensTheDdaWindowOnTheDemoDatabase) {
     }
 }
 
-// scripts/demo.sh with nothing on the path but dirname: installing, building or starting a database fails.
+// scripts/demo.sh with nothing on the path but dirname: installing, building or starting a database fails. Built,
+// the path holds bash, grep and nproc besides, a dpkg-query that finds every package installed and a cmake that
+// does nothing: the install and the build of the built program pass, and starting a database fails.
 struct DemoScript {
     QTemporaryDir tools;
     QProcess process;
     QString err;
-    int run(const QStringList& args, const QStringList& unset = {}) {
+    enum class Tree { Bare, Built };
+    int run(const QStringList& args, const QStringList& unset = {}, Tree tree = Tree::Bare) {
         EXPECT_TRUE(QFile::link("/usr/bin/dirname", tools.filePath("dirname")));
+        if (tree == Tree::Built) {
+            for (const char* tool : {"bash", "grep", "nproc"})
+                EXPECT_TRUE(QFile::link(QString("/usr/bin/") + tool, tools.filePath(tool)));
+            EXPECT_TRUE(QFile::link("/usr/bin/true", tools.filePath("cmake")));
+            QFile dpkgQuery(tools.filePath("dpkg-query"));
+            EXPECT_TRUE(dpkgQuery.open(QIODevice::WriteOnly));
+            dpkgQuery.write("#!/bin/sh\necho 'install ok installed'\n");
+            dpkgQuery.close();
+            dpkgQuery.setPermissions(dpkgQuery.permissions() | QFile::ExeOwner);
+        }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("KAVRI_BUILD_DIR", QFileInfo(KAVRI_HOST_PROGRAM).absoluteDir().absoluteFilePath(".."));
         env.insert("PATH", tools.path());
@@ -131,28 +144,31 @@ TEST(HostProgram, HelpAndBadOptions) {
     EXPECT_TRUE(demo.process.readAllStandardOutput().contains("--conninfo"));
 }
 
+// What the options take, as the program names it when it refuses a value.
+const QString kLanguages = "1 (Portuguese), 2 (Spanish) or 3 (English)";
+const QString kCompany = "a company code of the database";
+const QString kMilliseconds = "milliseconds, a whole number from 0";
+
 // Each option's value outside what it takes stops the program before it connects, naming what it takes; the
-// bounds themselves are taken, and the program goes on to its connection.
+// bounds themselves are taken, and the program goes on to its connection. With --check-options the program only
+// checks: it refuses the same values alike and ends well on the others, without connecting.
 TEST(HostProgram, AnOptionsBadValueIsRefusedNamingWhatItTakes) {
-    const QString languages = "1 (Portuguese), 2 (Spanish) or 3 (English)";
-    const QString company = "a company code of the database";
-    const QString milliseconds = "milliseconds, a whole number from 0";
     const struct {
         QStringList args;
         int exitCode;
         QString err;  // the first line of the error output
     } cases[] = {
-        {{"--language", "7"}, 2, "--language 7 is not allowed: it takes " + languages},
-        {{"--language", "0"}, 2, "--language 0 is not allowed: it takes " + languages},
-        {{"--language", "x"}, 2, "--language x is not allowed: it takes " + languages},
-        {{"--language", " 2"}, 2, "--language  2 is not allowed: it takes " + languages},
-        {{"--language"}, 2, "--language needs a value: " + languages},
-        {{"--company", "0"}, 2, "--company 0 is not allowed: it takes " + company},
-        {{"--company", "-1"}, 2, "--company -1 is not allowed: it takes " + company},
-        {{"--company", "99999999999"}, 2, "--company 99999999999 is not allowed: it takes " + company},
-        {{"--close-after", "-5"}, 2, "--close-after -5 is not allowed: it takes " + milliseconds},
-        {{"--close-after", "5s"}, 2, "--close-after 5s is not allowed: it takes " + milliseconds},
-        {{"--close-after"}, 2, "--close-after needs a value: " + milliseconds},
+        {{"--language", "7"}, 2, "--language 7 is not allowed: it takes " + kLanguages},
+        {{"--language", "0"}, 2, "--language 0 is not allowed: it takes " + kLanguages},
+        {{"--language", "x"}, 2, "--language x is not allowed: it takes " + kLanguages},
+        {{"--language", " 2"}, 2, "--language  2 is not allowed: it takes " + kLanguages},
+        {{"--language"}, 2, "--language needs a value: " + kLanguages},
+        {{"--company", "0"}, 2, "--company 0 is not allowed: it takes " + kCompany},
+        {{"--company", "-1"}, 2, "--company -1 is not allowed: it takes " + kCompany},
+        {{"--company", "99999999999"}, 2, "--company 99999999999 is not allowed: it takes " + kCompany},
+        {{"--close-after", "-5"}, 2, "--close-after -5 is not allowed: it takes " + kMilliseconds},
+        {{"--close-after", "5s"}, 2, "--close-after 5s is not allowed: it takes " + kMilliseconds},
+        {{"--close-after"}, 2, "--close-after needs a value: " + kMilliseconds},
         {{"--conninfo"}, 2, "--conninfo needs a value: a libpq connection string"},
         {{"--library"}, 2, "--library needs a value: the path of the DDA library"},
         {{"--layout", "bradesco240"}, 2, "unknown option --layout"},
@@ -160,15 +176,23 @@ TEST(HostProgram, AnOptionsBadValueIsRefusedNamingWhatItTakes) {
         {{"--language", "3", "--company", "2147483647"}, 1, "cannot connect: "},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.join(' ').toStdString());
-        QProcess host;
-        host.start(KAVRI_HOST_PROGRAM, QStringList{"--conninfo", "host=/nonexistent port=1"} + c.args);
-        ASSERT_TRUE(host.waitForFinished(30000));
-        EXPECT_EQ(host.exitCode(), c.exitCode);
-        const QString err = QString::fromUtf8(host.readAllStandardError());
-        EXPECT_TRUE(err.startsWith("kavri_host: " + c.err)) << err.toStdString();
-        if (c.exitCode == 2) {
-            EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        for (const bool checkOnly : {false, true}) {
+            SCOPED_TRACE((checkOnly ? "--check-options " : "") + c.args.join(' ').toStdString());
+            QProcess host;
+            host.start(KAVRI_HOST_PROGRAM, (checkOnly ? QStringList{"--check-options"} : QStringList{}) +
+                                               QStringList{"--conninfo", "host=/nonexistent port=1"} + c.args);
+            ASSERT_TRUE(host.waitForFinished(30000));
+            const QString err = QString::fromUtf8(host.readAllStandardError());
+            if (checkOnly && c.exitCode == 1) {
+                EXPECT_EQ(host.exitCode(), 0);
+                EXPECT_EQ(err, "");
+                continue;
+            }
+            EXPECT_EQ(host.exitCode(), c.exitCode);
+            EXPECT_TRUE(err.startsWith("kavri_host: " + c.err)) << err.toStdString();
+            if (c.exitCode == 2) {
+                EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+            }
         }
     }
     // The demo's own option.
@@ -184,6 +208,39 @@ TEST(HostProgram, AnOptionsBadValueIsRefusedNamingWhatItTakes) {
         DemoScript demo;
         EXPECT_EQ(demo.run(c.args), 2);
         EXPECT_EQ(demo.err, c.err);
+    }
+}
+
+// With the packages installed and the program built, a value that the host program refuses without a database
+// stops the demo with the program's message and exit code before the database starts; one that needs the database
+// to be refused, and the values taken, go on to it.
+TEST(HostProgram, TheDemoRefusesABadValueBeforeItStartsTheDatabase) {
+    const struct {
+        QStringList args;
+        QString err;  // the error output, with exit code 2; empty: the demo goes on to the database's start
+    } cases[] = {
+        {{"--language", "7"}, "kavri_host: --language 7 is not allowed: it takes " + kLanguages + "\n"},
+        {{"--modeless", "--close-after", "5s"},
+         "kavri_host: --close-after 5s is not allowed: it takes " + kMilliseconds + "\n"},
+        {{"--company", "0"}, "kavri_host: --company 0 is not allowed: it takes " + kCompany + "\n"},
+        {{"--language"}, "kavri_host: --language needs a value: " + kLanguages + "\n"},
+        {{"--layout", "bradesco500", "--language", "x"},
+         "kavri_host: --language x is not allowed: it takes " + kLanguages + "\n"},
+        {{"--colour"}, "kavri_host: unknown option --colour\n"},
+        {{"--company", "3"}, ""},
+        {{"--layout", "santander240", "--language", "3", "--close-after", "0", "--modeless"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        DemoScript demo;
+        const int exitCode = demo.run(c.args, {}, DemoScript::Tree::Built);
+        if (!c.err.isEmpty()) {
+            EXPECT_EQ(exitCode, 2);
+            EXPECT_EQ(demo.err, c.err);
+        } else {
+            EXPECT_TRUE(demo.err.contains("pg-cluster.sh")) << demo.err.toStdString();
+            EXPECT_FALSE(demo.err.contains("kavri_host")) << demo.err.toStdString();
+        }
     }
 }
 

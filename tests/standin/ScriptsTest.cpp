@@ -1,7 +1,8 @@
 // The CI script over stand-in scripts: a fuzzer's output shows only when it fails.
 // The build script: a compiler warning fails CI's build, not a local one; it
 // runs as many jobs as CMAKE_BUILD_PARALLEL_LEVEL asks, else one a core.
-// The fuzz script: a run leaves nothing in the temporary folder however it ends.
+// The fuzz script: a run leaves nothing in the temporary folder however it ends;
+// it builds with as many jobs as CMAKE_BUILD_PARALLEL_LEVEL asks, else one a core.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -119,25 +120,31 @@ QString buildCall(const char* level) {
     return QString::fromUtf8(build.readAll());
 }
 
+// CMAKE_BUILD_PARALLEL_LEVEL's value (nullptr: unset) and the jobs a build runs for it on the 7 cores the nproc
+// of the build and fuzz calls counts.
+constexpr struct {
+    const char* level;
+    const char* jobs;
+} kJobs[] = {{"3", "3"}, {"12", "12"}, {nullptr, "7"}, {"", "7"}};
+
 TEST(BuildScript, RunsTheJobsTheParallelLevelAsksElseOneACore) {
-    const struct {
-        const char* level;
-        const char* jobs;
-    } casos[] = {{"3", "3"}, {"12", "12"}, {nullptr, "7"}, {"", "7"}};
-    for (const auto& c : casos) {
+    for (const auto& c : kJobs) {
         SCOPED_TRACE(c.level ? c.level : "(unset)");
         const QString out = buildCall(c.level);
         EXPECT_EQ(out, QString("cmake --build /nowhere -j %1\n").arg(c.jobs));
     }
 }
 
-// scripts/fuzz.sh with a cmake on the path that does nothing and a target that writes its input into TMPDIR, says
-// so, then ends as told: "0" removes the input and ends well, "1" fails inside it, "waits" until a signal stops it.
+// scripts/fuzz.sh with a cmake on the path that only prints how it is called (on the error output), an nproc that
+// counts 7 cores and a target that writes its input into TMPDIR, says so, then ends as told: "0" removes the input
+// and ends well, "1" fails inside it, "waits" until a signal stops it. nivel is CMAKE_BUILD_PARALLEL_LEVEL's value,
+// nullptr for none.
 struct CorridaDoFuzz {
     QTemporaryDir ferramentas, build, temporaria;
     QProcess processo;
-    void inicia(const QString& fim) {
-        write(ferramentas.filePath("cmake"), "#!/bin/sh\n");
+    void inicia(const QString& fim, const char* nivel = nullptr) {
+        write(ferramentas.filePath("cmake"), "#!/bin/sh\necho \"cmake $*\" >&2\n");
+        write(ferramentas.filePath("nproc"), "#!/bin/sh\necho 7\n");
         const QString pasta = build.filePath("tests/collection/files/fuzz");
         ASSERT_TRUE(QDir().mkpath(pasta));
         write(pasta + "/collection_retorno_fuzz",
@@ -149,6 +156,8 @@ struct CorridaDoFuzz {
         env.insert("FUZZ_BUILD_DIR", build.path());
         env.insert("TMPDIR", temporaria.path());
         env.insert("FIM", fim);
+        env.remove("CMAKE_BUILD_PARALLEL_LEVEL");
+        if (nivel) env.insert("CMAKE_BUILD_PARALLEL_LEVEL", nivel);
         processo.setProcessEnvironment(env);
         processo.start("/bin/sh", {QString::fromStdString(sourcePath("scripts/fuzz.sh")), "retorno", "5"});
         // Until the target is inside its input.
@@ -173,6 +182,20 @@ TEST(FuzzScript, ARunLeavesNothingInTheTemporaryFolderHoweverItEnds) {
         EXPECT_EQ(corrida.processo.exitCode(), c.saida) << corrida.processo.readAllStandardError().toStdString();
         EXPECT_EQ(QDir(corrida.temporaria.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                   QStringList());
+    }
+}
+
+TEST(FuzzScript, BuildsWithTheJobsTheParallelLevelAsksElseOneACore) {
+    for (const auto& c : kJobs) {
+        SCOPED_TRACE(c.level ? c.level : "(unset)");
+        CorridaDoFuzz corrida;
+        corrida.inicia("0", c.level);
+        ASSERT_TRUE(corrida.processo.waitForFinished(30000));
+        const QString err = QString::fromUtf8(corrida.processo.readAllStandardError());
+        EXPECT_EQ(corrida.processo.exitCode(), 0) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString("\ncmake --build %1 --target collection_retorno_fuzz -j %2\n")
+                                     .arg(corrida.build.path(), c.jobs)))
+            << err.toStdString();
     }
 }
 
