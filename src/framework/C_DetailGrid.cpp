@@ -272,14 +272,9 @@ void TF_DetailGrid::DoShow() {
     escritasDaMostra_.clear();
     // The row the show starts from: a window's show may hand over the query it edits (MainTable) on its way.
     const db::Query* linha = MainTable;
-    const RetratoDaLinha antes(linha);
-    struct Guarda {
-        const RetratoDaLinha& antes;
-        std::map<std::string, db::Value>& escritas;
-        ~Guarda() {
-            antes.Escritas([this](const db::Field& f, const db::Value&) { escritas[f.FieldName()] = f.AsValue(); });
-        }
-    } guarda{antes, escritasDaMostra_};
+    const EscritasAteOFim escritas(linha, [this](const db::Field& f, const db::Value&) {
+        escritasDaMostra_[f.FieldName()] = f.AsValue();
+    });
     FormShow();
 }
 

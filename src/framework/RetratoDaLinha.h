@@ -3,6 +3,7 @@
 // columns a step wrote, what they held before and what it wrote.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "db/Query.h"
@@ -18,6 +19,21 @@ public:
 private:
     const db::Query* linha_;
     std::vector<db::Value> valores_;
+};
+
+// A picture taken now; when this goes, cada(field, before) runs for each column written since, however the steps
+// between ended (an abort or an error part-way has written before it).
+class EscritasAteOFim {
+public:
+    using Cada = std::function<void(const db::Field&, const db::Value&)>;
+    EscritasAteOFim(const db::Query* linha, Cada cada) : antes_(linha), cada_(std::move(cada)) {}
+    ~EscritasAteOFim() { antes_.Escritas(cada_); }
+    EscritasAteOFim(const EscritasAteOFim&) = delete;
+    EscritasAteOFim& operator=(const EscritasAteOFim&) = delete;
+
+private:
+    RetratoDaLinha antes_;
+    Cada cada_;
 };
 
 }  // namespace kavri

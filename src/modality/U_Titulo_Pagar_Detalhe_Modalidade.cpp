@@ -1,6 +1,7 @@
 #include "U_Titulo_Pagar_Detalhe_Modalidade.h"
 
 #include <QPalette>
+#include <QScopeGuard>
 #include <string_view>
 
 #include "ModalidadeFolha.h"
@@ -292,16 +293,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::Escolhe(const std::string& codigo, cons
         return;
     }
     DevolveEscolhidas();
-    const RetratoDaLinha antes(MainTable);
-    if (!Inserindo())
-        for (const char* coluna : EsvaziadasDoPix(codigo)) LimpaColuna(coluna);
-    passos();
-    antes.Escritas([this](const db::Field& f, const db::Value& anterior) {
+    // Kept however the steps end: one that stops the pick part-way (a payee bank the registry lacks) has written
+    // before it, and that too goes back at the next pick.
+    const EscritasAteOFim escritas(MainTable, [this](const db::Field& f, const db::Value& anterior) {
         // The kind and its caption are the pick itself.
         if (f.FieldName() == "MODALIDADE_PAGAMENTO" || f.FieldName() == "DESCRICAO_MODALIDADE") return;
         (*escolhidas_)[f.FieldName()] = {anterior, f.AsValue()};
     });
-    descricaoEscolhida_ = Campo("DESCRICAO_MODALIDADE").AsValue();
+    const auto legenda = qScopeGuard([this] { descricaoEscolhida_ = Campo("DESCRICAO_MODALIDADE").AsValue(); });
+    if (!Inserindo())
+        for (const char* coluna : EsvaziadasDoPix(codigo)) LimpaColuna(coluna);
+    passos();
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DevolveEscolhidas() {
