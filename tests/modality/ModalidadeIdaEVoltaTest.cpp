@@ -3,8 +3,11 @@
 // that pays into an account is taken by the clerk to every other kind of its
 // list and back to its own before "Grava"; it stores what one pick of its
 // own kind stores on a twin row, and shows its own account again when opened
-// once more. The blank item of the HSBC list is no kind and changes nothing;
-// a Banrisul row taken to PIX and back keeps its clearing house and saves.
+// once more. What the clerk types over the payee account between two picks
+// is shown and stored: no later pick gives back over it what the one before
+// wrote. The blank item of the HSBC list is no kind and changes nothing; a
+// Banrisul row taken to PIX and back keeps its clearing house and saves.
+#include <algorithm>
 #include <iostream>
 
 #include "IdaVoltaFixture.h"
@@ -342,6 +345,150 @@ TEST_F(IdaEVolta, ABanrisulCreditRowTakenToPixAndBackSavesWithTheClearingHouseIt
     EXPECT_EQ(naVolta, QStringLiteral("TED"));
     EXPECT_EQ(armazenada(id).at("codigo_compensacao"), "018");
 }
+
+// What the clerk types over the payee account between two picks, by column.
+const std::map<std::string, std::string> kContaDigitada{
+    {"codigo_banco_fornecedor", "341"}, {"codigo_agencia_fornecedor", "4444"}, {"digito_agencia_fornecedor", "4"},
+    {"conta_corrente_fornecedor", "55555"}, {"digito_conta_fornecedor", "5"}};
+
+// A stored own-account row of the kind `propria` picked to `escrita`, whose pick clears or writes payee columns and
+// leaves their edits open; the clerk types the columns `digitadas` of kContaDigitada into them, then picks
+// `depois` in turn.
+struct CasoDigitado {
+    PaginaDeTipos pagina;
+    const char* propria;
+    const char* escrita;
+    std::vector<const char*> digitadas;
+    std::vector<const char*> depois;
+};
+
+void PrintTo(const CasoDigitado& c, std::ostream* os) {
+    *os << c.pagina.lista << " \"" << c.propria << "\" -> \"" << c.escrita << "\", typed";
+    for (const char* d : c.digitadas) *os << " " << d;
+    for (const char* d : c.depois) *os << " -> \"" << d << "\"";
+}
+
+class IdaEVoltaDigitada : public IdaEVolta, public ::testing::WithParamInterface<CasoDigitado> {
+protected:
+    // The visible edit of the column that takes keys.
+    ui::DBEdit* editAberta(const char* coluna) {
+        const QString campo = QString::fromLatin1(coluna).toUpper();
+        for (ui::DBEdit* e : janela->findChildren<ui::DBEdit*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && e->DataLink()->DataField() == campo) return e;
+        return nullptr;
+    }
+    // The clerk clicks into the edit, selects what it shows, types over it and leaves it with Tab.
+    void digita(const char* coluna) {
+        ui::DBEdit* edit = editAberta(coluna);
+        ASSERT_TRUE(edit) << "no edit of " << coluna << " takes keys";
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromStdString(kContaDigitada.at(coluna)));
+        QTest::keyClick(edit, Qt::Key_Tab);
+        EXPECT_FALSE(edit->hasFocus()) << coluna << ": Tab leaves the edit";
+        EXPECT_EQ(edit->text().toStdString(), kContaDigitada.at(coluna)) << coluna << " as typed";
+    }
+    // The text the visible label of the payee bank's name shows; "(not shown)" when none is.
+    std::string nomeDoBancoMostrado() {
+        for (ui::DBText* t : janela->findChildren<ui::DBText*>())
+            if (t->isVisible() && t->DataLink()->DataField() == QLatin1String("BANCO_CREDITO"))
+                return t->text().toStdString();
+        return kNaoMostrada;
+    }
+};
+
+TEST_P(IdaEVoltaDigitada, WhatTheClerkTypedBetweenTwoPicksIsShownAndStored) {
+    const CasoDigitado& c = GetParam();
+    const PaginaDeTipos& p = c.pagina;
+    const QStringList legendas = legendasDa(p);
+    const auto legenda = [&](const char* texto) {
+        const QString l = NaLista(legendas, QString::fromUtf8(texto));
+        EXPECT_FALSE(l.isEmpty()) << p.lista << " has no \"" << texto << "\"";
+        return l;
+    };
+    const QString propria = legenda(c.propria);
+    const std::string id = guardaComConta(p, codigoDaLegenda(p, propria).c_str(), propria);
+
+    // The answer: each pick gives back what the one before wrote and the clerk left, so the row is the stored one
+    // as its show leaves it, with what the clerk typed, then the last pick's writes as the page's table gives them.
+    const auto guardada = armazenada(id);
+    Linha linha = gravadaSemMudar(guardada, p.leiaute);
+    for (const char* coluna : c.digitadas) linha[coluna] = kContaDigitada.at(coluna);
+    std::set<std::string> escritas;
+    Simulacao(linha, false, doHost(kTitulo, guardada.at("codigo_banco_fornecedor")), escritas)
+        .escolhe(RegrasDe(p.banco, p.leiaute), codigoDaLegenda(p, legenda(c.depois.back())));
+    std::map<std::string, std::string> conta;
+    for (const char* coluna : kConta) conta[coluna] = linha.at(coluna);
+    // The payee bank's exit names the bank the clerk typed.
+    const std::string& bancoDigitado = kContaDigitada.at("codigo_banco_fornecedor");
+    const bool bancoDigitadoFica = std::any_of(c.digitadas.begin(), c.digitadas.end(), [](const char* d) {
+        return std::string_view(d) == "codigo_banco_fornecedor";
+    }) && conta.at("codigo_banco_fornecedor") == bancoDigitado;
+    const std::string nomeDoBanco = hostValue("SELECT nome FROM kavri_fin.banco WHERE codigo_banco = " + bancoDigitado);
+
+    std::map<std::string, std::string> edits;
+    std::string nomeMostrado;
+    const bool gravou = escolheEGrava(p, id, {legenda(c.escrita)}, [&] {
+        for (const char* coluna : c.digitadas) digita(coluna);
+        for (const char* depois : c.depois) escolheNaLista(lista(p), legenda(depois));
+        edits = nasEdits();
+        nomeMostrado = nomeDoBancoMostrado();
+    });
+    ASSERT_TRUE(gravou) << dialogs_.messageTexts().join('|').toStdString();
+
+    // What the last kind's sheet shows of the account, the typed columns among it.
+    std::map<std::string, std::string> mostrada, naTela = conta;
+    for (const char* coluna : kConta) {
+        const auto e = edits.find(coluna);
+        mostrada[coluna] = e == edits.end() ? kNaoMostrada : e->second;
+        if (e == edits.end()) naTela[coluna] = kNaoMostrada;
+    }
+    for (const char* coluna : c.digitadas)
+        EXPECT_NE(mostrada.at(coluna), kNaoMostrada) << coluna << ": the last kind's sheet does not show it";
+    const QStringList vistas = naoMostradas(mostrada, naTela);
+    EXPECT_TRUE(vistas.isEmpty()) << "after the last pick: " << vistas.join(", ").toStdString();
+    if (bancoDigitadoFica) {
+        EXPECT_EQ(nomeMostrado, nomeDoBanco) << "the payee bank's name";
+    }
+    const QStringList guardadas = diferencas(armazenada(id), conta);
+    EXPECT_TRUE(guardadas.isEmpty()) << "stored: " << guardadas.join(", ").toStdString();
+}
+
+const std::vector<const char*> kContaToda(std::begin(kConta), std::end(kConta));
+
+INSTANTIATE_TEST_SUITE_P(
+    Paginas, IdaEVoltaDigitada,
+    ::testing::Values(
+        // The pick writes the payee bank; the clerk types another account whole and goes back.
+        CasoDigitado{{1, "CNAB 240", "dbFormaLancamento"}, "DOC/TED - Documento de Crédito",
+                     "Crédito em Conta Corrente", kContaToda, {"DOC/TED - Documento de Crédito"}},
+        // The same, the bank alone typed, through another kind and back.
+        CasoDigitado{{1, "CNAB 240", "dbFormaLancamento"}, "DOC/TED - Documento de Crédito",
+                     "Crédito em Conta Corrente", {"codigo_banco_fornecedor"},
+                     {"Crédito em Conta Poupança", "DOC/TED - Documento de Crédito"}},
+        // The pick writes the bank and empties the account, whose edits it locks: the bank typed stays, the
+        // account the clerk left comes back with the next kind.
+        CasoDigitado{{356, "CNAB 240", "dbFormaLancamentoReal"}, "DOC / TED", "Recibo (OP à Disposição)",
+                     {"codigo_banco_fornecedor"}, {"TED - Outra Titularidade"}},
+        CasoDigitado{{409, "CNAB 240", "dbFormaLancamentoUnb"},
+                     "Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "Crédito em Conta Corrente do Unibanco",
+                     {"codigo_banco_fornecedor"},
+                     {"Crédito em Conta Corrente de Outros Bancos (DOC / TED)"}},
+        // A later pick writes the bank over the typed one; the next gives the typed one back.
+        CasoDigitado{{409, "CNAB 240", "dbFormaLancamentoUnb"},
+                     "Crédito em Conta Corrente de Outros Bancos (DOC / TED)", "Ordem Pagamento/Cheque Administrativo",
+                     {"codigo_banco_fornecedor"},
+                     {"OCT (Ordem de Créd. por Teleprocessamento)/Cobrança Especial",
+                      "Crédito em Conta Corrente de Outros Bancos (DOC / TED)"}},
+        // The pick clears agency and account; the way back looks the payee bank up again.
+        CasoDigitado{{33, "CNAB 240", "dbFormaLancamentoSantander"},
+                     "Transferências para outros bancos (DOC, TED CIP e TED STR)", "Ordem de Pagamento/Recibo",
+                     {"codigo_agencia_fornecedor", "digito_agencia_fornecedor", "conta_corrente_fornecedor",
+                      "digito_conta_fornecedor"},
+                     {"Transferências para outros bancos (DOC, TED CIP e TED STR)"}}),
+    [](const ::testing::TestParamInfo<CasoDigitado>& c) {
+        return NomeDaPagina(c.param.pagina) + "_" + std::to_string(c.index + 1);
+    });
 
 }  // namespace
 }  // namespace kavri::test

@@ -1,12 +1,13 @@
 // A stored row the clerk changes: on every bank page, a case each half of its
-// kinds, a row stored with its own payee account and one stored as the DDA
-// tick stores it (no account of its own), and on the Banco do Brasil and
-// Banco Real pages one marked as an FGTS payment, are each changed through the
-// window to every other kind of the page's list, a slip code typed where the
-// kind takes one, saved with "Grava", and read back: the kind's code and every
-// column the pick writes as the table of the page's kinds gives them, the
-// payee account, the payee bank's bar-code type and the pieces its layout cuts
-// from the code; the other columns as the window showed them before "Grava".
+// kinds, a row stored with its own payee account and clearing house and one
+// stored as the DDA tick stores it (no account of its own), and on the Banco
+// do Brasil and Banco Real pages one marked as an FGTS payment, are each
+// changed through the window to every other kind of the page's list, a slip
+// code typed where the kind takes one, saved with "Grava", and read back: the
+// kind's code and every column the pick writes as the table of the page's
+// kinds gives them, the payee account, the payee bank's bar-code type and the
+// pieces its layout cuts from the code; the other columns as the window showed
+// them before "Grava".
 #include <iostream>
 
 #include "IdaVoltaFixture.h"
@@ -30,9 +31,10 @@ constexpr std::pair<const char*, const char*> kBoletos[] = {
     {"dbtCodBancoFornCtb", "edtCodBarCtb"},
     {"DBEdtCodBancoFornSicoob", "EdtCodBarraSicoob"}};
 
-// How a stored row of the page was written by the host: a credit row with the account the clerk gave it, the
-// DDA tick's slip row of another bank, without an account of its own, and on the pages with an FGTS payment a
-// credit row with its own account marked as one, with a purpose of its own.
+// How a stored row of the page was written by the host: a credit row with the account and the TED clearing house
+// the clerk gave it (a pick that clears the channel shows in what is stored), the DDA tick's slip row of another
+// bank, without an account of its own, and on the pages with an FGTS payment a credit row with its own account
+// marked as one, with a purpose of its own.
 enum class Guardada { ContaPropria, MarcaDda, Fgts };
 
 struct Caso {
@@ -50,12 +52,12 @@ protected:
                 ? "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, id_importacao_dda"
                 : "descricao_modalidade, modalidade_pagamento, codigo_banco_modalidade, codigo_banco_fornecedor,"
                   " codigo_agencia_fornecedor, digito_agencia_fornecedor, conta_corrente_fornecedor,"
-                  " digito_conta_fornecedor, tipo_pessoa_favorecido, codigo_indice";
+                  " digito_conta_fornecedor, tipo_pessoa_favorecido, codigo_indice, codigo_compensacao";
         std::string valores =
             g == Guardada::MarcaDda
                 ? "'PAGAMENTO DDA', '31', " + banco + ", (SELECT min(id_importacao_dda) FROM kavri_fin.importacao_dda)"
                 : std::string("'Crédito em Conta Corrente', '") + (p.banco == 422 ? "CC" : "01") + "', " + banco +
-                      ", 237, '1111', '1', '999999', '9', 'J', 1";
+                      ", 237, '1111', '1', '999999', '9', 'J', 1, '018'";
         if (g == Guardada::Fgts) {
             colunas += ", pagamento_fgts, finalidade_doc";
             valores += ", 1, '22'";

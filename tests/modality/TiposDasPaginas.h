@@ -516,6 +516,11 @@ inline const std::vector<RegrasDaPagina>& RegrasDasPaginas() {
          .lista = "cmbSofisaModalidade",
          .configuracao = {{.codigos = {"03"}, .escritas = {NaAlteracao("codigo_compensacao", "700")}},
                           {.codigos = {"41", "43", "44"}, .escritas = {NaAlteracao("codigo_compensacao", "018")}},
+                          // The set-up clears the other account kinds' channel at every pick, on a stored row
+                          // as on a new one; a channel the clerk chose stays when the row is shown again.
+                          {.codigos = {"01", "04", "05", "50", "70"},
+                           .escritas = Limpas({"codigo_compensacao"}),
+                           .naMostra = false},
                           // The PIX sheet's first purpose; a choice the clerk made there
                           // stays when the row is shown again.
                           {.codigos = {"45", "47"}, .escritas = {{"finalidade_doc", "01"}}, .naMostra = false},
@@ -545,6 +550,8 @@ inline const std::vector<RegrasDaPagina>& RegrasDasPaginas() {
          .lista = "DBLkC_ModalidadeSicoob",
          .configuracao = {{.codigos = {"03"}, .escritas = {NaAlteracao("codigo_compensacao", "700")}},
                           {.codigos = {"41", "43"}, .escritas = {NaAlteracao("codigo_compensacao", "018")}},
+                          // As on the Sofisa page.
+                          {.codigos = {"01", "05"}, .escritas = Limpas({"codigo_compensacao"}), .naMostra = false},
                           {.escritas = kPrimeiroPassoNovo},
                           {.codigos = {"01", "03", "05", "41", "43"}, .escritas = kLimpaContaNova + kPadroes},
                           {.codigos = {"03"}, .escritas = {NaInclusao("codigo_compensacao", "700")}},
