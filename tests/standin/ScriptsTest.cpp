@@ -159,6 +159,8 @@ struct CorridaDoFuzz {
         env.remove("CMAKE_BUILD_PARALLEL_LEVEL");
         if (nivel) env.insert("CMAKE_BUILD_PARALLEL_LEVEL", nivel);
         processo.setProcessEnvironment(env);
+        // As from a terminal: a test run started in the background inherits SIGINT ignored, which a shell cannot trap.
+        processo.setChildProcessModifier([] { std::signal(SIGINT, SIG_DFL); });
         processo.start("/bin/sh", {QString::fromStdString(sourcePath("scripts/fuzz.sh")), "retorno", "5"});
         // Until the target is inside its input.
         while (!processo.readAllStandardOutput().contains("pronto") && processo.state() != QProcess::NotRunning)
